@@ -1,0 +1,13 @@
+# Sanitizer flags for every target of this project (the JUCE modules included, so that
+# container overflow checks agree between all compile units).
+if (ZQ8_SANITIZE)
+    add_compile_options (-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options (-fsanitize=address,undefined)
+endif ()
+
+if (ZQ8_FUZZ)
+    if (NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message (FATAL_ERROR "The fuzz targets need clang (CMAKE_CXX_COMPILER=clang++)")
+    endif ()
+    add_compile_options (-fsanitize=fuzzer-no-link)
+endif ()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** The main window: a document window without title bar or buttons that shows the main view.
+    Its own close button does nothing; the program quits from its top bar or on the system's request. */
+class HelloWorldWindow : public juce::DocumentWindow
+{
+public:
+    static constexpr const char* applicationName = "Quintrel ZQ8";
+    static constexpr juce::uint32 backgroundColour = 0xff191919;
+
+    HelloWorldWindow();
+    ~HelloWorldWindow() override;
+
+    void closeButtonPressed() override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelloWorldWindow)
+};

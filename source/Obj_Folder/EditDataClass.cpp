@@ -1,0 +1,123 @@
+#include "EditDataClass.h"
+
+void EditDataClass::SetData (const juce::MemoryBlock& block)
+{
+    data.reset();
+    data = block;
+}
+
+juce::MemoryBlock EditDataClass::GetData() const { return data; }
+
+int EditDataClass::GetSize() const { return (int) data.getSize(); }
+
+bool EditDataClass::contains (int position, int width) const noexcept
+{
+    return position >= 0 && width >= 0 && (juce::int64) position + width <= (juce::int64) data.getSize();
+}
+
+int EditDataClass::Get_IntU8 (int position) const
+{
+    return contains (position, 1) ? bytes()[position] : 0;
+}
+
+int EditDataClass::Get_Int8 (int position) const
+{
+    return contains (position, 1) ? (int) (juce::int8) bytes()[position] : 0;
+}
+
+int EditDataClass::Get_IntU16 (int position) const
+{
+    if (! contains (position, 2))
+        return 0;
+
+    return (bytes()[position] << 8) | bytes()[position + 1];
+}
+
+int EditDataClass::Get_Int16 (int position) const
+{
+    return contains (position, 2) ? (int) (juce::int16) (juce::uint16) Get_IntU16 (position) : 0;
+}
+
+int EditDataClass::Get_Int32 (int position) const
+{
+    if (! contains (position, 4))
+        return 0;
+
+    auto* b = bytes() + position;
+    return (int) (((juce::uint32) b[0] << 24) | ((juce::uint32) b[1] << 16) | ((juce::uint32) b[2] << 8) | b[3]);
+}
+
+void EditDataClass::Set_Int8 (int position, int value)
+{
+    if (contains (position, 1))
+        data[(size_t) position] = (char) (value & 0xff);
+}
+
+void EditDataClass::Set_IntU8 (int position, juce::uint8 value)
+{
+    if (contains (position, 1))
+        data[(size_t) position] = (char) value;
+}
+
+void EditDataClass::Set_Int16 (int position, int value)
+{
+    if (! contains (position, 2))
+        return;
+
+    const auto v = (juce::uint16) value;
+    data[(size_t) position] = (char) (v >> 8);
+    data[(size_t) position + 1] = (char) (v & 0xff);
+}
+
+void EditDataClass::Set_Int32 (int position, juce::uint32 value)
+{
+    if (! contains (position, 4))
+        return;
+
+    for (int i = 0; i < 4; ++i)
+        data[(size_t) (position + i)] = (char) ((value >> (8 * (3 - i))) & 0xff);
+}
+
+juce::MemoryBlock EditDataClass::GetChunk (int start, int count) const
+{
+    const auto size = GetSize();
+    const auto first = juce::jlimit (0, size, start);
+    const auto last = (int) juce::jlimit ((juce::int64) first, (juce::int64) size, (juce::int64) start + juce::jmax (0, count));
+
+    if (last <= first)
+        return {};
+
+    return juce::MemoryBlock (bytes() + first, (size_t) (last - first));
+}
+
+void EditDataClass::SetChunk (int position, const juce::MemoryBlock& block)
+{
+    if (GetSize() == 0 || ! contains (position, (int) block.getSize()))
+        return;
+
+    data.copyFrom (block.getData(), position, block.getSize());
+}
+
+void EditDataClass::insertSection (juce::MemoryBlock& block, int position)
+{
+    data.insert (block.getData(), block.getSize(), (size_t) juce::jlimit (0, GetSize(), position));
+}
+
+void EditDataClass::removeSection (int start, int count)
+{
+    if (count > 0 && contains (start, count))
+        data.removeSection ((size_t) start, (size_t) count);
+}
+
+void EditDataClass::replaceSection (juce::MemoryBlock& block, int start, int count)
+{
+    const auto size = GetSize();
+    const auto first = juce::jlimit (0, size, start);
+    const auto last = (int) juce::jlimit ((juce::int64) first, (juce::int64) size, (juce::int64) start + juce::jmax (0, count));
+
+    juce::MemoryBlock result;
+    result.append (bytes(), (size_t) first);
+    result.append (block.getData(), block.getSize());
+    result.append (bytes() + last, (size_t) (size - last));
+    data = std::move (result);
+}
