@@ -400,31 +400,31 @@ void NrvBut::Make_Button (juce::Graphics& g)
 }
 
 // IMAGES-PENDING: replaced by the generated artwork once it is in
-const char* NrvBut::button_up_l_png = nullptr;
+const char* const NrvBut::button_up_l_png = nullptr;
 const int NrvBut::button_up_l_pngSize = 0;
-const char* NrvBut::button_up_r_png = nullptr;
+const char* const NrvBut::button_up_r_png = nullptr;
 const int NrvBut::button_up_r_pngSize = 0;
-const char* NrvBut::button_dn_l_png = nullptr;
+const char* const NrvBut::button_dn_l_png = nullptr;
 const int NrvBut::button_dn_l_pngSize = 0;
-const char* NrvBut::button_dn_r_png = nullptr;
+const char* const NrvBut::button_dn_r_png = nullptr;
 const int NrvBut::button_dn_r_pngSize = 0;
-const char* NrvBut::lumar_button_up_l_noShadow_i_png = nullptr;
+const char* const NrvBut::lumar_button_up_l_noShadow_i_png = nullptr;
 const int NrvBut::lumar_button_up_l_noShadow_i_pngSize = 0;
-const char* NrvBut::lumar_button_up_r_noShadow_i_png = nullptr;
+const char* const NrvBut::lumar_button_up_r_noShadow_i_png = nullptr;
 const int NrvBut::lumar_button_up_r_noShadow_i_pngSize = 0;
-const char* NrvBut::lumar_button_down_l_noShadow_i_png = nullptr;
+const char* const NrvBut::lumar_button_down_l_noShadow_i_png = nullptr;
 const int NrvBut::lumar_button_down_l_noShadow_i_pngSize = 0;
-const char* NrvBut::lumar_button_down_r_noShadow_i_png = nullptr;
+const char* const NrvBut::lumar_button_down_r_noShadow_i_png = nullptr;
 const int NrvBut::lumar_button_down_r_noShadow_i_pngSize = 0;
-const char* NrvBut::iLed_round_off_png = nullptr;
+const char* const NrvBut::iLed_round_off_png = nullptr;
 const int NrvBut::iLed_round_off_pngSize = 0;
-const char* NrvBut::iLed_round_white_png = nullptr;
+const char* const NrvBut::iLed_round_white_png = nullptr;
 const int NrvBut::iLed_round_white_pngSize = 0;
-const char* NrvBut::iledR0_png = nullptr;
+const char* const NrvBut::iledR0_png = nullptr;
 const int NrvBut::iledR0_pngSize = 0;
-const char* NrvBut::iledR1_png = nullptr;
+const char* const NrvBut::iledR1_png = nullptr;
 const int NrvBut::iledR1_pngSize = 0;
-const char* NrvBut::zq8_rub_0_png = nullptr;
+const char* const NrvBut::zq8_rub_0_png = nullptr;
 const int NrvBut::zq8_rub_0_pngSize = 0;
-const char* NrvBut::zq8_rub_1_png = nullptr;
+const char* const NrvBut::zq8_rub_1_png = nullptr;
 const int NrvBut::zq8_rub_1_pngSize = 0;
