@@ -43,6 +43,44 @@ namespace testsupport
         sendToPeer (peer, position, false);
     }
 
+    MenuAnswer::MenuAnswer (int itemsDown) : steps (itemsDown)
+    {
+        startTimer (20);
+    }
+
+    MenuAnswer::~MenuAnswer()
+    {
+        stopTimer();
+    }
+
+    void MenuAnswer::timerCallback()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+        {
+            auto* window = desktop.getComponent (i);
+
+            if (window == nullptr || window->getName() != "menu" || ! window->isVisible())
+                continue;
+
+            stopTimer();
+            done = true;
+
+            if (steps <= 0)
+            {
+                window->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+                return;
+            }
+
+            for (int k = 0; k < steps; ++k)
+                window->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+
+            window->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+            return;
+        }
+    }
+
     TestWindow::TestWindow (int width, int height)
     {
         setBounds (0, 0, width, height);

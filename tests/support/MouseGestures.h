@@ -14,6 +14,25 @@ namespace testsupport
     /** Move, press and release at one point. */
     void mouseClick (juce::Component& target, juce::Point<int> point);
 
+    /** Answers the next pop-up menu that opens (while it lives): moves down the given number of
+        items and picks that item, or dismisses the menu when the number is 0. For code that shows
+        a menu synchronously: make the answer first, then make the gesture that opens the menu. */
+    class MenuAnswer : private juce::Timer
+    {
+    public:
+        explicit MenuAnswer (int itemsDown);
+        ~MenuAnswer() override;
+
+        /** True once a menu was seen and answered. */
+        bool answered() const { return done; }
+
+    private:
+        void timerCallback() override;
+
+        int steps;
+        bool done = false;
+    };
+
     /** A plain window on the desktop that hosts the components of a gesture test. */
     class TestWindow : public juce::Component
     {
