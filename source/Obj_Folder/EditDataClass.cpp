@@ -2,8 +2,8 @@
 
 void EditDataClass::SetData (const juce::MemoryBlock& block)
 {
-    data.reset();
-    data = block;
+    // replaceAll, unlike assignment, never hands a null pointer to memcpy for an empty block.
+    data.replaceAll (block.getData(), block.getSize());
 }
 
 juce::MemoryBlock EditDataClass::GetData() const { return data; }
