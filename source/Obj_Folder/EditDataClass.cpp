@@ -2,8 +2,8 @@
 
 void EditDataClass::SetData (const juce::MemoryBlock& block)
 {
-    // replaceAll, unlike assignment, never hands a null pointer to memcpy for an empty block.
-    data.replaceAll (block.getData(), block.getSize());
+    // A copy made by construction: assigning an empty block would hand memcpy a null pointer.
+    data = juce::MemoryBlock (block);
 }
 
 juce::MemoryBlock EditDataClass::GetData() const { return data; }
