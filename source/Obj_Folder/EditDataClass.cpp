@@ -2,7 +2,7 @@
 
 void EditDataClass::SetData (const juce::MemoryBlock& block)
 {
-    // A copy constructed first: copy-assigning an empty block hands memcpy a null pointer.
+    // A copy made by construction: assigning an empty block would hand memcpy a null pointer.
     data = juce::MemoryBlock (block);
 }
 

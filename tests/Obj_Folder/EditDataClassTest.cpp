@@ -136,7 +136,7 @@ TEST (EditDataClass, InsertRemoveAndSetChunk)
     EXPECT_EQ (empty.GetSize(), 0);
 }
 
-TEST (EditDataClass, SetDataWithAnEmptyBlockEmptiesTheObject)
+TEST (EditDataClass, SetDataTakesAnEmptyBlock)
 {
     auto object = objectOf ({ 1, 2, 3 });
     object.SetData (juce::MemoryBlock());
