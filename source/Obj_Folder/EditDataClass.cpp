@@ -2,8 +2,8 @@
 
 void EditDataClass::SetData (const juce::MemoryBlock& block)
 {
-    data.reset();
-    data = block;
+    // A copy made by construction: assigning an empty block would hand memcpy a null pointer.
+    data = juce::MemoryBlock (block);
 }
 
 juce::MemoryBlock EditDataClass::GetData() const { return data; }

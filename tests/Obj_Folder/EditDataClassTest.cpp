@@ -135,3 +135,11 @@ TEST (EditDataClass, InsertRemoveAndSetChunk)
     empty.SetChunk (0, block);
     EXPECT_EQ (empty.GetSize(), 0);
 }
+
+TEST (EditDataClass, SetDataTakesAnEmptyBlock)
+{
+    auto object = objectOf ({ 1, 2, 3 });
+    object.SetData (juce::MemoryBlock());
+    EXPECT_EQ (object.GetSize(), 0);
+    EXPECT_EQ (object.Get_IntU8 (0), 0);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+/** The ASCII tags of one object type's bank file, and where a bank finds payloads and categories.
+
+    A bank file is the head, then for every id the start tag (with the id as 4 digits), for some
+    types an inner start marker, the payload, the inner end marker and the end tag, and at last the
+    tail. This header has no dependencies so that the factory-bank generator writes exactly the tags
+    the program reads.
+*/
+struct BankFileTags
+{
+    /** Length of a start or end tag with its 4 digits. */
+    static constexpr int tagLength = 14;
+    /** Length of the head, the tail and an inner marker. */
+    static constexpr int markerLength = 10;
+    /** Highest id that 4 digits can name. */
+    static constexpr int highestTaggedId = 9999;
+
+    int objectType;
+    /** The 5-character type tag, "Prog*". */
+    const char* typeTag;
+    /** "Dat*" or "Data". */
+    const char* dataWord;
+    /** The 9 characters of the inner markers ("Prog_Dat*"), or nullptr for types without them. */
+    const char* innerWord;
+    /** False for a type whose bank is never kept in a file. */
+    bool hasBankFile;
+    /** Offsets of the main and sub-category bytes in a payload. */
+    int mainCategoryOffset;
+    int subCategoryOffset;
+
+    /** Bytes from a start tag's first byte to the payload. */
+    int headerSkip() const { return tagLength + innerLength(); }
+    /** Tag bytes between one payload's end and the next payload's start. */
+    int tagGap() const { return 2 * (tagLength + innerLength()); }
+    int innerLength() const { return innerWord != nullptr ? markerLength : 0; }
+
+    std::string head() const { return std::string (typeTag) + "Bank>"; }
+    std::string tail() const { return "<" + std::string (typeTag) + "Bank"; }
+    std::string startTag (int id) const { return std::string (typeTag) + dataWord + ">" + digits (id); }
+    std::string endTag (int id) const { return "<" + std::string (typeTag) + dataWord + digits (id); }
+    std::string innerStart() const { return innerWord != nullptr ? std::string (innerWord) + ">" : std::string(); }
+    std::string innerEnd() const { return innerWord != nullptr ? "<" + std::string (innerWord) : std::string(); }
+
+    /** An id as the 4 decimal digits of its tags, with leading zeros. */
+    static std::string digits (int id)
+    {
+        char text[8];
+        std::snprintf (text, sizeof (text), "%04d", id % 10000);
+        return text;
+    }
+
+    /** The tags of a type, or nullptr for a type without a bank format. */
+    static const BankFileTags* forType (int objectType)
+    {
+        static const BankFileTags table[] = {
+            { 138, "Prog*", "Dat*", "Prog_Dat*", true, 30, 31 },
+            { 155, "Set**", "Dat*", "Set*-Dat*", true, 26, 26 },
+            { 156, "FX***", "Data", "FX*-*Data", true, 26, 26 },
+            { 112, "Song*", "Dat*", nullptr, true, 50, 50 },
+            { 149, "Alg**", "Data", nullptr, true, 50, 50 },
+            { 133, "KeyM*", "Dat*", nullptr, true, 50, 50 },
+            { 103, "IntT*", "Dat*", nullptr, true, 50, 50 },
+            { 163, "PatS*", "Dat*", nullptr, true, 50, 50 },
+            { 164, "PatV*", "Dat*", nullptr, true, 50, 50 },
+            { 158, "Samp*", "Dat*", nullptr, false, 50, 50 },
+            { 168, "Arp *", "Dat*", nullptr, true, 50, 50 },
+        };
+
+        for (const auto& tags : table)
+            if (tags.objectType == objectType)
+                return &tags;
+
+        return nullptr;
+    }
+};

@@ -1,0 +1,566 @@
+#include "DataMBHolderClass.h"
+
+#include <cstring>
+
+namespace
+{
+    juce::MemoryBlock blockOf (const std::string& text) { return juce::MemoryBlock (text.data(), text.size()); }
+
+    /** Texts by value; values outside the table give the decimal number or an empty text. */
+    juce::String textFromTable (const std::initializer_list<const char*>& texts, int value, bool numberWhenUnknown)
+    {
+        if (value >= 0 && value < (int) texts.size())
+            return texts.begin()[value];
+
+        return numberWhenUnknown ? juce::String (value) : juce::String();
+    }
+}
+
+DataMBHolderClass::DataMBHolderClass() = default;
+
+DataMBHolderClass::~DataMBHolderClass() { Reset(); }
+
+//==============================================================================
+void DataMBHolderClass::Reset()
+{
+    startOffsets.clear();
+    measuredEnds.clear();
+    image.reset();
+    tagIndex.clear();
+    tagIndexValid = false;
+    searchEnd = 0;
+    searchPosition = 0;
+    count = 0;
+}
+
+void DataMBHolderClass::Set_Data (int type, const juce::MemoryBlock& newImage, int first, int last, bool reset)
+{
+    if (reset)
+    {
+        Reset();
+        count = juce::jlimit (0, BankFileTags::highestTaggedId, last) + 1;
+        startOffsets.insertMultiple (0, 0, count + 1);
+        measuredEnds.insertMultiple (0, 0, count + 1);
+    }
+
+    objectType = type;
+    tags = type == OBJ_FXPRESET ? nullptr : BankFileTags::forType (type);
+    if (tags == nullptr)
+        return;
+
+    headerSkip = tags->headerSkip();
+    tagGap = tags->tagGap();
+    mainCategoryOffset = tags->mainCategoryOffset;
+    subCategoryOffset = tags->subCategoryOffset;
+    searchTag = blockOf (tags->startTag (0));
+
+    searchPosition = (int) image.getSize();
+    image.append (newImage.getData(), newImage.getSize());
+    searchEnd = (int) image.getSize();
+    tagIndexValid = false;
+
+    const int firstId = juce::jmax (0, first);
+    for (int id = firstId; id <= count && id < startOffsets.size(); ++id)
+        GET_DATA_FROM_MB (id);
+
+    measureObjectsBeforeHoles (firstId);
+}
+
+juce::MemoryBlock DataMBHolderClass::PREPARE_HEADnFOOT (const juce::String& tag) const
+{
+    juce::MemoryBlock block;
+    for (auto character : tag)
+    {
+        const auto byte = (char) character;
+        block.append (&byte, 1);
+    }
+    return block;
+}
+
+int DataMBHolderClass::GET_DATA_FROM_MB (int id)
+{
+    if (id < 0 || id >= startOffsets.size())
+        return 0;
+
+    startOffsets.set (id, 0);
+    if (tags == nullptr || id > BankFileTags::highestTaggedId)
+        return 0;
+
+    const auto digits = BankFileTags::digits (id);
+    std::memcpy ((char*) searchTag.getData() + tagLength - 4, digits.data(), 4);
+
+    // One pass over the image finds every start tag of the type; a search is then a look-up of the
+    // first tag of this id at or after the search position.
+    if (! tagIndexValid)
+        buildTagIndex();
+
+    const auto limit = juce::jmin (searchEnd, (int) image.getSize()) - tagLength;
+    auto found = std::lower_bound (tagIndex.begin(), tagIndex.end(), std::make_pair (id, searchPosition));
+    if (found == tagIndex.end() || found->first != id || found->second > limit)
+        return 0;
+
+    jassert (Compare_Head (found->second));
+    startOffsets.set (id, found->second + headerSkip);
+    searchPosition = found->second + headerSkip;
+    return searchPosition;
+}
+
+bool DataMBHolderClass::Compare_Head (int position) const
+{
+    return position >= 0 && (juce::int64) position + tagLength <= (juce::int64) image.getSize()
+           && searchTag.getSize() == (size_t) tagLength
+           && std::memcmp (bytes() + position, searchTag.getData(), (size_t) tagLength) == 0;
+}
+
+void DataMBHolderClass::buildTagIndex()
+{
+    tagIndex.clear();
+    tagIndexValid = true;
+    if (tags == nullptr)
+        return;
+
+    const auto prefix = tags->startTag (0).substr (0, (size_t) tagLength - 4);
+    const auto size = (juce::int64) image.getSize();
+    const auto* data = bytes();
+
+    for (juce::int64 p = 0; p + tagLength <= size;)
+    {
+        const auto* hit = static_cast<const juce::uint8*> (std::memchr (data + p, prefix[0], (size_t) (size - tagLength - p + 1)));
+        if (hit == nullptr)
+            break;
+
+        p = hit - data;
+        if (std::memcmp (hit, prefix.data(), prefix.size()) == 0)
+        {
+            int id = 0;
+            bool digits = true;
+            for (int i = 0; i < 4 && digits; ++i)
+            {
+                const auto c = hit[prefix.size() + (size_t) i];
+                digits = c >= '0' && c <= '9';
+                id = id * 10 + (c - '0');
+            }
+
+            if (digits)
+                tagIndex.emplace_back (id, (int) p);
+        }
+        ++p;
+    }
+
+    std::sort (tagIndex.begin(), tagIndex.end());
+}
+
+void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
+{
+    // An object whose next id has no start tag ends where its own end tag stands, when that tag is
+    // there before the next object; otherwise its end is unknown and it reads as empty.
+    int nextStart = 0;
+    for (int id = count - 1; id >= firstId && id >= 0; --id)
+    {
+        const int start = startOf (id);
+        const int followingStart = startOf (id + 1);
+        if (followingStart != 0)
+            nextStart = followingStart;
+
+        measuredEnds.set (id, 0);
+        if (start == 0 || followingStart != 0)
+            continue;
+
+        const int bound = nextStart != 0 ? nextStart - headerSkip : (int) image.getSize();
+        const auto endTag = tags->endTag (id);
+        const auto innerEnd = tags->innerEnd();
+        for (int p = start + (int) innerEnd.size(); p + tagLength <= bound; ++p)
+        {
+            if (bytes()[p] == '<' && matchesAt (endTag, p) && matchesAt (innerEnd, p - (int) innerEnd.size()))
+            {
+                measuredEnds.set (id, p - (int) innerEnd.size());
+                break;
+            }
+        }
+    }
+}
+
+bool DataMBHolderClass::matchesAt (const std::string& text, juce::int64 position) const noexcept
+{
+    return position >= 0 && position + (juce::int64) text.size() <= (juce::int64) image.getSize()
+           && std::memcmp (bytes() + position, text.data(), text.size()) == 0;
+}
+
+//==============================================================================
+int DataMBHolderClass::startOf (int id) const noexcept
+{
+    return id >= 0 && id < startOffsets.size() ? startOffsets.getUnchecked (id) : 0;
+}
+
+int DataMBHolderClass::distance (int id) const noexcept
+{
+    // Ids beyond the last indexed one are not objects of the table (the entry at count only
+    // measures the last object).
+    if (id < 0 || id >= count)
+        return 0;
+
+    const int start = startOf (id);
+    if (start == 0)
+        return 0;
+
+    if (const int next = startOf (id + 1); next != 0)
+        return next - start;
+
+    const int end = measuredEnds.getUnchecked (id);
+    return end >= start ? end - start + tagGap : 0;
+}
+
+int DataMBHolderClass::getObjectSize (int id) const { return juce::jmax (0, distance (id) - tagGap); }
+
+bool DataMBHolderClass::ItemExists (int id) const { return getObjectSize (id) > 20; }
+
+int DataMBHolderClass::GetOffset (int id) const { return ItemExists (id) ? startOf (id) : -1; }
+
+bool DataMBHolderClass::isOK (int id) const { return distance (id) > 19; }
+
+bool DataMBHolderClass::holdsField (int id, int offset, int width, int minimumDistance) const noexcept
+{
+    if (distance (id) <= minimumDistance || offset < 0 || width < 0)
+        return false;
+
+    const auto start = (juce::int64) startOf (id);
+    const auto end = (juce::int64) offset + width;
+    return end <= getObjectSize (id) && start + end <= (juce::int64) image.getSize();
+}
+
+juce::MemoryBlock DataMBHolderClass::GetItem (int id) const
+{
+    const int size = getObjectSize (id);
+    if (size < 24 || ! holdsField (id, 0, size, 0))
+        return {};
+
+    return juce::MemoryBlock (bytes() + startOf (id), (size_t) size);
+}
+
+juce::MemoryBlock DataMBHolderClass::GetItemNoName (int id) const
+{
+    const int size = getObjectSize (id);
+    if (size < 24 || ! holdsField (id, 0, size, 0))
+        return {};
+
+    return juce::MemoryBlock (bytes() + startOf (id) + 20, (size_t) size - 20);
+}
+
+juce::String DataMBHolderClass::GetObjName (int id) const
+{
+    if (getObjectSize (id) < 25 || ! holdsField (id, 0, 20, 0))
+        return {};
+
+    juce::String name;
+    for (int i = 0; i < 20; ++i)
+    {
+        const auto c = bytes()[startOf (id) + i];
+        if (c >= 1 && c <= 127)
+            name += (juce::juce_wchar) c;
+    }
+    return name;
+}
+
+juce::String DataMBHolderClass::GetString (int id, int offset, int count) const
+{
+    if (! holdsField (id, offset, count, 49))
+        return {};
+
+    juce::String text;
+    for (int i = 0; i < count; ++i)
+        text += (juce::juce_wchar) bytes()[startOf (id) + offset + i];
+    return text;
+}
+
+int DataMBHolderClass::GetIntU8 (int id, int offset) const
+{
+    return holdsField (id, offset, 1, 49) ? bytes()[startOf (id) + offset] : 0;
+}
+
+int DataMBHolderClass::GetInt8 (int id, int offset) const { return (int) (juce::int8) (juce::uint8) GetIntU8 (id, offset); }
+
+int DataMBHolderClass::GetIntU16 (int id, int offset) const
+{
+    if (! holdsField (id, offset, 2, 19))
+        return 0;
+
+    const auto* b = bytes() + startOf (id) + offset;
+    return (b[0] << 8) | b[1];
+}
+
+int DataMBHolderClass::GetInt16 (int id, int offset) const { return GetIntU16 (id, offset); }
+
+int DataMBHolderClass::GetInt32 (int id, int offset) const
+{
+    if (! holdsField (id, offset, 4, 19))
+        return 0;
+
+    const auto* b = bytes() + startOf (id) + offset;
+    return (int) (((juce::uint32) b[0] << 24) | ((juce::uint32) b[1] << 16) | ((juce::uint32) b[2] << 8) | b[3]);
+}
+
+juce::MemoryBlock DataMBHolderClass::GetChunk (int id, int offset, int count) const
+{
+    if (! holdsField (id, offset, count, 19))
+        return {};
+
+    return juce::MemoryBlock (bytes() + startOf (id) + offset, (size_t) count);
+}
+
+int DataMBHolderClass::GetObjCat_M (int id) const { return GetInt8 (id, mainCategoryOffset); }
+
+int DataMBHolderClass::GetObjCat_S (int id) const { return GetInt8 (id, subCategoryOffset); }
+
+juce::String DataMBHolderClass::GetCategory_M (int id) const
+{
+    if (objectType != OBJ_PROGRAM || getObjectSize (id) < 24)
+        return {};
+
+    return CategoryPrg_M (GetObjCat_M (id));
+}
+
+juce::String DataMBHolderClass::GetCategory_S (int id) const
+{
+    if (objectType != OBJ_PROGRAM || getObjectSize (id) < 24)
+        return {};
+
+    return CategoryPrg_S (GetObjCat_M (id), GetObjCat_S (id));
+}
+
+juce::String DataMBHolderClass::GetArpType (int id) const
+{
+    if (getObjectSize (id) < 24)
+        return {};
+
+    switch (GetInt8 (id, 61))
+    {
+        case 0: return "CLASSIC";
+        case 1: return "STEP. SEQ: " + juce::String (GetInt8 (id, 71));
+        default: return {};
+    }
+}
+
+juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
+{
+    juce::Array<int> ids;
+    auto addRange = [&] (int from, int to, auto&& wanted)
+    {
+        for (int id = juce::jmax (0, from); id <= to && id < count; ++id)
+            if (wanted (id))
+                ids.add (id);
+    };
+    auto every = [] (int) { return true; };
+    auto existing = [this] (int id) { return ItemExists (id); };
+
+    switch (mode)
+    {
+        case BLM_ALL:
+            addRange (1, count - 1, every);
+            break;
+        case BLM_BANK:
+            if (argument == 0)
+                addRange (0, lastFactoryObjectId, existing);
+            else if (argument == 1)
+                addRange (lastFactoryObjectId + 1, count - 1, existing);
+            else if (argument == 100)
+                addRange (lastFactoryObjectId + 1, count - 1, every);
+            break;
+        case BLM_CATEGORY:
+            // Empty slots have no category: they are never listed under one.
+            addRange (0, count - 1, [&] (int id) { return ItemExists (id) && GetObjCat_M (id) == argument; });
+            break;
+        case BLM_EXISTING:
+            addRange (1, count - 1, existing);
+            break;
+        default:
+            break;
+    }
+    return ids;
+}
+
+//==============================================================================
+juce::String DataMBHolderClass::CategoryPrg_M (int category)
+{
+    return textFromTable ({ "-----------", "PIANO", "E. PIANO", "CLAV", "ORGAN", "STRINGS / PADS", "BRASS / WINDS",
+                            "VOICES / MISC", "LEADS / SYNTH", "GUITAR / BASS", "DRUMS / PERC" },
+                          category, true);
+}
+
+juce::String DataMBHolderClass::CategoryPrg_S (int mainCategory, int subCategory)
+{
+    const auto sub = subCategory - 1;
+    switch (mainCategory)
+    {
+        case 1: return textFromTable ({ "German", "Japanese", "Triple" }, sub, false);
+        case 2: return textFromTable ({ "77 Rhodes", "73 Rhodes", "Wurly" }, sub, false);
+        case 3: return textFromTable ({ "Clavier", "Harpsichord", "Celeste" }, sub, false);
+        case 4: return textFromTable ({ "B3", "Farsifa", "Vox", "Pipe" }, sub, false);
+        case 13:
+        case 14: return textFromTable ({ "Acoustic", "Electric" }, sub, false);
+        default: return {};
+    }
+}
+
+juce::String DataMBHolderClass::CategoryFXC (int category)
+{
+    if (category >= 18 && category <= 20)
+        return {};
+
+    return textFromTable ({ "------", "Reverb", "Chorus", "Flanger", "Phaser", "Tremolo", "Panner", "Organ", "Delay", "Echo",
+                            "Distortion", "Compressor", "Enhancer", "Filter", "Drums", "Pitcher", "Guitar", "EQ" },
+                          category, true);
+}
+
+juce::String DataMBHolderClass::ProgramBankNames (int bank)
+{
+    return textFromTable ({ "ROM 1", "ROM 2", "USER 1", "USER 2" }, bank, false);
+}
+
+//==============================================================================
+void DataMBHolderClass::shiftPositions (int from, int delta)
+{
+    for (auto* table : { &startOffsets, &measuredEnds })
+        for (auto& position : *table)
+            if (position != 0 && position >= from)
+                position += delta;
+}
+
+void DataMBHolderClass::updateStartPoints (int firstId, int delta)
+{
+    for (auto* table : { &startOffsets, &measuredEnds })
+        for (int id = juce::jmax (0, firstId); id < table->size(); ++id)
+            if (const int position = table->getUnchecked (id); position != 0)
+                table->set (id, position + delta);
+}
+
+void DataMBHolderClass::RemoveItem (int id)
+{
+    const int size = getObjectSize (id);
+    if (size <= 0 || ! holdsField (id, 0, size, 0))
+        return;
+
+    const int start = startOf (id);
+    image.removeSection ((size_t) start, (size_t) size);
+    shiftPositions (start + size, -size);
+    tagIndexValid = false;
+}
+
+bool DataMBHolderClass::SetItemWithName (int id, const juce::MemoryBlock& data, const juce::MemoryBlock& name)
+{
+    juce::MemoryBlock payload (name);
+    payload.append (data.getData(), data.getSize());
+    return SetItemX (id, payload);
+}
+
+bool DataMBHolderClass::SetItemX (int id, const juce::MemoryBlock& payload)
+{
+    if (id < 1 || id >= count || tags == nullptr)
+        return false;
+
+    const int start = startOf (id);
+    if (start == 0)
+        return insertSlot (id, payload);
+
+    // A slot whose tags overlap, or whose payload would run past the image, is not rewritten.
+    const int size = getObjectSize (id);
+    const bool endKnown = startOf (id + 1) != 0;
+    if (start > (int) image.getSize() || (endKnown && distance (id) < tagGap) || (size > 0 && ! holdsField (id, 0, size, 0)))
+        return false;
+
+    // An object whose end is unknown (no next start tag and no end tag of its own) keeps the bytes
+    // behind it; the new payload goes in front of them and is measured by its own length.
+    RemoveItem (id);
+    image.insert (payload.getData(), payload.getSize(), (size_t) start);
+    shiftPositions (start + 1, (int) payload.getSize());
+    if (! endKnown)
+        measuredEnds.set (id, start + (int) payload.getSize());
+    tagIndexValid = false;
+    return true;
+}
+
+bool DataMBHolderClass::ReplaceItem (int id, const juce::MemoryBlock& payload) { return SetItemX (id, payload); }
+
+bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
+{
+    // The new slot goes in id order: in front of the next indexed object's start tag, else behind
+    // the previous object's end tag, else in front of the bank tail.
+    int position = -1;
+    for (int next = id + 1; next < startOffsets.size() && position < 0; ++next)
+        if (const int start = startOf (next); start != 0)
+            position = start - headerSkip;
+
+    if (position < 0)
+    {
+        int previous = id - 1;
+        while (previous > 0 && startOf (previous) == 0)
+            --previous;
+
+        if (previous > 0)
+        {
+            const int end = measuredEnds.getUnchecked (previous);
+            if (end < startOf (previous))
+                return false;
+            position = end + tags->innerLength() + tagLength;
+        }
+        else
+        {
+            const int size = (int) image.getSize();
+            position = matchesAt (tags->tail(), size - BankFileTags::markerLength) ? size - BankFileTags::markerLength : size;
+        }
+    }
+
+    if (position < 0 || position > (int) image.getSize())
+        return false;
+
+    juce::MemoryBlock slot = blockOf (tags->startTag (id) + tags->innerStart());
+    slot.append (payload.getData(), payload.getSize());
+    const auto closing = tags->innerEnd() + tags->endTag (id);
+    slot.append (closing.data(), closing.size());
+
+    image.insert (slot.getData(), slot.getSize(), (size_t) position);
+    shiftPositions (position, (int) slot.getSize());
+    startOffsets.set (id, position + headerSkip);
+    if (startOf (id + 1) == 0)
+        measuredEnds.set (id, position + headerSkip + (int) payload.getSize());
+    tagIndexValid = false;
+    return true;
+}
+
+void DataMBHolderClass::ReplaceSector (int id, int position, int count, const juce::MemoryBlock& block)
+{
+    if (position < 0 || count < 0 || (juce::int64) position + count > (juce::int64) image.getSize())
+        return;
+
+    image.removeSection ((size_t) position, (size_t) count);
+    image.insert (block.getData(), block.getSize(), (size_t) position);
+    shiftPositions (position + count, (int) block.getSize() - count);
+    tagIndexValid = false;
+}
+
+void DataMBHolderClass::SetInt8 (int id, int offset, int value)
+{
+    if (holdsField (id, offset, 1, 19))
+        image[(size_t) (startOf (id) + offset)] = (char) (value & 0xff);
+}
+
+void DataMBHolderClass::SetInt16 (int id, int offset, int value)
+{
+    if (! holdsField (id, offset, 2, 19))
+        return;
+
+    const auto v = (juce::uint16) value;
+    image[(size_t) (startOf (id) + offset)] = (char) (v >> 8);
+    image[(size_t) (startOf (id) + offset + 1)] = (char) (v & 0xff);
+}
+
+void DataMBHolderClass::SetObjCat_M (int id, int value) { SetInt8 (id, mainCategoryOffset, value); }
+
+void DataMBHolderClass::SetObjCat_S (int id, int value) { SetInt8 (id, subCategoryOffset, value); }
+
+void DataMBHolderClass::SetChunk (int id, int offset, const juce::MemoryBlock& block)
+{
+    if (holdsField (id, offset, (int) block.getSize(), 19))
+        image.copyFrom (block.getData(), startOf (id) + offset, block.getSize());
+}
+
+void DataMBHolderClass::SetObjName (int, const juce::String&) {}

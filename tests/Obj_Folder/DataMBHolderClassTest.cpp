@@ -1,0 +1,402 @@
+#include "BankImageFixture.h"
+#include "DataMBHolderClass.h"
+
+using bankfixture::payload;
+using testsupport::bytes;
+using testsupport::hex;
+using testsupport::toVector;
+
+namespace
+{
+    DataMBHolderClass loaded (int type, const juce::MemoryBlock& image, int last)
+    {
+        DataMBHolderClass bank;
+        bank.Set_Data (type, image, 1, last, true);
+        return bank;
+    }
+
+    /** Programs 1..6: a 300-byte "Little Booth", an empty slot, payloads of 22, 24 and 25 bytes, and a
+        300-byte program with categories 4 / 2 and known fields. */
+    std::map<int, juce::MemoryBlock> programObjects()
+    {
+        auto sixth = payload (6, "Full Organ", 300);
+        sixth[30] = 4;
+        sixth[31] = 2;
+        sixth[40] = (char) 0xFF;
+        sixth[41] = (char) 0xFE;
+        for (int i = 0; i < 4; ++i)
+            sixth[(size_t) (42 + i)] = (char) (0x81 + i);
+
+        return { { 1, payload (1, "Little Booth", 300) },
+                 { 3, payload (3, "Short", 22) },
+                 { 4, payload (4, "", 24) },
+                 { 5, payload (5, "Five", 25) },
+                 { 6, sixth } };
+    }
+}
+
+TEST (DataMBHolderClass, MeasuresObjectsAndReadsNames)
+{
+    auto objects = programObjects();
+    objects[5][3] = 0;
+    objects[5][4] = (char) 0xE9;
+    const auto bank = loaded (OBJ_PROGRAM, bankfixture::image (OBJ_PROGRAM, 7, objects), 7);
+
+    struct Case { int id; int size; bool exists; int itemSize; juce::String name; };
+    const std::vector<Case> cases {
+        { 1, 300, true, 300, "Little Booth        " },
+        { 2, 0, false, 0, "" },
+        { 3, 22, true, 0, "" },
+        { 4, 24, true, 24, "" },
+        { 5, 25, true, 25, "Fiv               " },
+        { 7, 0, false, 0, "" },
+        { 0, 0, false, 0, "" },
+        { 8, 0, false, 0, "" },
+        { -3, 0, false, 0, "" },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (bank.getObjectSize (c.id), c.size) << c.id;
+        EXPECT_EQ (bank.ItemExists (c.id), c.exists) << c.id;
+        EXPECT_EQ ((int) bank.GetItem (c.id).getSize(), c.itemSize) << c.id;
+        EXPECT_EQ (bank.GetObjName (c.id), c.name) << c.id;
+        EXPECT_EQ (bank.GetOffset (c.id) >= 0, c.exists) << c.id;
+    }
+
+    EXPECT_EQ (toVector (bank.GetItem (1)), toVector (objects[1]));
+    EXPECT_EQ (bank.GetOffset (1), 10 + 24);
+    EXPECT_EQ (bank.GetOffset (2), -1);
+    EXPECT_TRUE (bank.isOK (2)) << "an empty program slot spans its 48 tag bytes";
+    EXPECT_EQ (bank.getCount(), 8);
+    EXPECT_EQ (bank.getObjectType(), OBJ_PROGRAM);
+}
+
+TEST (DataMBHolderClass, FieldReadsStayInsideTheObject)
+{
+    const auto bank = loaded (OBJ_PROGRAM, bankfixture::image (OBJ_PROGRAM, 7, programObjects()), 7);
+
+    struct Case { const char* name; int value; int expected; };
+    const std::vector<Case> cases {
+        { "U8", bank.GetIntU8 (6, 40), 0xFF },
+        { "Int8 signed", bank.GetInt8 (6, 40), -1 },
+        { "U16", bank.GetIntU16 (6, 40), 0xFFFE },
+        { "Int16 does not sign-extend", bank.GetInt16 (6, 40), 0xFFFE },
+        { "Int32", bank.GetInt32 (6, 42), (int) 0x81828384u },
+        { "main category", bank.GetObjCat_M (6), 4 },
+        { "sub category", bank.GetObjCat_S (6), 2 },
+        { "last payload byte", bank.GetIntU8 (6, 299), (6 * 7 + 299) & 0x7f },
+        { "U8 just past the payload", bank.GetIntU8 (6, 300), 0 },
+        { "U16 across the payload end", bank.GetIntU16 (6, 299), 0 },
+        { "Int32 across the payload end", bank.GetInt32 (6, 297), 0 },
+        { "negative offset", bank.GetIntU8 (6, -1), 0 },
+        { "8-bit read of an empty slot", bank.GetIntU8 (2, 0), 0 },
+        { "16-bit read of an empty slot", bank.GetIntU16 (2, 0), 0 },
+        { "category of an empty slot", bank.GetObjCat_M (2), 0 },
+        { "id beyond the table", bank.GetIntU8 (9, 0), 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (c.value, c.expected) << c.name;
+
+    EXPECT_EQ (toVector (bank.GetChunk (6, 40, 2)), std::vector<int> ({ 0xFF, 0xFE }));
+    EXPECT_EQ (bank.GetChunk (6, 299, 2).getSize(), 0u);
+    EXPECT_EQ (bank.GetChunk (2, 0, 1).getSize(), 0u);
+    EXPECT_EQ (bank.GetCategory_M (6), "ORGAN");
+    EXPECT_EQ (bank.GetCategory_S (6), "Farsifa");
+    EXPECT_EQ (bank.GetCategory_M (2), "");
+}
+
+TEST (DataMBHolderClass, AnIdWithoutStartTagDoesNotBorrowTheNextObject)
+{
+    std::map<int, juce::MemoryBlock> objects { { 1, payload (1, "One", 100) }, { 3, payload (3, "Three", 100) } };
+    const auto bank = loaded (OBJ_SETUP, bankfixture::image (OBJ_SETUP, 4, objects, { 2 }), 4);
+
+    EXPECT_FALSE (bank.ItemExists (2));
+    EXPECT_EQ (bank.getObjectSize (2), 0);
+    EXPECT_EQ (bank.GetOffset (2), -1);
+    EXPECT_FALSE (bank.isOK (2));
+    EXPECT_EQ (bank.GetItem (2).getSize(), 0u);
+    EXPECT_EQ (bank.GetObjName (2), "");
+    EXPECT_EQ (bank.GetIntU16 (2, 0), 0);
+
+    // The object in front of the hole is measured to its own end tag.
+    EXPECT_EQ (toVector (bank.GetItem (1)), toVector (objects[1]));
+    EXPECT_EQ (toVector (bank.GetItem (3)), toVector (objects[3]));
+}
+
+TEST (DataMBHolderClass, TruncatedImagesLoadAsFarAsTheyAreSound)
+{
+    std::map<int, juce::MemoryBlock> objects;
+    for (int id = 1; id <= 6; ++id)
+        objects[id] = payload (id, "Map " + std::to_string (id), 30 + 10 * id);
+    const auto whole = bankfixture::image (OBJ_KEYMAP, 6, objects);
+    const auto* tags = BankFileTags::forType (OBJ_KEYMAP);
+    const std::string text ((const char*) whole.getData(), whole.getSize());
+
+    for (size_t cut = 0; cut <= whole.getSize(); cut += 7)
+    {
+        const auto bank = loaded (OBJ_KEYMAP, juce::MemoryBlock (whole.getData(), cut), 8192);
+        for (int id = 1; id <= 6; ++id)
+        {
+            const auto endTag = text.find (tags->endTag (id));
+            const bool whole = endTag + BankFileTags::tagLength <= cut;
+            EXPECT_EQ (bank.ItemExists (id), whole) << "cut " << cut << " id " << id;
+            if (whole)
+                EXPECT_EQ (toVector (bank.GetItem (id)), toVector (objects[id])) << "cut " << cut << " id " << id;
+        }
+    }
+}
+
+TEST (DataMBHolderClass, ForeignAndDamagedImagesReadAsEmpty)
+{
+    juce::MemoryBlock noise (5000);
+    for (size_t i = 0; i < noise.getSize(); ++i)
+        noise[i] = (char) ((i * 131) & 0xff);
+
+    const std::vector<std::pair<const char*, juce::MemoryBlock>> images {
+        { "random bytes", noise },
+        { "head and tail only", bytes ({ 'P', 'r', 'o', 'g', '*', 'B', 'a', 'n', 'k', '>', '<', 'P', 'r', 'o', 'g', '*', 'B', 'a', 'n', 'k' }) },
+        { "setup image", bankfixture::image (OBJ_SETUP, 3, { { 1, payload (1, "Setup", 80) } }) },
+        { "start tag at the very end", juce::MemoryBlock ("Prog*Bank>Prog*Dat*>0001", 24) },
+        { "empty", {} },
+    };
+
+    for (const auto& [name, image] : images)
+    {
+        const auto bank = loaded (OBJ_PROGRAM, image, 2048);
+        EXPECT_TRUE (bank.PopulateBanks (BLM_EXISTING, 0).isEmpty()) << name;
+        EXPECT_EQ (bank.GetItem (1).getSize(), 0u) << name;
+        EXPECT_EQ (bank.GetIntU8 (1, 0), 0) << name;
+        EXPECT_EQ (toVector (bank.GetImage()), toVector (image)) << name;
+    }
+}
+
+TEST (DataMBHolderClass, IdsBeyondTheLastAreKeptButNotIndexed)
+{
+    std::map<int, juce::MemoryBlock> objects;
+    for (int id = 1; id <= 4; ++id)
+        objects[id] = payload (id, "Prog", 40);
+    const auto image = bankfixture::image (OBJ_PROGRAM, 4, objects);
+    const auto bank = loaded (OBJ_PROGRAM, image, 2);
+
+    EXPECT_TRUE (bank.ItemExists (2));
+    EXPECT_FALSE (bank.ItemExists (3));
+    EXPECT_EQ (bank.GetItem (3).getSize(), 0u);
+    EXPECT_EQ (bankfixture::ids (bank.PopulateBanks (BLM_ALL, 0)), std::vector<int> ({ 1, 2 }));
+    EXPECT_EQ (toVector (bank.GetImage()), toVector (image));
+}
+
+TEST (DataMBHolderClass, TypesWithoutBankFormatLoadNothing)
+{
+    const auto image = bankfixture::image (OBJ_PROGRAM, 2, { { 1, payload (1, "Prog", 40) } });
+    for (int type : { (int) OBJ_FXPRESET, 0, 999 })
+    {
+        const auto bank = loaded (type, image, 2);
+        EXPECT_FALSE (bank.ItemExists (1)) << type;
+        EXPECT_EQ (bank.GetImage().getSize(), 0u) << type;
+    }
+}
+
+TEST (DataMBHolderClass, PopulateBanksListsByMode)
+{
+    std::map<int, juce::MemoryBlock> objects;
+    for (int id : { 1, 5, 1024, 1026 })
+    {
+        objects[id] = payload (id, "Obj", 60);
+        objects[id][50] = (char) (id == 5 ? 7 : 3);
+    }
+    const auto bank = loaded (OBJ_KEYMAP, bankfixture::image (OBJ_KEYMAP, 1030, objects), 1030);
+
+    auto range = [] (int from, int to)
+    {
+        std::vector<int> ids;
+        for (int id = from; id <= to; ++id)
+            ids.push_back (id);
+        return ids;
+    };
+
+    struct Case { const char* name; int mode; int argument; std::vector<int> expected; };
+    const std::vector<Case> cases {
+        { "all", BLM_ALL, 0, range (1, 1030) },
+        { "factory", BLM_BANK, 0, { 1, 5, 1024 } },
+        { "user", BLM_BANK, 1, { 1026 } },
+        { "user slots", BLM_BANK, 100, range (1025, 1030) },
+        { "other bank argument", BLM_BANK, 2, {} },
+        { "category 3", BLM_CATEGORY, 3, { 1, 1024, 1026 } },
+        { "category 7", BLM_CATEGORY, 7, { 5 } },
+        { "category 0 lists no empty slots", BLM_CATEGORY, 0, {} },
+        { "existing", BLM_EXISTING, 0, { 1, 5, 1024, 1026 } },
+        { "mode 3", 3, 0, {} },
+        { "mode 5", 5, 0, {} },
+        { "negative mode", -1, 0, {} },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (bankfixture::ids (bank.PopulateBanks (c.mode, c.argument)), c.expected) << c.name;
+
+    EXPECT_TRUE (DataMBHolderClass().PopulateBanks (BLM_ALL, 0).isEmpty());
+}
+
+TEST (DataMBHolderClass, ReplacedAndRemovedObjectsRoundTripByteForByte)
+{
+    std::map<int, juce::MemoryBlock> objects;
+    for (int id = 1; id <= 8; ++id)
+        objects[id] = payload (id, "Program " + std::to_string (id), 300);
+    auto bank = loaded (OBJ_PROGRAM, bankfixture::image (OBJ_PROGRAM, 8, objects), 8);
+    const int startOfSix = bank.GetOffset (6);
+
+    const auto name = payload (5, "Replaced", 20);
+    const auto data = payload (5, "xxxxxxxxxxxxxxxxxxxx", 480);
+    ASSERT_TRUE (bank.SetItemWithName (5, data, name));
+
+    objects[5] = name;
+    objects[5].append (data.getData(), data.getSize());
+    EXPECT_EQ (hex (bank.GetImage()), hex (bankfixture::image (OBJ_PROGRAM, 8, objects)));
+    EXPECT_EQ (bank.GetOffset (6), startOfSix + 200);
+    EXPECT_EQ (bank.GetObjName (5), "Replaced            ");
+    for (int id = 6; id <= 8; ++id)
+        EXPECT_EQ (toVector (bank.GetItem (id)), toVector (objects[id])) << id;
+
+    bank.RemoveItem (3);
+    objects.erase (3);
+    EXPECT_EQ (hex (bank.GetImage()), hex (bankfixture::image (OBJ_PROGRAM, 8, objects)));
+    EXPECT_FALSE (bank.ItemExists (3));
+    EXPECT_EQ (toVector (bank.GetItem (4)), toVector (objects[4]));
+
+    // An emptied slot can be filled again.
+    ASSERT_TRUE (bank.SetItemX (3, payload (3, "Back", 40)));
+    objects[3] = payload (3, "Back", 40);
+    EXPECT_EQ (hex (bank.GetImage()), hex (bankfixture::image (OBJ_PROGRAM, 8, objects)));
+}
+
+TEST (DataMBHolderClass, StoringAnIdWithoutSlotMakesOneInIdOrder)
+{
+    const std::map<int, juce::MemoryBlock> objects { { 1, payload (1, "One", 60) }, { 4, payload (4, "Four", 60) } };
+
+    struct Case { const char* name; int id; std::vector<int> missing; };
+    const std::vector<Case> cases {
+        { "hole between objects", 2, { 2 } },
+        { "hole before the first slot", 1, { 1 } },
+        { "past the last slot", 6, { 6 } },
+        { "two missing, fill the first", 5, { 5, 6 } },
+        { "two missing, fill the second", 6, { 5, 6 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto bank = loaded (OBJ_FXCHAIN, bankfixture::image (OBJ_FXCHAIN, 6, objects, c.missing), 6);
+        const auto stored = payload (c.id, "Stored", 70);
+        ASSERT_TRUE (bank.SetItemX (c.id, stored)) << c.name;
+
+        auto expectedObjects = objects;
+        expectedObjects[c.id] = stored;
+        auto stillMissing = c.missing;
+        stillMissing.erase (std::find (stillMissing.begin(), stillMissing.end(), c.id));
+        EXPECT_EQ (hex (bank.GetImage()), hex (bankfixture::image (OBJ_FXCHAIN, 6, expectedObjects, stillMissing))) << c.name;
+        for (const auto& [id, object] : expectedObjects)
+            EXPECT_EQ (toVector (bank.GetItem (id)), toVector (object)) << c.name << " id " << id;
+    }
+}
+
+TEST (DataMBHolderClass, StoringOutsideTheTableChangesNothing)
+{
+    const auto image = bankfixture::image (OBJ_SETUP, 3, { { 1, payload (1, "One", 60) } });
+    auto bank = loaded (OBJ_SETUP, image, 3);
+
+    for (int id : { 0, -1, 4, 5, 10000 })
+        EXPECT_FALSE (bank.SetItemX (id, payload (id, "No", 60))) << id;
+    EXPECT_EQ (hex (bank.GetImage()), hex (image));
+
+    DataMBHolderClass empty;
+    EXPECT_FALSE (empty.SetItemX (1, payload (1, "No", 60)));
+    EXPECT_EQ (empty.GetImage().getSize(), 0u);
+}
+
+TEST (DataMBHolderClass, AlgorithmBankReadsItsLastObjectsBeforeEachGap)
+{
+    std::map<int, juce::MemoryBlock> objects;
+    std::vector<int> missing;
+    for (int id = 1; id <= 148; ++id)
+    {
+        if (id > 28 && id < 101)
+            missing.push_back (id);
+        else
+            objects[id] = payload (id, "", 24);
+    }
+    const auto bank = loaded (OBJ_ALG, bankfixture::image (OBJ_ALG, 148, objects, missing), 148);
+
+    EXPECT_EQ ((int) bank.PopulateBanks (BLM_EXISTING, 0).size(), 76);
+    for (int id : { 28, 148 })
+    {
+        EXPECT_EQ (toVector (bank.GetItem (id)), toVector (objects[id])) << id;
+        EXPECT_EQ (bank.GetObjName (id), "") << id;
+    }
+}
+
+TEST (DataMBHolderClass, ArpeggiatorKinds)
+{
+    auto classic = payload (1, "Up", 80);
+    classic[61] = 0;
+    auto step = payload (2, "Groove", 80);
+    step[61] = 1;
+    step[71] = 16;
+    auto other = payload (3, "Odd", 80);
+    other[61] = 2;
+    const auto bank = loaded (OBJ_ARP, bankfixture::image (OBJ_ARP, 4, { { 1, classic }, { 2, step }, { 3, other } }), 4);
+
+    EXPECT_EQ (bank.GetArpType (1), "CLASSIC");
+    EXPECT_EQ (bank.GetArpType (2), "STEP. SEQ: 16");
+    EXPECT_EQ (bank.GetArpType (3), "");
+    EXPECT_EQ (bank.GetArpType (4), "");
+}
+
+TEST (DataMBHolderClass, CategoryAndBankTexts)
+{
+    const std::vector<std::pair<juce::String, juce::String>> cases {
+        { DataMBHolderClass::CategoryPrg_M (0), "-----------" },
+        { DataMBHolderClass::CategoryPrg_M (5), "STRINGS / PADS" },
+        { DataMBHolderClass::CategoryPrg_M (10), "DRUMS / PERC" },
+        { DataMBHolderClass::CategoryPrg_M (11), "11" },
+        { DataMBHolderClass::CategoryPrg_M (-2), "-2" },
+        { DataMBHolderClass::CategoryPrg_S (1, 3), "Triple" },
+        { DataMBHolderClass::CategoryPrg_S (2, 1), "77 Rhodes" },
+        { DataMBHolderClass::CategoryPrg_S (3, 2), "Harpsichord" },
+        { DataMBHolderClass::CategoryPrg_S (4, 4), "Pipe" },
+        { DataMBHolderClass::CategoryPrg_S (14, 2), "Electric" },
+        { DataMBHolderClass::CategoryPrg_S (13, 3), "" },
+        { DataMBHolderClass::CategoryPrg_S (1, 0), "" },
+        { DataMBHolderClass::CategoryPrg_S (5, 1), "" },
+        { DataMBHolderClass::CategoryFXC (0), "------" },
+        { DataMBHolderClass::CategoryFXC (10), "Distortion" },
+        { DataMBHolderClass::CategoryFXC (17), "EQ" },
+        { DataMBHolderClass::CategoryFXC (18), "" },
+        { DataMBHolderClass::CategoryFXC (20), "" },
+        { DataMBHolderClass::CategoryFXC (21), "21" },
+        { DataMBHolderClass::ProgramBankNames (0), "ROM 1" },
+        { DataMBHolderClass::ProgramBankNames (3), "USER 2" },
+        { DataMBHolderClass::ProgramBankNames (25), "" },
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ (cases[i].first, cases[i].second) << i;
+}
+
+TEST (DataMBHolderClass, PayloadWritersStayInsideTheObject)
+{
+    const auto image = bankfixture::image (OBJ_SETUP, 3, { { 1, payload (1, "One", 60) }, { 2, payload (2, "Two", 60) } });
+    auto bank = loaded (OBJ_SETUP, image, 3);
+
+    bank.SetInt16 (1, 30, 1000);
+    bank.SetObjCat_M (1, 9);
+    bank.SetChunk (1, 40, bytes ({ 1, 2, 3 }));
+    EXPECT_EQ (bank.GetIntU16 (1, 30), 1000);
+    EXPECT_EQ (bank.GetObjCat_M (1), 9);
+    EXPECT_EQ (toVector (bank.GetChunk (1, 40, 3)), std::vector<int> ({ 1, 2, 3 }));
+
+    const auto before = toVector (bank.GetImage());
+    bank.SetInt8 (1, 60, 5);
+    bank.SetInt16 (1, 59, 5);
+    bank.SetChunk (1, 58, bytes ({ 1, 2, 3 }));
+    bank.SetInt8 (3, 0, 5);
+    bank.SetObjName (1, "Renamed");
+    EXPECT_EQ (toVector (bank.GetImage()), before);
+    const auto two = toVector (payload (2, "Two", 60));
+    EXPECT_EQ (toVector (bank.GetItemNoName (2)), std::vector<int> (two.begin() + 20, two.end()));
+}

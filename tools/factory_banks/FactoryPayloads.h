@@ -1,0 +1,21 @@
+#pragma once
+
+#include "PayloadTools.h"
+
+// One entry function per object model; each lives in its own source file so that the owner of that
+// model can change its payloads without touching the others. Each returns the objects of its bank by
+// id; ids it leaves out are written as empty slots.
+
+/** Programs, ids 1-1024 (ProgramPayloads.cpp). */
+PayloadMap makeProgramPayloads();
+
+/** Setups, ids 1-1024 (SetupPayloads.cpp). */
+PayloadMap makeSetupPayloads();
+
+/** FX chains, ids 1-6911 (FXChainPayloads.cpp). */
+PayloadMap makeFXChainPayloads();
+
+/** The banks without a model of their own (SimplePayloads.cpp): key maps (133), intonation tables
+    (103), shift patterns (163), velocity patterns (164), arpeggiator presets (168), algorithms (149)
+    and songs (112). */
+PayloadMap makeSimplePayloads (int objectType);
