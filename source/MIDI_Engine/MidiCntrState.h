@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FavoriteSlot.h"
+#include "MIDI_OUT_Control.h"
+#include "MidiInputPort.h"
 #include "ParamTable.h"
 #include "QPN_Config.h"
 #include "SettingsSlot.h"
@@ -30,7 +32,8 @@
     (MidiCntrStateInput.cpp).
 */
 class MidiCntrState : public juce::MidiInputCallback,
-                      public juce::Timer
+                      public juce::Timer,
+                      public MIDI_OUTListener
 {
 public:
     /** Builds every member and runs the start-up sequence (InitializeMe). */
@@ -49,6 +52,12 @@ public:
     void setBlockPrgChange (int milliseconds);
     /** Ends the input block. */
     void timerCallback() override;
+
+    //==============================================================================================
+    // Identity
+
+    /** Clears AnsweredFlag, posts "off line" and sends the universal identity request. */
+    void getPOLL();
 
     //==============================================================================================
     // Incoming MIDI (MIDI input thread)
@@ -194,7 +203,7 @@ public:
     /** Does nothing (the computer-keyboard player's navigation codes). */
     void KeyPlayCommand (int, int) {}
     /** Does nothing (the output listener callback). */
-    void MidiOutMessageSend (juce::String) {}
+    void MidiOutMessageSend (juce::String) override {}
     /** The latency offset in milliseconds of the sync mode for a sample-rate index. */
     int GetOffSet (int index) const;
 
@@ -245,6 +254,10 @@ public:
     juce::MidiBuffer HostMidiBuffer;        ///< host only
 
     QPN_Config QpnConfig;  ///< parameter-address object of another build; never used
+
+    std::unique_ptr<MIDI_OUT_Control> MidiOut;   ///< the output port object, made when the ports open
+    std::unique_ptr<MidiInputPort> MidiIn;       ///< the open input port
+    std::atomic<bool> MidiInOpenFlag { false };  ///< the input port is open and started
 
     juce::CriticalSection EngineLock;  ///< the one lock between the MIDI input and message threads
 
