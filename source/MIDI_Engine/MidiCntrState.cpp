@@ -40,6 +40,13 @@ void MidiCntrState::InitializeMe()
     QvtChannel = 1;
 
     SetAutoParam();
+
+    for (auto type : banksLoadedAtStart)
+    {
+        VQ5.Preload_Factory_Objects (type);
+        if (VQ5.userFileRefused (type))
+            addFileReport (VQ5Class::userBankFile (type).getFileName() + " is not a bank of its type: factory bank used");
+    }
 }
 
 void MidiCntrState::setBlockPrgChange (int milliseconds)

@@ -7,6 +7,7 @@
 #include "QPN_Config.h"
 #include "SettingsSlot.h"
 #include "StateMessage64.h"
+#include "VQ5Class.h"
 #include "stateListener.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -112,8 +113,13 @@ public:
     //==============================================================================================
     // User bank files and favourites
 
-    /** Writes the user bank files of the banks loaded at start (at quit). */
+    /** Writes the user bank files of the banks loaded at start (at quit): programs, setups, FX
+        chains, key maps, intonation tables, shift and velocity patterns. A user file that was
+        refused at start is first kept beside it as "<name>.rejected". */
     void SaveAllData();
+    /** The banks loaded at start, in loading order. */
+    static constexpr int banksLoadedAtStart[8] = { OBJ_PROGRAM, OBJ_SETUP, OBJ_FXCHAIN, OBJ_KEYMAP,
+                                                   OBJ_INTONATION, OBJ_SHIFTPATTERN, OBJ_VELPATTERN, OBJ_ARP };
     /** Replaces a file by the bytes through a temporary file beside it (folders created as
         needed); false, and the old file intact, when it could not be written. */
     static bool SaveFiles (const juce::MemoryBlock& bytes, const juce::File& file);
@@ -243,6 +249,7 @@ public:
     std::array<juce::uint16, 16> BankProgram {};   ///< bank x 128 + program last shown per channel
     std::array<int, 16> CurrentProgram {};         ///< program loaded into each channel's edit buffer
 
+    VQ5Class VQ5;                         ///< the instrument model: banks, edit buffers, value texts
     ParamTable Params;                    ///< the parameter table (2314 rows after start)
     std::array<int, 12> ControlRows {};   ///< controller rows of channel 0 shown by the panels
 
