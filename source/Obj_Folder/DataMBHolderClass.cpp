@@ -461,12 +461,14 @@ bool DataMBHolderClass::SetItemX (int id, const juce::MemoryBlock& payload)
     if (start == 0)
         return insertSlot (id, payload);
 
-    if (start > (int) image.getSize())
+    // A slot whose tags overlap, or whose payload would run past the image, is not rewritten.
+    const int size = getObjectSize (id);
+    const bool endKnown = startOf (id + 1) != 0;
+    if (start > (int) image.getSize() || (endKnown && distance (id) < tagGap) || (size > 0 && ! holdsField (id, 0, size, 0)))
         return false;
 
     // An object whose end is unknown (no next start tag and no end tag of its own) keeps the bytes
     // behind it; the new payload goes in front of them and is measured by its own length.
-    const bool endKnown = startOf (id + 1) != 0;
     RemoveItem (id);
     image.insert (payload.getData(), payload.getSize(), (size_t) start);
     shiftPositions (start + 1, (int) payload.getSize());

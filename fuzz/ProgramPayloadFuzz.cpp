@@ -1,0 +1,124 @@
+// Reads arbitrary bytes as a program payload through the program edit buffer (layers, info and
+// virtual-parameter blocks, their decoding) and as bare info and VP blocks through the decoder, and
+// checks that every count and place it reports stays inside the bytes.
+#include "BankFileTags.h"
+#include "ObjProgramBankClass.h"
+#include "ObjProgramEditClass.h"
+
+#include <cstdlib>
+
+namespace
+{
+    void check (bool condition)
+    {
+        if (! condition)
+            std::abort();
+    }
+
+    void readProgram (ObjProgramEditClass& buffer, const juce::MemoryBlock& payload)
+    {
+        buffer.SetProgram (payload);
+        const auto size = buffer.Payload.GetSize();
+
+        buffer.GETNAME();
+        buffer.GetCommonU16();
+        for (int i = 0; i < 32; ++i)
+            buffer.LayerList[i]->Layer_Name();
+
+        const auto items = buffer.get_Item_Count_IP();
+        const auto entries = buffer.get_Item_Count_VP();
+        check (items >= 0 && entries >= 0);
+        if (items > 0)
+            check (buffer.OF_Info() + buffer.Len_Info() <= size);
+        if (entries > 0)
+            check (buffer.OF_VPS() + buffer.Len_VPS() <= size);
+
+        for (int i = 0; i < juce::jmin (items + 1, 64); ++i)
+        {
+            buffer.IP_Description (i);
+            buffer.get_ip_Cnt_No (i);
+        }
+        for (int k = 0; k < juce::jmin (entries + 1, 64); ++k)
+        {
+            buffer.set_vp_value (k, buffer.get_vp_value (k));
+            buffer.Description_Info (k);
+        }
+
+        buffer.DECODE_IPVP();
+        const auto& v = *buffer.Vinfo;
+        if (items > 0)
+            check (v.Count_IP <= buffer.Len_Info() / 8);
+        if (items > 0 && entries > 0)
+            check (v.Count_VP == entries);
+        for (int k = 0; k < v.Count_VP; ++k)
+        {
+            v.Description_Info (k);
+            v.Description_CntAssign (k);
+        }
+
+        juce::StringArray texts;
+        juce::Array<int> numbers;
+        buffer.AvailMods (texts, numbers);
+        buffer.Get_IP_Descr_and_ID (texts, numbers);
+    }
+
+    /** The bytes as program 1 of a bank image, read through the program bank's readers. */
+    void readThroughBank (const juce::MemoryBlock& payload)
+    {
+        const auto* tags = BankFileTags::forType (OBJ_PROGRAM);
+        juce::MemoryOutputStream image;
+        auto add = [&] (const std::string& text) { image.write (text.data(), text.size()); };
+        add (tags->head() + tags->startTag (1) + tags->innerStart());
+        image.write (payload.getData(), payload.getSize());
+        add (tags->innerEnd() + tags->endTag (1) + tags->startTag (2) + tags->innerStart() + tags->innerEnd() + tags->endTag (2)
+             + tags->tail());
+
+        static ObjProgramBankClass bank;
+        bank.Holder.Set_Data (OBJ_PROGRAM, image.getMemoryBlock(), 1, 2, true);
+
+        bank.GETNAME (1, 0);
+        const auto layers = juce::jlimit (0, 40, bank.NumOfLayers (1, 0));
+        for (int i = 0; i < layers; ++i)
+            bank.Layer_Name (1, 0, i);
+
+        juce::MemoryBlock block;
+        bank.GetINFO (1, 0, block, false);
+        check (block.getSize() <= payload.getSize());
+        bank.GetVPT (1, 0, block, false);
+        check (block.getSize() <= payload.getSize());
+        for (int k = 0; k < juce::jmin (bank.VP_MostCount (1, 0) + 1, 64); ++k)
+        {
+            bank.VP_ip_String (1, 0, k);
+            bank.VP_vp_midi_cc (1, 0, k);
+        }
+    }
+}
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    static ObjProgramEditClass buffer;
+    const juce::MemoryBlock bytes (data, size);
+
+    readProgram (buffer, bytes);
+    readThroughBank (bytes);
+
+    // The same bytes as blocks on their own, the way the decoder gets FX chain info blocks.
+    auto block = bytes;
+    VinfoP_Class decoder;
+    decoder.Decode_IP (block);
+    decoder.Decode_FX_AUX2 (block);
+    decoder.Decode_VP (block);
+    check (decoder.Count_IP <= (int) size / 8 && decoder.Count_VP <= (int) size / 4);
+    for (int k = 0; k < decoder.Count_VP; ++k)
+        decoder.Description_Info (k);
+
+    // Behind a plain program head, as the info block of a one-layer program.
+    if (size > 0)
+    {
+        juce::MemoryBlock program (249 + 318 + 1, true);
+        program[60] = 1;
+        program.append (data, size);
+        readProgram (buffer, program);
+    }
+    return 0;
+}

@@ -1,0 +1,287 @@
+#pragma once
+
+#include "FavoriteSlot.h"
+#include "MIDI_OUT_Control.h"
+#include "MidiInputPort.h"
+#include "ParamTable.h"
+#include "QPN_Config.h"
+#include "SettingsSlot.h"
+#include "StateMessage64.h"
+#include "VQ5Class.h"
+#include "stateListener.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <juce_events/juce_events.h>
+
+#include <array>
+#include <atomic>
+
+/** The engine: the one object through which every page, the processor and the link reach the
+    instrument.
+
+    It owns the instrument model, the parameter table, the settings list, the per-channel MIDI
+    state and the list of state listeners to which it posts its events. It is built (and reads its
+    files) in its constructor and writes its files in its destructor; the processor opens the MIDI
+    ports after it is built.
+
+    Threads: the MIDI input thread and the message thread share the engine. Flags read by the MIDI
+    input thread are atomic; the settings list, texts, pending events and listener list are handed
+    over under EngineLock, a re-entrant lock. Its operations live in several source files by
+    concern: lifecycle (MidiCntrState.cpp), files (MidiCntrStateFiles.cpp), view events
+    (MidiCntrStateEvents.cpp), parameter table (MidiCntrStateParams.cpp), input
+    (MidiCntrStateInput.cpp).
+*/
+class MidiCntrState : public juce::MidiInputCallback,
+                      public juce::Timer,
+                      public MIDI_OUTListener
+{
+public:
+    /** Builds every member and runs the start-up sequence (InitializeMe). */
+    MidiCntrState();
+    /** Writes the settings and user bank files, then releases everything. */
+    ~MidiCntrState() override;
+
+    /** The start-up sequence: settings, parameter table, banks, edit buffers. Called once, by the
+        constructor. */
+    void InitializeMe();
+
+    //==============================================================================================
+    // Input block (a one-shot timer during which all incoming MIDI is ignored)
+
+    /** Ignores all incoming MIDI for the given time from now; a later call replaces the first. */
+    void setBlockPrgChange (int milliseconds);
+    /** Ends the input block. */
+    void timerCallback() override;
+
+    //==============================================================================================
+    // Identity
+
+    /** Clears AnsweredFlag, posts "off line" and sends the universal identity request. */
+    void getPOLL();
+
+    //==============================================================================================
+    // Incoming MIDI (MIDI input thread)
+
+    /** Receives one message from the open input; ignored while the input block is set. */
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+
+    //==============================================================================================
+    // Settings file ("quinipZQ8.dat")
+
+    /** 0 reads the file into the settings list, 1 writes the list to the file; any other mode
+        only makes sure the file exists. A missing file is written with the defaults at once. */
+    void ReadWriteIni (int mode);
+    /** Replaces the settings list by the 50 default strings. */
+    void INI_Defaults();
+    /** The file text of a list: "^|" + string + "|^" for every string. */
+    static juce::String ArrayToString (const juce::StringArray& list);
+    /** The list parsed from a file text. */
+    static juce::StringArray StringToArray (const juce::String& text);
+    /** Replaces a file by the text (UTF-8, no byte-order mark), through a temporary file beside
+        it; false (and the old file intact) when it could not be written. */
+    static bool SaveFileStr (const juce::File& file, const juce::String& text);
+    /** A file's bytes as text: UTF-8 when they are clean UTF-8 without zero bytes, otherwise every
+        byte outside 1-127 read as '?'. */
+    static juce::String FileBytesToText (const char* data, size_t size);
+    /** The whole text of a file when it holds at least 6 characters; otherwise an empty text. */
+    static juce::String OpenFileStr (const juce::File& file);
+    /** The settings read from a file text: the first 50 strings when the text holds more than 2,
+        else the defaults; padded with "0" to 50. */
+    static juce::StringArray SettingsFromText (const juce::String& text);
+    /** The 50 default strings. */
+    static juce::StringArray DefaultSettings();
+    /** The software version, "1.0.4". */
+    static juce::String SoftVersion();
+    /** A system folder: 101 common application data, 104 this program's file, 105 documents. */
+    static juce::String GetSystemPath (int code);
+    /** The folder name beside the running program with a trailing separator, created when
+        missing; an empty text when it cannot be created. */
+    static juce::String CreateDirAppPath (const juce::String& name);
+    /** A settings value read as an integer (empty or not a number gives 0; kept inside int). */
+    static int settingsValueToInt (const juce::String& value) noexcept;
+
+    /** A slot of the settings list (empty outside the list). */
+    juce::String getSettingsSlot (int slot) const;
+    /** A slot of the settings list read as an integer. */
+    int getSettingsInt (int slot) const;
+    /** Sets a slot of the settings list; a slot outside the list is ignored. */
+    void setSettingsSlot (int slot, const juce::String& value);
+    /** A copy of the whole settings list. */
+    juce::StringArray getSettings() const;
+
+    //==============================================================================================
+    // User bank files and favourites
+
+    /** Writes the user bank files of the banks loaded at start (at quit): programs, setups, FX
+        chains, key maps, intonation tables, shift and velocity patterns. A user file that was
+        refused at start is first kept beside it as "<name>.rejected". */
+    void SaveAllData();
+    /** The banks loaded at start, in loading order. */
+    static constexpr int banksLoadedAtStart[8] = { OBJ_PROGRAM, OBJ_SETUP, OBJ_FXCHAIN, OBJ_KEYMAP,
+                                                   OBJ_INTONATION, OBJ_SHIFTPATTERN, OBJ_VELPATTERN, OBJ_ARP };
+    /** Replaces a file by the bytes through a temporary file beside it (folders created as
+        needed); false, and the old file intact, when it could not be written. */
+    static bool SaveFiles (const juce::MemoryBlock& bytes, const juce::File& file);
+    /** Reads "Favorites.dat" into the favourites block, brought to 96 bytes; 96 zero bytes when
+        the file is missing. */
+    void Load_Favorites();
+    /** Writes the favourites block to "Favorites.dat" when it holds exactly 96 bytes. */
+    void Save_Favorites();
+    /** The favourites block made from a file's bytes: the first 96 bytes, padded with zeros. */
+    static juce::MemoryBlock FavoritesFromBytes (const void* data, size_t size);
+    /** Writes the drum-kit block to "drumpad.settings". */
+    void saveDrumKitArrangement();
+    /** Replaces the drum-kit block by the content of "drumpad.settings" when it exists. */
+    void loadDrumKitArrangement();
+    /** An empty block. */
+    juce::MemoryBlock CollectAllData();
+    /** A block of the same bytes. */
+    static juce::MemoryBlock FromArrToMem (const juce::Array<juce::uint8>& bytes);
+    /** A block with one byte per character. */
+    static juce::MemoryBlock FromStrToMem (const juce::String& text);
+
+    /** Texts about damaged or unwritable files found since the last call (for the footer). */
+    juce::StringArray takeFileReports();
+    /** Adds a text about a damaged or unwritable file. */
+    void addFileReport (const juce::String& text);
+
+    //==============================================================================================
+    // State messages and view events
+
+    static juce::uint16 get_iCTIX (StateMessage64 word) noexcept { return (juce::uint16) (word >> 48); }
+    static juce::uint16 get_iDMSG (StateMessage64 word) noexcept { return (juce::uint16) (word >> 32); }
+    static juce::uint16 get_iPMCH (StateMessage64 word) noexcept { return (juce::uint16) (word >> 16); }
+    static int get_iCALLTYPE (StateMessage64 word) noexcept { return get_iCTIX (word); }
+    static int get_iK_INDEX (StateMessage64 word) noexcept { return get_iDMSG (word); }
+    static int get_iK_EDIT (StateMessage64 word) noexcept { return get_iPMCH (word) / 16; }
+    static int get_iK_CHANNEL (StateMessage64 word) noexcept { return get_iPMCH (word) % 16; }
+    static int get_iVALUE (StateMessage64 word) noexcept { return (juce::int16) (juce::uint16) word; }
+
+    /** Posts a StateMessage64 with CALLTYPE, K_INDEX and VALUE (K_EDIT and K_CHANNEL 0). */
+    void Update_GUI_64 (int callType, int index, int value, bool queued);
+    /** Posts a StateMessage32. Queued: appended to the pending list and every listener's
+        update_GUI_asyn called; direct (message thread only): handed to every listener. */
+    void Update_GUI_32 (StateMessage32 word, bool queued);
+    /** Queues status << 24 | channel << 16 | data1 << 8, plus data2. */
+    void Internal_Update_MIDI_controls (juce::uint8 status, juce::uint8 channel, juce::uint8 data1, int data2);
+    void Internal_ControlChange (int channel, int controller, int value);
+    void Internal_ProgramChange (int channel, int program);
+    void Internal_NoteOn (int channel, int note, int velocity);
+    void Internal_NoteOff (int channel, int note);
+    void Internal_Pitch (int channel, int value);
+
+    /** Registers a listener under the engine lock; one already there is not added twice. */
+    void addListener (stateListener* listener);
+    /** Takes a listener off the list; the view calls it before it is destroyed. */
+    void removeListener (stateListener* listener);
+    /** The view's hand-over: moves both pending lists into the arrays (posting order) and empties
+        them, under the engine lock. Deliver the 32-bit words first. */
+    void takePendingEvents (juce::Array<StateMessage32>& words32, juce::Array<StateMessage64>& words64);
+    /** Words kept at most in each pending list while nothing takes them; older ones are dropped. */
+    static constexpr int maxPendingEvents = 16384;
+
+    //==============================================================================================
+    // Parameter table
+
+    /** Builds the parameter table and ControlRows; called once, at start. */
+    void SetAutoParam();
+    /** The display text of a value of a row (the row's format code through the value texts). */
+    juce::String GetParDesCnt (int row, int value);
+    /** Stores a value in a row's value column, nothing else (host hook). */
+    void Program_Param_Set (int row, int value);
+    /** A row's value minus its minimum. */
+    int Program_Param_Get (int row) const;
+    /** Always -1. */
+    int FromNRPNtoINDEX (int) const { return -1; }
+
+    //==============================================================================================
+    // Instrument channel, host hooks and inactive sync settings
+
+    /** The instrument channel 0-15. */
+    int QVT_CHANNEL() const noexcept { return QvtChannel.load() - 1; }
+    /** Sets the instrument channel from 0-15. */
+    void set_QVT_CHANNEL (int channel) noexcept { QvtChannel = channel + 1; }
+    /** Under the engine lock: clears the held-note flags and the host MIDI buffer. */
+    void Prepare_To_Play();
+    /** As Prepare_To_Play. */
+    void Release_Resources();
+    /** Does nothing (the computer-keyboard player's navigation codes). */
+    void KeyPlayCommand (int, int) {}
+    /** Does nothing (the output listener callback). */
+    void MidiOutMessageSend (juce::String) override {}
+    /** The latency offset in milliseconds of the sync mode for a sample-rate index. */
+    int GetOffSet (int index) const;
+
+    //==============================================================================================
+    // Members: public data, reached by pages through a reference to the engine
+
+    juce::MemoryBlock FavoritesBlock;  ///< 32 FavoriteSlot records once loaded
+    int FavoritesPosition = 0;         ///< the favourites overlay's remembered position
+    juce::MemoryBlock DrumKitBlock;    ///< drum-pad arrangement of the inactive drum pads
+
+    bool KeyGlideFlag = false;   ///< an on-screen key is held by the mouse
+    bool TouchModeFlag = false;  ///< on-screen keys play on hover
+    int KeyboardOctave = 3;      ///< octave of the on-screen keyboard
+
+    std::atomic<bool> WrongInstrumentFlag { false };  ///< another model answered; table sends stop
+    std::atomic<bool> TransferFlag { false };         ///< an object transfer runs
+    std::atomic<bool> InputBlockFlag { false };       ///< all incoming MIDI is ignored
+    std::atomic<bool> ScanningFlag { false };         ///< the connection-scan panel is open
+    std::atomic<bool> AnsweredFlag { false };         ///< an identity reply came since the last request
+    std::atomic<int> ScanInPort { 0 };                ///< input port the scan is trying (1-based)
+    std::atomic<int> ScanOutPort { 0 };               ///< output port the scan is trying (1-based)
+    std::atomic<int> QvtChannel { 1 };                ///< instrument channel 1-16
+
+    bool KeysOpenFlag = false;     ///< the on-screen keyboard is open
+    bool SplashDoneFlag = false;   ///< the about splash has closed
+    bool HostUpdateFlag = false;   ///< set by the host-update panel
+    bool ClockSendFlag = false;    ///< host clock (inactive)
+    int CurrentPanelCode = 0;      ///< PanelCode of the page shown
+    int PreviousPanelCode = 0;     ///< PanelCode of the page shown before
+    int PlayMode = 0;              ///< 1 program, 2 multi (written by the processor)
+    int CurrentArrangementSlot = 0;
+    juce::uint8 ArpContextKind = 0;   ///< 1 a channel's program, 13 a setup zone
+    juce::uint8 ArpContextIndex = 0;  ///< the channel or the zone
+
+    std::array<juce::uint8, 16> MidiBank {};       ///< last controller 32 per channel
+    std::array<juce::uint8, 16> MidiProgram {};    ///< last program change per channel
+    std::array<juce::uint16, 16> BankProgram {};   ///< bank x 128 + program last shown per channel
+    std::array<int, 16> CurrentProgram {};         ///< program loaded into each channel's edit buffer
+
+    VQ5Class VQ5;                         ///< the instrument model: banks, edit buffers, value texts
+    ParamTable Params;                    ///< the parameter table (2314 rows after start)
+    std::array<int, 12> ControlRows {};   ///< controller rows of channel 0 shown by the panels
+
+    int SyncMode = 0;                       ///< below 100 the user table; 400-403 fixed tables
+    std::array<int, 7> SyncOffsets {};      ///< user latency table in milliseconds
+    int LatencyIndex = 0;                   ///< sample-rate index 0-5
+    double SampleRate = 44100.0;
+    std::array<bool, 128> HeldNotes {};     ///< host only
+    juce::MidiBuffer HostMidiBuffer;        ///< host only
+
+    QPN_Config QpnConfig;  ///< parameter-address object of another build; never used
+
+    std::unique_ptr<MIDI_OUT_Control> MidiOut;   ///< the output port object, made when the ports open
+    std::unique_ptr<MidiInputPort> MidiIn;       ///< the open input port
+    std::atomic<bool> MidiInOpenFlag { false };  ///< the input port is open and started
+
+    juce::CriticalSection EngineLock;  ///< the one lock between the MIDI input and message threads
+
+    /** The path of a file in the application folder. */
+    static juce::File appFile (const juce::String& name);
+
+private:
+    /** Queues a word on its pending list and wakes the listeners, or hands it to them directly. */
+    template <typename Word>
+    void deliver (juce::Array<Word>& pending, Word word, bool queued);
+    void notifyListeners (const std::function<void (stateListener&)>& call);
+
+    juce::StringArray SettingsStrings;  // under EngineLock
+    juce::StringArray FileReports;      // under EngineLock
+    juce::Array<stateListener*> Listeners;
+    juce::Array<StateMessage32> Pending32;
+    juce::Array<StateMessage64> Pending64;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
+};

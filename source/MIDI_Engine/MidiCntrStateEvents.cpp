@@ -1,0 +1,110 @@
+// Events to the view: StateMessage32 and StateMessage64 words, the listener list and the pending
+// lists handed over under the engine lock.
+#include "MidiCntrState.h"
+
+void MidiCntrState::notifyListeners (const std::function<void (stateListener&)>& call)
+{
+    const juce::ScopedLock lock (EngineLock);
+    for (int i = Listeners.size(); --i >= 0;)
+        if (auto* listener = Listeners[i])
+            call (*listener);
+}
+
+namespace
+{
+    /** Appends a word, dropping the oldest quarter when nobody has taken the list for long. */
+    template <typename Word>
+    void appendCapped (juce::Array<Word>& pending, Word word, int cap)
+    {
+        if (pending.size() >= cap)
+            pending.removeRange (0, cap / 4);
+        pending.add (word);
+    }
+}
+
+template <typename Word>
+void MidiCntrState::deliver (juce::Array<Word>& pending, Word word, bool queued)
+{
+    const juce::ScopedLock lock (EngineLock);
+    if (queued)
+    {
+        appendCapped (pending, word, maxPendingEvents);
+        notifyListeners ([] (stateListener& l) { l.update_GUI_asyn(); });
+    }
+    else if constexpr (std::is_same_v<Word, StateMessage32>)
+    {
+        notifyListeners ([word] (stateListener& l) { l.Update_From_State_32 (word); });
+    }
+    else
+    {
+        notifyListeners ([word] (stateListener& l) { l.Update_From_State_64 (word); });
+    }
+}
+
+void MidiCntrState::Update_GUI_64 (int callType, int index, int value, bool queued)
+{
+    deliver (Pending64, makeStateMessage64 (callType, index, 0, 0, value), queued);
+}
+
+void MidiCntrState::Update_GUI_32 (StateMessage32 word, bool queued)
+{
+    deliver (Pending32, word, queued);
+}
+
+void MidiCntrState::Internal_Update_MIDI_controls (juce::uint8 status, juce::uint8 channel, juce::uint8 data1, int data2)
+{
+    Update_GUI_32 (((StateMessage32) status << 24) + ((StateMessage32) channel << 16) + ((StateMessage32) data1 << 8)
+                       + (StateMessage32) data2,
+                   true);
+}
+
+void MidiCntrState::Internal_ControlChange (int channel, int controller, int value)
+{
+    if (controller < 128)
+        Internal_Update_MIDI_controls (0xB0, (juce::uint8) channel, (juce::uint8) controller, value);
+}
+
+void MidiCntrState::Internal_ProgramChange (int channel, int program)
+{
+    if (program < 128)
+        Internal_Update_MIDI_controls (0xC0, (juce::uint8) channel, 0, program);
+}
+
+void MidiCntrState::Internal_NoteOn (int channel, int note, int velocity)
+{
+    if (note < 128)
+        Internal_Update_MIDI_controls (0x90, (juce::uint8) channel, (juce::uint8) note, velocity);
+}
+
+void MidiCntrState::Internal_NoteOff (int channel, int note)
+{
+    if (note < 128)
+        Internal_Update_MIDI_controls (0x80, (juce::uint8) channel, 0, note);
+}
+
+void MidiCntrState::Internal_Pitch (int channel, int value)
+{
+    Internal_Update_MIDI_controls (0xE0, (juce::uint8) channel, 0, value);
+}
+
+void MidiCntrState::addListener (stateListener* listener)
+{
+    const juce::ScopedLock lock (EngineLock);
+    if (listener != nullptr)
+        Listeners.addIfNotAlreadyThere (listener);
+}
+
+void MidiCntrState::removeListener (stateListener* listener)
+{
+    const juce::ScopedLock lock (EngineLock);
+    Listeners.removeAllInstancesOf (listener);
+}
+
+void MidiCntrState::takePendingEvents (juce::Array<StateMessage32>& words32, juce::Array<StateMessage64>& words64)
+{
+    const juce::ScopedLock lock (EngineLock);
+    words32.swapWith (Pending32);
+    words64.swapWith (Pending64);
+    Pending32.clearQuick();
+    Pending64.clearQuick();
+}

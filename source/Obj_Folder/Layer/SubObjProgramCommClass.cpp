@@ -1,0 +1,5 @@
+#include "SubObjProgramCommClass.h"
+
+SubObjProgramCommClass::SubObjProgramCommClass() = default;
+
+SubObjProgramCommClass::~SubObjProgramCommClass() = default;
