@@ -1,0 +1,50 @@
+// Loads arbitrary bytes as a setup and reads every part of it: the walk and every reader must stay
+// within the bytes and end.
+#include "ObjMultiClass.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
+{
+    ObjMultiClass buffer;
+    const juce::MemoryBlock payload (data, size);
+    buffer.Set_Data (payload);
+
+    const auto imageSize = (int) size;
+    for (int zone = 0; zone < 17; ++zone)
+    {
+        juce::MemoryBlock out;
+        buffer.GetZone (zone, out);
+        if (buffer.OF_Zone (zone) < 0 || buffer.Len_Zone (zone) < 0 || (int) out.getSize() > imageSize)
+            std::abort();
+        buffer.ExportZONE (zone, out);
+    }
+
+    static const int sections[] = { 3, 4, 7, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 41, 43, 46, 70, 111, 271, 272, 311, 312, 441, 470 };
+    for (const int section : sections)
+        for (int id : { 0, 2, 3, 12, 26, 28, 40, 44, 93, 100, 101, 102, 250, 260, 292, 1012, 2919, 3005, 3169, 3305 })
+            for (int zone : { 0, 1, 3, 15 })
+                buffer.r_MULTI_PAR_VALUE (section, zone, id);
+
+    for (int zone = 0; zone < 16; ++zone)
+    {
+        auto* z = buffer.getZone (zone);
+        z->Get_ARP();
+        for (int k = 0; k < 40; ++k)
+        {
+            z->read_ZONE_Arp_SQ_BEAT (k);
+            z->read_ZONE_Switch_Key (k, k % 8);
+        }
+    }
+
+    // Sections of the buffer's own layout imported back leave it a setup of the same size.
+    juce::MemoryBlock fx;
+    buffer.GetSFX (fx);
+    buffer.importFX (fx, false);
+    auto name = payload.getSize() >= 20 ? juce::MemoryBlock (data, 20) : juce::MemoryBlock();
+    buffer.importBASE (name, juce::MemoryBlock (45, true), false);
+    juce::MemoryBlock zoneBytes (data, juce::jmin ((size_t) 64, size));
+    buffer.importZONE (zoneBytes, 0, false);
+    buffer.r_MULTI_PAR_VALUE (43, 0, 93);
+    return 0;
+}
