@@ -95,12 +95,6 @@ bool MidiCntrState::DeviceInq (const juce::MemoryBlock& message)
     return true;
 }
 
-juce::String MidiCntrState::getConnectedModelName() const
-{
-    const juce::ScopedLock lock (EngineLock);
-    return ConnectedModelName;
-}
-
 void MidiCntrState::COM_ChangeChannel (int channel)
 {
     if (MidiOut == nullptr)
