@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as a program payload through the program edit buffer (layers, info and
 // virtual-parameter blocks, their decoding) and as bare info and VP blocks through the decoder, and
 // checks that every count and place it reports stays inside the bytes.
+#include "BankFileTags.h"
+#include "ObjProgramBankClass.h"
 #include "ObjProgramEditClass.h"
 
 #include <cstdlib>
@@ -59,6 +61,37 @@ namespace
         buffer.AvailMods (texts, numbers);
         buffer.Get_IP_Descr_and_ID (texts, numbers);
     }
+
+    /** The bytes as program 1 of a bank image, read through the program bank's readers. */
+    void readThroughBank (const juce::MemoryBlock& payload)
+    {
+        const auto* tags = BankFileTags::forType (OBJ_PROGRAM);
+        juce::MemoryOutputStream image;
+        auto add = [&] (const std::string& text) { image.write (text.data(), text.size()); };
+        add (tags->head() + tags->startTag (1) + tags->innerStart());
+        image.write (payload.getData(), payload.getSize());
+        add (tags->innerEnd() + tags->endTag (1) + tags->startTag (2) + tags->innerStart() + tags->innerEnd() + tags->endTag (2)
+             + tags->tail());
+
+        static ObjProgramBankClass bank;
+        bank.Holder.Set_Data (OBJ_PROGRAM, image.getMemoryBlock(), 1, 2, true);
+
+        bank.GETNAME (1, 0);
+        const auto layers = juce::jlimit (0, 40, bank.NumOfLayers (1, 0));
+        for (int i = 0; i < layers; ++i)
+            bank.Layer_Name (1, 0, i);
+
+        juce::MemoryBlock block;
+        bank.GetINFO (1, 0, block, false);
+        check (block.getSize() <= payload.getSize());
+        bank.GetVPT (1, 0, block, false);
+        check (block.getSize() <= payload.getSize());
+        for (int k = 0; k < juce::jmin (bank.VP_MostCount (1, 0) + 1, 64); ++k)
+        {
+            bank.VP_ip_String (1, 0, k);
+            bank.VP_vp_midi_cc (1, 0, k);
+        }
+    }
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
@@ -67,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const juce::MemoryBlock bytes (data, size);
 
     readProgram (buffer, bytes);
+    readThroughBank (bytes);
 
     // The same bytes as blocks on their own, the way the decoder gets FX chain info blocks.
     auto block = bytes;

@@ -10,6 +10,13 @@ MidiCntrState::~MidiCntrState()
     stopTimer();
     ReadWriteIni (1);
     SaveAllData();
+
+    // The input stops before anything it could reach goes away.
+    if (MidiIn != nullptr && MidiInOpenFlag)
+        MidiIn->stop();
+    MidiInOpenFlag = false;
+    MidiIn.reset();
+    MidiOut.reset();
 }
 
 void MidiCntrState::InitializeMe()
@@ -33,6 +40,13 @@ void MidiCntrState::InitializeMe()
     QvtChannel = 1;
 
     SetAutoParam();
+
+    for (auto type : banksLoadedAtStart)
+    {
+        VQ5.Preload_Factory_Objects (type);
+        if (VQ5.userFileRefused (type))
+            addFileReport (VQ5Class::userBankFile (type).getFileName() + " is not a bank of its type: factory bank used");
+    }
 }
 
 void MidiCntrState::setBlockPrgChange (int milliseconds)
@@ -48,6 +62,18 @@ void MidiCntrState::timerCallback()
 {
     InputBlockFlag = false;
     stopTimer();
+}
+
+void MidiCntrState::getPOLL()
+{
+    AnsweredFlag = false;
+    Update_GUI_32 (StateCode::OffLine, true);
+
+    if (MidiOut != nullptr)
+    {
+        static const juce::uint8 identityRequest[] = { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
+        MidiOut->Send_SYSEX (juce::MemoryBlock (identityRequest, sizeof (identityRequest)));
+    }
 }
 
 void MidiCntrState::Prepare_To_Play()

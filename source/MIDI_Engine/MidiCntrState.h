@@ -1,10 +1,13 @@
 #pragma once
 
 #include "FavoriteSlot.h"
+#include "MIDI_OUT_Control.h"
+#include "MidiInputPort.h"
 #include "ParamTable.h"
 #include "QPN_Config.h"
 #include "SettingsSlot.h"
 #include "StateMessage64.h"
+#include "VQ5Class.h"
 #include "stateListener.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -30,7 +33,8 @@
     (MidiCntrStateInput.cpp).
 */
 class MidiCntrState : public juce::MidiInputCallback,
-                      public juce::Timer
+                      public juce::Timer,
+                      public MIDI_OUTListener
 {
 public:
     /** Builds every member and runs the start-up sequence (InitializeMe). */
@@ -49,6 +53,12 @@ public:
     void setBlockPrgChange (int milliseconds);
     /** Ends the input block. */
     void timerCallback() override;
+
+    //==============================================================================================
+    // Identity
+
+    /** Clears AnsweredFlag, posts "off line" and sends the universal identity request. */
+    void getPOLL();
 
     //==============================================================================================
     // Incoming MIDI (MIDI input thread)
@@ -103,8 +113,13 @@ public:
     //==============================================================================================
     // User bank files and favourites
 
-    /** Writes the user bank files of the banks loaded at start (at quit). */
+    /** Writes the user bank files of the banks loaded at start (at quit): programs, setups, FX
+        chains, key maps, intonation tables, shift and velocity patterns. A user file that was
+        refused at start is first kept beside it as "<name>.rejected". */
     void SaveAllData();
+    /** The banks loaded at start, in loading order. */
+    static constexpr int banksLoadedAtStart[8] = { OBJ_PROGRAM, OBJ_SETUP, OBJ_FXCHAIN, OBJ_KEYMAP,
+                                                   OBJ_INTONATION, OBJ_SHIFTPATTERN, OBJ_VELPATTERN, OBJ_ARP };
     /** Replaces a file by the bytes through a temporary file beside it (folders created as
         needed); false, and the old file intact, when it could not be written. */
     static bool SaveFiles (const juce::MemoryBlock& bytes, const juce::File& file);
@@ -194,7 +209,7 @@ public:
     /** Does nothing (the computer-keyboard player's navigation codes). */
     void KeyPlayCommand (int, int) {}
     /** Does nothing (the output listener callback). */
-    void MidiOutMessageSend (juce::String) {}
+    void MidiOutMessageSend (juce::String) override {}
     /** The latency offset in milliseconds of the sync mode for a sample-rate index. */
     int GetOffSet (int index) const;
 
@@ -234,6 +249,7 @@ public:
     std::array<juce::uint16, 16> BankProgram {};   ///< bank x 128 + program last shown per channel
     std::array<int, 16> CurrentProgram {};         ///< program loaded into each channel's edit buffer
 
+    VQ5Class VQ5;                         ///< the instrument model: banks, edit buffers, value texts
     ParamTable Params;                    ///< the parameter table (2314 rows after start)
     std::array<int, 12> ControlRows {};   ///< controller rows of channel 0 shown by the panels
 
@@ -245,6 +261,10 @@ public:
     juce::MidiBuffer HostMidiBuffer;        ///< host only
 
     QPN_Config QpnConfig;  ///< parameter-address object of another build; never used
+
+    std::unique_ptr<MIDI_OUT_Control> MidiOut;   ///< the output port object, made when the ports open
+    std::unique_ptr<MidiInputPort> MidiIn;       ///< the open input port
+    std::atomic<bool> MidiInOpenFlag { false };  ///< the input port is open and started
 
     juce::CriticalSection EngineLock;  ///< the one lock between the MIDI input and message threads
 

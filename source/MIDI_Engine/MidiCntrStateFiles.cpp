@@ -275,6 +275,20 @@ juce::String MidiCntrState::CreateDirAppPath (const juce::String& name)
 
 void MidiCntrState::SaveAllData()
 {
+    // The arpeggiator presets are only ever read; songs and algorithms are never loaded.
+    for (auto type : banksLoadedAtStart)
+    {
+        const auto* bank = VQ5.getBank (type);
+        if (type == OBJ_ARP || bank == nullptr || bank->getObjectType() != type)
+            continue;
+
+        const auto file = VQ5Class::userBankFile (type);
+        if (VQ5.userFileRefused (type) && file.existsAsFile())
+            file.moveFileTo (file.withFileExtension (file.getFileExtension() + ".rejected"));
+
+        if (! SaveFiles (bank->GetImage(), file))
+            addFileReport (file.getFileName() + " could not be saved");
+    }
 }
 
 juce::MemoryBlock MidiCntrState::FavoritesFromBytes (const void* data, size_t size)

@@ -1,5 +1,9 @@
 #include "MidiCntrState.h"
+#include "MidiPorts.h"
 #include "TestSupport.h"
+#include "VirtualMidi.h"
+
+#include <mutex>
 
 namespace
 {
@@ -62,4 +66,39 @@ TEST_F (EngineLifecycle, HostHooksClearTheHostBuffer)
     engine.Prepare_To_Play();
     EXPECT_TRUE (engine.HostMidiBuffer.isEmpty());
     EXPECT_FALSE (engine.HeldNotes[60]);
+}
+
+TEST_F (EngineLifecycle, IdentityRequestGoesOutAndOffLineIsPosted)
+{
+    std::mutex lock;
+    std::vector<juce::MemoryBlock> sent;
+    const auto handle = VirtualMidi::addOutput ("engine test out", [&] (const juce::MidiMessage& m)
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        sent.emplace_back (m.getRawData(), (size_t) m.getRawDataSize());
+    });
+
+    {
+        MidiCntrState engine;
+        engine.getPOLL();  // no output yet: only the event
+        engine.MidiOut = std::make_unique<MIDI_OUT_Control>();
+        engine.MidiOut->Activate_Port (MidiPorts::getOutputPortNumber (VirtualMidi::identifierFor (handle)));
+        engine.AnsweredFlag = true;
+        engine.getPOLL();
+
+        EXPECT_FALSE (engine.AnsweredFlag);
+        ASSERT_TRUE (testsupport::waitFor ([&] { const std::lock_guard<std::mutex> guard (lock); return ! sent.empty(); }));
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            ASSERT_EQ (sent.size(), 1u);
+            EXPECT_EQ (testsupport::hex (sent[0]), "F0 7E 7F 06 01 F7");
+        }
+
+        juce::Array<StateMessage32> words32;
+        juce::Array<StateMessage64> words64;
+        engine.takePendingEvents (words32, words64);
+        EXPECT_EQ (std::vector<StateMessage32> (words32.begin(), words32.end()),
+                   std::vector<StateMessage32> ({ 0x04000000u, 0x04000000u }));
+    }
+    VirtualMidi::remove (handle);
 }

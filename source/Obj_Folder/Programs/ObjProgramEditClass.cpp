@@ -1,5 +1,7 @@
 #include "ObjProgramEditClass.h"
 
+#include "DataMBHolderClass.h"
+
 namespace
 {
     struct ModSource
@@ -98,10 +100,7 @@ void ObjProgramEditClass::getObjName (juce::MemoryBlock& block) const
 
 juce::String ObjProgramEditClass::CategoryPrg_M (int category)
 {
-    static const char* const names[] = { "-----------",    "PIANO",         "E. PIANO",      "CLAV",
-                                         "ORGAN",          "STRINGS / PADS", "BRASS / WINDS", "VOICES / MISC",
-                                         "LEADS / SYNTH",  "GUITAR / BASS", "DRUMS / PERC" };
-    return juce::isPositiveAndBelow (category, (int) juce::numElementsInArray (names)) ? names[category] : "";
+    return juce::isPositiveAndNotGreaterThan (category, 10) ? DataMBHolderClass::CategoryPrg_M (category) : juce::String();
 }
 
 //==============================================================================
@@ -268,15 +267,8 @@ int ObjProgramEditClass::get_ip_StrLen (int item) const
 
 juce::String ObjProgramEditClass::IP_Description (int item) const
 {
-    const auto length = get_ip_StrLen (item);
-    const auto start = layout().infoItemStart (item) + ProgramLayout::infoItemHead;
-
-    juce::String text;
-    for (int i = 0; i < length; ++i)
-        if (const auto b = Payload.Get_IntU8 (start + i); b != 0)
-            text += (juce::juce_wchar) b;
-
-    return text;
+    const auto blocks = layout();
+    return blocks.infoCounts() ? blocks.infoItemText (Payload, item) : juce::String();
 }
 
 int ObjProgramEditClass::get_Item_Count_VP() const

@@ -53,3 +53,18 @@ int ProgramLayout::infoItemStart (int item) const noexcept
 {
     return juce::isPositiveAndBelow (item, infoItemCount()) ? itemStarts[(size_t) item] : -1;
 }
+
+juce::String ProgramLayout::infoItemText (const EditDataClass& payload, int item) const
+{
+    const auto start = infoItemStart (item);
+    if (start < 0)
+        return {};
+
+    juce::String text;
+    const auto length = payload.Get_IntU8 (start + 7);
+    for (int i = 0; i < length; ++i)
+        if (const auto b = payload.Get_IntU8 (start + infoItemHead + i); b != 0)
+            text += (juce::juce_wchar) b;
+
+    return text;
+}

@@ -99,6 +99,9 @@ public:
     int infoItemCount() const noexcept { return (int) itemStarts.size(); }
     /** Payload position of info item i, or -1 when there is no such item. */
     int infoItemStart (int item) const noexcept;
+    /** Text of info item i: its t bytes, NUL bytes skipped, every other byte the character of that
+        code; "" when there is no such item. */
+    juce::String infoItemText (const EditDataClass& payload, int item) const;
     /** The info block counts (is at least 20 bytes long). */
     bool infoCounts() const noexcept { return infoLength() >= minimumBlock; }
 

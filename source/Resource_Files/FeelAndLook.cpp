@@ -1,0 +1,191 @@
+#include "FeelAndLook.h"
+
+#include "BrushedAl.h"
+#include "ImagePieces.h"
+
+#include <tuple>
+
+namespace
+{
+    juce::Image decode (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
+
+    /** Height of the brushed strip picture, and the panel height below which one strip suffices. */
+    constexpr int stripRows = 114;
+    constexpr int stripWidth = 1009;
+}
+
+FeelAndLook::FeelAndLook() : recessedPad (decode (recessedPad_png, recessedPad_pngSize)) {}
+
+FeelAndLook::~FeelAndLook() = default;
+
+void FeelAndLook::loadRackPieces()
+{
+    if (rackPiecesLoaded)
+        return;
+
+    const std::tuple<juce::Image*, const char*, int> pieces[] = {
+        { &topPortion_noGloss, BrushedAl::topPortion_noGloss_png, BrushedAl::topPortion_noGloss_pngSize },
+        { &mvpanel_t, mvpanel_t_png, mvpanel_t_pngSize },
+        { &mvpanel_b, mvpanel_b_png, mvpanel_b_pngSize },
+        { &mvpanel_l, mvpanel_l_png, mvpanel_l_pngSize },
+        { &mvpanel_r, mvpanel_r_png, mvpanel_r_pngSize },
+        { &mvpanel_i_tl, mvpanel_i_tl_png, mvpanel_i_tl_pngSize },
+        { &mvpanel_i_tr, mvpanel_i_tr_png, mvpanel_i_tr_pngSize },
+        { &mvpanel_i_bl, mvpanel_i_bl_png, mvpanel_i_bl_pngSize },
+        { &mvpanel_i_br, mvpanel_i_br_png, mvpanel_i_br_pngSize },
+        { &mvpanel_tl, mvpanel_tl_png, mvpanel_tl_pngSize },
+        { &mvpanel_tr_, mvpanel_tr__png, mvpanel_tr__pngSize },
+        { &mvpanel_bl, mvpanel_bl_png, mvpanel_bl_pngSize },
+        { &mvpanel_br, mvpanel_br_png, mvpanel_br_pngSize },
+        { &mvpanel_gloss, mvpanel_gloss_png, mvpanel_gloss_pngSize },
+    };
+    for (const auto& [image, data, size] : pieces)
+        *image = decode (data, size);
+    rackPiecesLoaded = true;
+}
+
+void FeelAndLook::loadBoxPieces()
+{
+    if (boxPiecesLoaded)
+        return;
+
+    const std::tuple<juce::Image*, const char*, int> pieces[] = {
+        { &gridFrame_tl, gridFrame_tl_png, gridFrame_tl_pngSize }, { &gridFrame_tr, gridFrame_tr_png, gridFrame_tr_pngSize },
+        { &gridFrame_bl, gridFrame_bl_png, gridFrame_bl_pngSize }, { &gridFrame_br, gridFrame_br_png, gridFrame_br_pngSize },
+        { &gridFrame_t, gridFrame_t_png, gridFrame_t_pngSize },    { &gridFrame_b, gridFrame_b_png, gridFrame_b_pngSize },
+        { &gridFrame_l, gridFrame_l_png, gridFrame_l_pngSize },    { &gridFrame_r, gridFrame_r_png, gridFrame_r_pngSize },
+    };
+    for (const auto& [image, data, size] : pieces)
+        *image = decode (data, size);
+    boxPiecesLoaded = true;
+}
+
+void FeelAndLook::drawPanelFrame (juce::Graphics& g, int w, int h)
+{
+    const int cw = mvpanel_tl.getWidth();
+    ImagePieces::draw (g, mvpanel_t, 0, 0, w, 7, 0, 0, 50, 7);
+    ImagePieces::draw (g, mvpanel_b, 0, h - 7, w, 7, 0, 0, 50, 7);
+    ImagePieces::draw (g, mvpanel_l, 0, 0, 7, h, 0, 0, 7, 50);
+    ImagePieces::draw (g, mvpanel_r, w - 7, 0, 7, h, 0, 0, 7, 50);
+    g.drawImageAt (mvpanel_tl, 0, 0);
+    g.drawImageAt (mvpanel_tr_, w - cw, 0);
+    g.drawImageAt (mvpanel_bl, 0, h - cw);
+    g.drawImageAt (mvpanel_br, w - cw, h - cw);
+}
+
+void FeelAndLook::drawBrushedStrips (juce::Graphics& g, int w, int h)
+{
+    const int dw = w - 10;
+    const int sw = w < stripWidth ? w - 10 : stripWidth;
+
+    if (h < stripRows + 10)
+    {
+        ImagePieces::draw (g, topPortion_noGloss, 5, 5, dw, h - 10, 0, 0, sw, h - 10);
+        return;
+    }
+
+    // Full strips; the last one takes the rest (a rest of 115 to 118 rows stretches the strip).
+    for (int y = 5;; y += stripRows)
+    {
+        if (y > h - (stripRows + 10))
+        {
+            ImagePieces::draw (g, topPortion_noGloss, 5, y, dw, h - 5 - y, 0, 0, sw, h - 5 - y);
+            return;
+        }
+        ImagePieces::draw (g, topPortion_noGloss, 5, y, dw, stripRows, 0, 0, sw, stripRows);
+    }
+}
+
+void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, const std::function<void (juce::Graphics&)>& paintPanel)
+{
+    loadRackPieces();
+    if (w <= 0 || h <= 0)
+        return;
+
+    juce::Image panel (juce::Image::RGB, w, h, true);
+    {
+        juce::Graphics pg (panel);
+        paintPanel (pg);
+    }
+    g.drawImageAt (panel, x, y);
+}
+
+void FeelAndLook::MakeRackPanelCNTallum (juce::Graphics& g, int x, int y, int w, int h, unsigned int gloss)
+{
+    composePanel (g, x, y, w, h, [&] (juce::Graphics& pg) {
+        pg.setColour (juce::Colours::black);
+        drawPanelFrame (pg, w, h);
+        g.setColour (juce::Colours::black);
+        drawBrushedStrips (pg, w, h);
+        pg.setColour (juce::Colour (gloss));
+        ImagePieces::draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
+    });
+}
+
+void FeelAndLook::MakeRackPanelSEL (juce::Graphics& g, int x, int y, int w, int h, unsigned int fill)
+{
+    composePanel (g, x, y, w, h, [&] (juce::Graphics& pg) {
+        pg.setColour (juce::Colour (fill));
+        pg.fillAll();
+        drawPanelFrame (pg, w, h);
+    });
+}
+
+void FeelAndLook::MakeLCDFrame (juce::Graphics& g, int x, int y, int w, int h, int innerW, int innerH)
+{
+    if (w <= 0 || h <= 0)
+        return;
+
+    juce::Image plate (juce::Image::RGB, w, h, true);
+    plate.clear (plate.getBounds(), juce::Colour (0xff000000));
+    g.drawImageAt (plate, x - (w - innerW) / 2, y - (h - innerH) / 2);
+}
+
+void FeelAndLook::MakeRamka (juce::Graphics& g, int x, int y, int w, int h)
+{
+    loadBoxPieces();
+
+    const int X = x - 2, Y = y - 2, W = w + 4, H = h + 4;
+    g.setColour (juce::Colours::black);
+
+    ImagePieces::draw (g, gridFrame_tl, X - 4, Y - 4, 10, 10, 0, 0, 10, 10);
+    ImagePieces::draw (g, gridFrame_tr, X + W - 6, Y - 4, 10, 10, 0, 0, 10, 10);
+    ImagePieces::draw (g, gridFrame_br, X + W - 6, Y + H - 6, 10, 10, 0, 0, 10, 10);
+    ImagePieces::draw (g, gridFrame_bl, X - 4, Y + H - 6, 10, 10, 0, 0, 10, 10);
+
+    ImagePieces::draw (g, gridFrame_l, X - 4, Y + 6, 4, H - 12, 0, 0, 4, 425);
+    ImagePieces::draw (g, gridFrame_r, X + W, Y + 6, 4, H - 12, 0, 0, 4, 425);
+
+    ImagePieces::draw (g, gridFrame_t, X + 6, Y - 4, W - 12, 4, 0, 0, 267, 4);
+    ImagePieces::draw (g, gridFrame_b, X + 6, Y + H, W - 12, 4, 0, 0, 267, 4);
+}
+
+void FeelAndLook::MakeRackPanelCNT (juce::Graphics& g, int x, int y, int w, int h, unsigned int)
+{
+    g.setColour (juce::Colours::black);
+    composePanel (g, x, y, w, h, [&] (juce::Graphics& pg) {
+        pg.setColour (juce::Colours::black);
+        drawPanelFrame (pg, w, h);
+        pg.setColour (juce::Colour (0xff161616));
+        pg.fillRect (5, 5, w - 10, h - 10);
+        pg.setColour (juce::Colours::black);
+        ImagePieces::draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
+    });
+}
+
+void FeelAndLook::MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h, unsigned int)
+{
+    const auto background = decode (bgrnd_gradient_png, bgrnd_gradient_pngSize);
+    g.setColour (juce::Colours::black);
+    composePanel (g, x, y, w, h, [&] (juce::Graphics& pg) {
+        pg.setColour (juce::Colours::black);
+        ImagePieces::draw (pg, background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+        drawPanelFrame (pg, w, h);
+    });
+}
+
+void FeelAndLook::Drop_Shadow (juce::Graphics& g, float x, float y, float w, float h, float cornerSize, float offset)
+{
+    g.setColour (juce::Colour (0x6c000000));
+    g.fillRoundedRectangle (x + offset, y + offset, w, h, cornerSize);
+}

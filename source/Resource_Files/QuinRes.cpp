@@ -1,0 +1,5 @@
+#include "QuinRes.h"
+
+QuinRes::QuinRes() = default;
+
+QuinRes::~QuinRes() = default;

@@ -1,0 +1,194 @@
+#include "VQ5Class.h"
+
+#include "BankFileTags.h"
+#include "Factory_Banks_ZQ8.h"
+#include "MidiCntrState.h"
+
+namespace
+{
+    /** A bank that has a user bank file: its file, its factory image and the ids indexed at load. */
+    struct BankFileSpec
+    {
+        int type;
+        const char* fileName;
+        const char* const* factoryData;
+        const int* factorySize;
+        int lastId;
+    };
+
+    constexpr BankFileSpec bankFiles[] = {
+        { OBJ_PROGRAM, "ZQ8_ProgramData.dat", &Factory_Banks_ZQ8::zq8_program_data_dat, &Factory_Banks_ZQ8::zq8_program_data_datSize, 2048 },
+        { OBJ_SETUP, "ZQ8_SetupData.dat", &Factory_Banks_ZQ8::zq8_setup_data_dat, &Factory_Banks_ZQ8::zq8_setup_data_datSize, 2048 },
+        { OBJ_FXCHAIN, "ZQ8_FX_Chain_Data.dat", &Factory_Banks_ZQ8::zq8_fx_chain_data_dat, &Factory_Banks_ZQ8::zq8_fx_chain_data_datSize, 8192 },
+        { OBJ_KEYMAP, "ZQ8_KeyMap_Data.dat", &Factory_Banks_ZQ8::zq8_keyMap_data_dat, &Factory_Banks_ZQ8::zq8_keyMap_data_datSize, 8192 },
+        { OBJ_INTONATION, "ZQ8_Pat_Int_Data.dat", &Factory_Banks_ZQ8::zq8_pat_int_data_dat, &Factory_Banks_ZQ8::zq8_pat_int_data_datSize, 2560 },
+        { OBJ_SHIFTPATTERN, "ZQ8_Pat_Shift_Data.dat", &Factory_Banks_ZQ8::zq8_pat_shift_data_dat, &Factory_Banks_ZQ8::zq8_pat_shift_data_datSize, 2560 },
+        { OBJ_VELPATTERN, "ZQ8_Pat_Vel_Data.dat", &Factory_Banks_ZQ8::zq8_pat_vel_data_dat, &Factory_Banks_ZQ8::zq8_pat_vel_data_datSize, 2560 },
+        { OBJ_ARP, "ZQ8_Arp_Data.dat", &Factory_Banks_ZQ8::zq8_arp_data_dat, &Factory_Banks_ZQ8::zq8_arp_data_datSize, 2047 },
+        { OBJ_SONG, "ZQ8_Song_Data.dat", &Factory_Banks_ZQ8::zq8_song_data_dat, &Factory_Banks_ZQ8::zq8_song_data_datSize, 2560 },
+        { OBJ_ALG, "ZQ8_Alg_Data.dat", &Factory_Banks_ZQ8::zq8_alg_data_dat, &Factory_Banks_ZQ8::zq8_alg_data_datSize, 2560 },
+    };
+
+    const BankFileSpec* specFor (int type)
+    {
+        for (const auto& spec : bankFiles)
+            if (spec.type == type)
+                return &spec;
+        return nullptr;
+    }
+
+    /** True when the image begins with the bank head of its type ("Prog*Bank>" for programs). */
+    bool hasHeadOf (int type, const juce::MemoryBlock& image)
+    {
+        const auto* tags = BankFileTags::forType (type);
+        if (tags == nullptr)
+            return false;
+        const auto head = tags->head();
+        return image.getSize() >= head.size() && std::memcmp (image.getData(), head.data(), head.size()) == 0;
+    }
+}
+
+VQ5Class::VQ5Class()
+{
+    for (int channel = 0; channel < 16; ++channel)
+    {
+        ChannelNumbers.add (1);
+        addChildComponent (ProgramEdit.add (new ObjProgramEditClass()));
+    }
+
+    Master = std::make_unique<ObjMasterClass>();
+    addChildComponent (*Master);
+}
+
+VQ5Class::~VQ5Class()
+{
+    removeAllChildren();
+}
+
+//==================================================================================================
+
+juce::File VQ5Class::userBankFile (int type)
+{
+    const auto* spec = specFor (type);
+    return spec != nullptr ? MidiCntrState::appFile (spec->fileName) : juce::File();
+}
+
+namespace
+{
+    juce::MemoryBlock wholeFile (const juce::File& file)
+    {
+        juce::MemoryBlock bytes;
+        if (file.existsAsFile() && ! file.loadFileAsData (bytes))
+            bytes.reset();
+        return bytes;
+    }
+}
+
+juce::MemoryBlock VQ5Class::Load_DataFileProgram() { return wholeFile (userBankFile (OBJ_PROGRAM)); }
+juce::MemoryBlock VQ5Class::Load_DataFileSetup() { return wholeFile (userBankFile (OBJ_SETUP)); }
+juce::MemoryBlock VQ5Class::Load_DataFileFXChain() { return wholeFile (userBankFile (OBJ_FXCHAIN)); }
+juce::MemoryBlock VQ5Class::Load_DataFileSong() { return wholeFile (userBankFile (OBJ_SONG)); }
+juce::MemoryBlock VQ5Class::Load_DataFileKeyMap() { return wholeFile (userBankFile (OBJ_KEYMAP)); }
+juce::MemoryBlock VQ5Class::Load_DataFilePatInt() { return wholeFile (userBankFile (OBJ_INTONATION)); }
+juce::MemoryBlock VQ5Class::Load_DataFilePatShift() { return wholeFile (userBankFile (OBJ_SHIFTPATTERN)); }
+juce::MemoryBlock VQ5Class::Load_DataFilePatVel() { return wholeFile (userBankFile (OBJ_VELPATTERN)); }
+juce::MemoryBlock VQ5Class::Load_DataFileArpPreset() { return wholeFile (userBankFile (OBJ_ARP)); }
+juce::MemoryBlock VQ5Class::Load_DataFileAlg() { return wholeFile (userBankFile (OBJ_ALG)); }
+
+void VQ5Class::Preload_Factory_Objects (int type)
+{
+    const auto* spec = specFor (type);
+    auto* bank = getBank (type);
+    if (spec == nullptr || bank == nullptr)
+        return;
+
+    Factory_Banks_ZQ8 factory;
+    auto image = wholeFile (userBankFile (type));
+
+    refusedTypes.removeFirstMatchingValue (type);
+    if (! image.isEmpty() && ! hasHeadOf (type, image))
+    {
+        refusedTypes.add (type);
+        image.reset();
+    }
+
+    if (image.isEmpty())
+        image.append (*spec->factoryData, (size_t) *spec->factorySize);
+
+    bank->Set_Data (type, image, 1, spec->lastId, true);
+}
+
+DataMBHolderClass* VQ5Class::getBank (int type)
+{
+    return const_cast<DataMBHolderClass*> (static_cast<const VQ5Class&> (*this).getBank (type));
+}
+
+const DataMBHolderClass* VQ5Class::getBank (int) const
+{
+    return nullptr;
+}
+
+void VQ5Class::GetArray (juce::MemoryBlock& source, juce::MemoryBlock& destination, int start, int count)
+{
+    const auto size = (int) source.getSize();
+    const auto from = juce::jlimit (0, size, start);
+    const auto to = (int) juce::jlimit ((juce::int64) from, (juce::int64) size, (juce::int64) start + count);
+    if (to > from)
+        destination.replaceAll (static_cast<const char*> (source.getData()) + from, (size_t) (to - from));
+    else
+        destination.reset();
+}
+
+//==================================================================================================
+
+juce::String VQ5Class::Get_ObjName (int displayId, int objectId) const
+{
+    if (objectId < 1)
+        return "NONE";
+
+    // Display id x00 (and 2102) gives number and name, x01 the name alone.
+    static constexpr std::pair<int, int> banksByHundreds[] = {
+        { 2100, OBJ_PROGRAM }, { 2200, OBJ_FXCHAIN }, { 2300, OBJ_SONG }, { 2400, OBJ_SHIFTPATTERN },
+        { 2500, OBJ_VELPATTERN }, { 2600, OBJ_INTONATION }, { 2700, OBJ_KEYMAP }, { 2800, OBJ_SETUP }, { 2900, OBJ_ARP },
+    };
+
+    const auto number = juce::String (objectId) + " ";
+    for (const auto& [hundreds, type] : banksByHundreds)
+    {
+        const bool withNumber = displayId == hundreds || (displayId == 2102 && hundreds == 2100);
+        if (! withNumber && displayId != hundreds + 1)
+            continue;
+
+        if (displayId == 2900 && objectId == 1)
+            return "Edited Arp";
+
+        const auto* bank = getBank (type);
+        const auto name = bank != nullptr ? bank->GetObjName (objectId) : juce::String();
+        return withNumber ? number + name : name;
+    }
+
+    return number;
+}
+
+juce::String VQ5Class::GetModDescriprion (int controllerId)
+{
+    static const std::pair<int, const char*> sources[] = {
+        { 9, "Alt Control" }, { 14, "Delay Control" }, { 17, "Enable" }, { 83, "Cross Fade" },
+        { 86, "ASR 1 Trigger" }, { 91, "ASR 2 Trigger" }, { 98, "LFO 1 Rate Control" }, { 103, "LFO 2 Rate Control" },
+        { 112, "Function 1 in A" }, { 113, "Function 2 in A" }, { 114, "Function 3 in A" }, { 115, "Function 4 in A" },
+        { 116, "Function 1 in B" }, { 117, "Function 2 in B" }, { 118, "Function 3 in B" }, { 119, "Function 4 in B" },
+        { 136, "Envelope Cntr Attack" }, { 137, "Envelope Cntr Decay" }, { 138, "Envelope Cntr Release" },
+        { 139, "Envelope Cntr Impact" }, { 212, "DSP Source 1 Level" }, { 214, "DSP Depth Cntr Level" },
+        { 217, "DSP Source 2 Level" }, { 222, "DSP Source 1 Pitch" }, { 224, "DSP Depth Cntr Pitch" },
+        { 227, "DSP Source 2 Pitch" }, { 282, "Layer FX send" }, { 404, "DSP Source 1 Block 1" },
+        { 406, "DSP Depth Cntr Block 1" }, { 409, "DSP Source 2 Block 1" }, { 504, "DSP Source 1 Block 2" },
+        { 506, "DSP Depth Cntr Block 2" }, { 509, "DSP Source 2 Block 2" }, { 604, "DSP Source 1 Block 3" },
+        { 606, "DSP Depth Cntr Block 3" }, { 609, "DSP Source 2 Block 3" }, { 704, "DSP Source 1 Block 4" },
+        { 706, "DSP Depth Cntr Block 4" }, { 709, "DSP Source 2 Block 4" },
+    };
+
+    for (const auto& [id, text] : sources)
+        if (id == controllerId)
+            return text;
+    return {};
+}

@@ -1,0 +1,292 @@
+#include "InstrumentSimulator.h"
+#include "MidiPorts.h"
+#include "VirtualMidi.h"
+
+#include <algorithm>
+
+namespace testsupport
+{
+    namespace
+    {
+        // Instrument messages: F0 07 44 03, device id, message type, body, F7.
+        constexpr juce::uint8 msgParamSet = 0x11, msgProgramSelect = 0x20, msgChannelSet = 0x40;
+
+        bool isInstrumentMessage (const std::vector<juce::uint8>& m)
+        {
+            return m.size() >= 7 && m[0] == 0xF0 && m[1] == 0x07 && m[2] == 0x44 && m[3] == 0x03 && m.back() == 0xF7;
+        }
+
+        bool isIdentityRequest (const std::vector<juce::uint8>& m)
+        {
+            return m.size() == 6 && m[0] == 0xF0 && m[1] == 0x7E && m[3] == 0x06 && m[4] == 0x01 && m[5] == 0xF7;
+        }
+
+        std::vector<int> toInts (const std::vector<juce::uint8>& bytes)
+        {
+            return std::vector<int> (bytes.begin(), bytes.end());
+        }
+
+        // The controllers of a parameter run before the last (119, which completes it): domain,
+        // zone, section, index, parameter, value high.
+        constexpr int runControllers[] = { 110, 111, 112, 113, 114, 118 };
+
+        int runSlot (int controller)
+        {
+            const auto* end = std::end (runControllers);
+            const auto* found = std::find (std::begin (runControllers), end, controller);
+            return found == end ? -1 : (int) (found - std::begin (runControllers));
+        }
+    }
+
+    bool InstrumentSimulator::ParameterEdit::operator== (const ParameterEdit& o) const
+    {
+        return channel == o.channel && domain == o.domain && zone == o.zone && section == o.section && index == o.index
+               && param == o.param && value == o.value;
+    }
+
+    InstrumentSimulator::InstrumentSimulator (const juce::String& name)
+        : outputHandle (VirtualMidi::addOutput (name, [this] (const juce::MidiMessage& m) { hear (m); })),
+          inputHandle (VirtualMidi::addInput (name))
+    {
+        programs.fill (-1);
+        thread = std::thread ([this] { run(); });
+    }
+
+    InstrumentSimulator::~InstrumentSimulator()
+    {
+        VirtualMidi::remove (outputHandle);
+        VirtualMidi::remove (inputHandle);
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            stopping = true;
+        }
+        changed.notify_all();
+        thread.join();
+    }
+
+    int InstrumentSimulator::programInputPort() const
+    {
+        return MidiPorts::getInputPortNumber (VirtualMidi::identifierFor (inputHandle));
+    }
+
+    int InstrumentSimulator::programOutputPort() const
+    {
+        return MidiPorts::getOutputPortNumber (VirtualMidi::identifierFor (outputHandle));
+    }
+
+    void InstrumentSimulator::setSilent (bool s)
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        silent = s;
+    }
+
+    void InstrumentSimulator::setReplyDelay (int milliseconds)
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        replyDelayMs = juce::jmax (0, milliseconds);
+    }
+
+    void InstrumentSimulator::setIdentity (Identity i)
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        identity = i;
+    }
+
+    void InstrumentSimulator::setEcho (bool e)
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        echo = e;
+    }
+
+    std::vector<std::vector<int>> InstrumentSimulator::heard() const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return heardLog;
+    }
+
+    bool InstrumentSimulator::waitForHeard (size_t count, int timeoutMs) const
+    {
+        return waitFor ([this, count] { return heard().size() >= count; }, timeoutMs);
+    }
+
+    std::vector<std::vector<int>> InstrumentSimulator::sent() const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return sentLog;
+    }
+
+    bool InstrumentSimulator::waitForSent (size_t count, int timeoutMs) const
+    {
+        return waitFor ([this, count] { return sent().size() >= count; }, timeoutMs);
+    }
+
+    std::vector<InstrumentSimulator::ParameterEdit> InstrumentSimulator::edits() const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return editLog;
+    }
+
+    int InstrumentSimulator::selectedProgram (int ch) const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return ch >= 0 && ch < 16 ? programs[(size_t) ch] : -1;
+    }
+
+    int InstrumentSimulator::instrumentChannel() const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return channel;
+    }
+
+    int InstrumentSimulator::selectedSetup() const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return setup;
+    }
+
+    std::vector<int> InstrumentSimulator::identityReply (Identity i)
+    {
+        // Device 0, general information, identity reply, manufacturer 07, model, software 1.0.9.
+        return { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, i.familyLow, i.familyHigh, i.memberLow, i.memberHigh,
+                 0x01, 0x00, 0x09, 0x00, 0xF7 };
+    }
+
+    void InstrumentSimulator::hear (const juce::MidiMessage& piece)
+    {
+        const auto* data = piece.getRawData();
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            incoming.emplace_back (data, data + piece.getRawDataSize());
+        }
+        changed.notify_all();
+    }
+
+    void InstrumentSimulator::run()
+    {
+        for (;;)
+        {
+            Bytes piece;
+            {
+                std::unique_lock<std::mutex> guard (lock);
+                changed.wait (guard, [this] { return stopping || ! incoming.empty(); });
+                if (stopping)
+                    return;
+                piece = std::move (incoming.front());
+                incoming.pop_front();
+            }
+
+            // A long SysEx message arrives in pieces: only the first begins with F0, only the last
+            // ends with F7. Data bytes with no message begun are dropped, as on a MIDI line.
+            if (! piece.empty() && piece.front() == 0xF0)
+                gathering.clear();
+            else if (gathering.empty() && ! piece.empty() && piece.front() < 0x80)
+                continue;
+
+            if (! gathering.empty() || (! piece.empty() && piece.front() == 0xF0))
+            {
+                gathering.insert (gathering.end(), piece.begin(), piece.end());
+                if (gathering.back() != 0xF7)
+                    continue;
+                piece.swap (gathering);
+                gathering.clear();
+            }
+
+            handle (piece);
+        }
+    }
+
+    void InstrumentSimulator::handle (const Bytes& message)
+    {
+        bool echoing;
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            heardLog.push_back (toInts (message));
+            echoing = echo;
+        }
+
+        if (echoing)
+            send (message);
+
+        if (isIdentityRequest (message))
+        {
+            Identity answering;
+            {
+                const std::lock_guard<std::mutex> guard (lock);
+                answering = identity;
+            }
+            const auto reply = identityReply (answering);
+            answer (Bytes (reply.begin(), reply.end()));
+        }
+        else if (isInstrumentMessage (message))
+        {
+            handleInstrumentMessage (message);
+        }
+        else if (message.size() == 3 && (message[0] & 0xF0) == 0xB0)
+        {
+            handleController (message[0] & 0x0F, message[1], message[2]);
+        }
+    }
+
+    void InstrumentSimulator::handleController (int ch, int controller, int value)
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        auto& run = runs[(size_t) ch];
+
+        if (const auto slot = runSlot (controller); slot >= 0)
+        {
+            run[(size_t) slot] = value;
+            return;
+        }
+
+        if (controller == 119)
+            editLog.push_back ({ ch, run[0], run[1], run[2], run[3], run[4], run[5] * 128 + value - 8192 });
+    }
+
+    void InstrumentSimulator::handleInstrumentMessage (const Bytes& m)
+    {
+        // m[4] is the device id, m[5] the message type; the body runs to the F7. Message types
+        // with no case here (dump requests, dumps, object input and output) are heard and logged
+        // only.
+        const std::lock_guard<std::mutex> guard (lock);
+
+        switch (m[5])
+        {
+            case msgProgramSelect:
+                if (m.size() == 10 && m[6] < 16)
+                    programs[m[6]] = m[7] * 128 + m[8];
+                break;
+            case msgChannelSet:
+                if (m.size() == 8)
+                    channel = m[6];
+                break;
+            case msgParamSet:
+                if (m.size() == 9)
+                    setup = m[6] * 128 + m[7];
+                break;
+            default:
+                break;
+        }
+    }
+
+    void InstrumentSimulator::answer (const Bytes& message)
+    {
+        {
+            std::unique_lock<std::mutex> guard (lock);
+            if (silent)
+                return;
+            const auto delay = std::chrono::milliseconds (replyDelayMs);
+            if (delay.count() > 0 && changed.wait_for (guard, delay, [this] { return stopping; }))
+                return;
+        }
+        send (message);
+    }
+
+    void InstrumentSimulator::send (const Bytes& message)
+    {
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            sentLog.push_back (toInts (message));
+        }
+        VirtualMidi::inject (inputHandle, juce::MidiMessage (message.data(), (int) message.size()));
+    }
+}

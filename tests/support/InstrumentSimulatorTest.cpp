@@ -1,0 +1,156 @@
+#include "InstrumentSimulator.h"
+#include "MIDI_OUT_Control.h"
+#include "MidiInputRecorder.h"
+#include "MidiPorts.h"
+#include "VirtualMidi.h"
+
+using testsupport::bytes;
+using testsupport::InstrumentSimulator;
+using testsupport::MidiInputRecorder;
+
+namespace
+{
+    using Bytes = std::vector<int>;
+
+    /** The program's side of the link: the output object and an input port on the simulator. */
+    class InstrumentSimulatorTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            VirtualMidi::clear();
+            simulator = std::make_unique<InstrumentSimulator>();
+            out.Activate_Port (simulator->programOutputPort());
+            ASSERT_TRUE (out.isActive());
+            in = MidiPorts::openInput (simulator->programInputPort(), program);
+            ASSERT_NE (in, nullptr);
+            in->start();
+        }
+
+        void TearDown() override
+        {
+            in.reset();
+            out.Deactivate_Port();
+            simulator.reset();
+            VirtualMidi::clear();
+        }
+
+        std::vector<Bytes> programHeard() const
+        {
+            std::vector<Bytes> result;
+            for (const auto& d : program.deliveries())
+                result.push_back (d.bytes);
+            return result;
+        }
+
+        void sendIdentityRequest() { out.Send_SYSEX (bytes ({ 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 })); }
+
+        const Bytes identityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
+        std::unique_ptr<InstrumentSimulator> simulator;
+        MIDI_OUT_Control out;
+        MidiInputRecorder program;
+        std::unique_ptr<MidiInputPort> in;
+    };
+}
+
+TEST_F (InstrumentSimulatorTest, AnswersTheIdentityRequestAsTheInstrumentOrAnotherModel)
+{
+    sendIdentityRequest();
+    ASSERT_TRUE (program.waitForCount (1));
+    const Bytes zq8Reply { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x44, 0x00, 0x03, 0x00, 0x01, 0x00, 0x09, 0x00, 0xF7 };
+    EXPECT_EQ (programHeard(), (std::vector<Bytes> { zq8Reply }));
+    EXPECT_EQ (simulator->heard(), (std::vector<Bytes> { identityRequest }));
+    EXPECT_NE (program.deliveries()[0].thread, std::this_thread::get_id());
+
+    simulator->setIdentity ({ 0x41, 0x00, 0x01, 0x00 });
+    sendIdentityRequest();
+    ASSERT_TRUE (program.waitForCount (2));
+    const auto reply = programHeard()[1];
+    EXPECT_EQ (Bytes (reply.begin() + 6, reply.begin() + 10), (Bytes { 0x41, 0x00, 0x01, 0x00 }));
+
+    // Only the identity request is answered.
+    out.Send_SYSEX (bytes ({ 0xF0, 0x7E, 0x7F, 0x06, 0x02, 0xF7 }));
+    out.Send_CC (1, 7, 100);
+    ASSERT_TRUE (simulator->waitForHeard (4));
+    testsupport::dispatchPending (30);
+    EXPECT_EQ (program.deliveries().size(), 2u);
+}
+
+TEST_F (InstrumentSimulatorTest, SilentHearsButDoesNotAnswer)
+{
+    simulator->setSilent (true);
+    sendIdentityRequest();
+    ASSERT_TRUE (simulator->waitForHeard (1));
+    testsupport::dispatchPending (50);
+    EXPECT_TRUE (program.deliveries().empty());
+    EXPECT_TRUE (simulator->sent().empty());
+
+    simulator->setSilent (false);
+    sendIdentityRequest();
+    EXPECT_TRUE (program.waitForCount (1));
+}
+
+TEST_F (InstrumentSimulatorTest, AnswersLateWhenToldTo)
+{
+    simulator->setReplyDelay (150);
+    const auto start = juce::Time::getMillisecondCounterHiRes();
+    sendIdentityRequest();
+    ASSERT_TRUE (simulator->waitForHeard (1));
+    testsupport::dispatchPending (50);
+    EXPECT_TRUE (program.deliveries().empty());
+    ASSERT_TRUE (program.waitForCount (1));
+    EXPECT_GE (juce::Time::getMillisecondCounterHiRes() - start, 150.0);
+}
+
+TEST_F (InstrumentSimulatorTest, EchoSendsBackWhatItHearsWholeAsALoopWould)
+{
+    simulator->setEcho (true);
+    simulator->setSilent (true);
+
+    juce::MemoryBlock longMessage (600);
+    for (size_t i = 0; i < longMessage.getSize(); ++i)
+        longMessage[i] = (char) (i % 128);
+    longMessage[0] = (char) 0xF0;
+    longMessage[599] = (char) 0xF7;
+
+    sendIdentityRequest();
+    ASSERT_TRUE (simulator->waitForHeard (1)); // a long SysEx drops buffered messages not yet sent
+    out.Send_SYSEX (longMessage);
+    out.Send_NoteOn (2, 60, 100);
+
+    ASSERT_TRUE (program.waitForCount (3));
+    const std::vector<Bytes> expected { identityRequest, testsupport::toVector (longMessage), { 0x91, 60, 100 } };
+    EXPECT_EQ (programHeard(), expected);
+    EXPECT_EQ (simulator->heard(), expected);
+
+    // Echo and answers together: the request comes back, then the reply.
+    simulator->setSilent (false);
+    sendIdentityRequest();
+    ASSERT_TRUE (program.waitForCount (5));
+    EXPECT_EQ (programHeard()[3], identityRequest);
+    EXPECT_EQ (programHeard()[4], InstrumentSimulator::identityReply ({}));
+}
+
+TEST_F (InstrumentSimulatorTest, TakesInParameterRunsProgramSelectsAndChannelChanges)
+{
+    juce::MidiBuffer run;
+    for (const auto& [controller, value] : std::vector<std::pair<int, int>> {
+             { 110, 1 }, { 111, 0 }, { 112, 1 }, { 113, 0 }, { 114, 22 }, { 118, 63 }, { 119, 127 } })
+        run.addEvent (juce::MidiMessage::controllerEvent (4, controller, value), 0);
+    out.SEND_MIDI (run);
+
+    out.send_Program_Change (3, 1, 44);
+    auto channelSet = bytes ({ 0x40, 0x05 });
+    out.SEND_QVT_SYSEX (channelSet);
+    auto setupSet = bytes ({ 0x11, 0x01, 0x02 });
+    out.SEND_QVT_SYSEX (setupSet);
+
+    ASSERT_TRUE (simulator->waitForHeard (10));
+    const std::vector<InstrumentSimulator::ParameterEdit> expected { { 3, 1, 0, 1, 0, 22, -1 } };
+    EXPECT_EQ (simulator->edits(), expected);
+    EXPECT_EQ (simulator->selectedProgram (3), 172);
+    EXPECT_EQ (simulator->selectedProgram (4), -1);
+    EXPECT_EQ (simulator->instrumentChannel(), 5);
+    EXPECT_EQ (simulator->selectedSetup(), 130);
+    EXPECT_TRUE (simulator->sent().empty());
+}

@@ -1,0 +1,96 @@
+#include "MouseGestures.h"
+
+namespace testsupport
+{
+    namespace
+    {
+        void sendToPeer (juce::ComponentPeer* peer, juce::Point<float> position, bool buttonDown)
+        {
+            jassert (peer != nullptr);
+
+            if (peer == nullptr)
+                return;
+
+            static juce::int64 lastTime = juce::Time::currentTimeMillis();
+            lastTime += 50;
+
+            const auto mods = buttonDown ? juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
+            juce::ModifierKeys::currentModifiers = mods;
+            peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, mods,
+                                    juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                                    lastTime);
+        }
+
+        void send (juce::Component& target, juce::Point<int> point, bool buttonDown)
+        {
+            auto* top = target.getTopLevelComponent();
+            sendToPeer (top->getPeer(), top->getLocalPoint (&target, point).toFloat(), buttonDown);
+        }
+    }
+
+    void mouseMove (juce::Component& target, juce::Point<int> point) { send (target, point, false); }
+    void mousePress (juce::Component& target, juce::Point<int> point) { send (target, point, true); }
+    void mouseRelease (juce::Component& target, juce::Point<int> point) { send (target, point, false); }
+
+    void mouseClick (juce::Component& target, juce::Point<int> point)
+    {
+        // the press may delete the target: the release goes to the window all the same
+        auto* top = target.getTopLevelComponent();
+        auto* peer = top->getPeer();
+        const auto position = top->getLocalPoint (&target, point).toFloat();
+        sendToPeer (peer, position, false);
+        sendToPeer (peer, position, true);
+        sendToPeer (peer, position, false);
+    }
+
+    MenuAnswer::MenuAnswer (int itemsDown) : steps (itemsDown)
+    {
+        startTimer (20);
+    }
+
+    MenuAnswer::~MenuAnswer()
+    {
+        stopTimer();
+    }
+
+    void MenuAnswer::timerCallback()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+        {
+            auto* window = desktop.getComponent (i);
+
+            if (window == nullptr || window->getName() != "menu" || ! window->isVisible())
+                continue;
+
+            stopTimer();
+            done = true;
+
+            if (steps <= 0)
+            {
+                window->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+                return;
+            }
+
+            for (int k = 0; k < steps; ++k)
+                window->keyPressed (juce::KeyPress (juce::KeyPress::downKey));
+
+            window->keyPressed (juce::KeyPress (juce::KeyPress::returnKey));
+            return;
+        }
+    }
+
+    TestWindow::TestWindow (int width, int height)
+    {
+        setBounds (0, 0, width, height);
+        setOpaque (true);
+        addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        setVisible (true);
+    }
+
+    TestWindow::~TestWindow()
+    {
+        removeFromDesktop();
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace testsupport
+{
+    /** Real mouse gestures through a component's window, as the window system delivers them: the
+        event goes through hit-testing, so it reaches whatever child lies under the point. The
+        component must be showing on the desktop (tests that use these need a display). Points are
+        in the target's own coordinates and may lie outside it. */
+    void mouseMove (juce::Component& target, juce::Point<int> point);
+    void mousePress (juce::Component& target, juce::Point<int> point);
+    void mouseRelease (juce::Component& target, juce::Point<int> point);
+    /** Move, press and release at one point. */
+    void mouseClick (juce::Component& target, juce::Point<int> point);
+
+    /** Answers the next pop-up menu that opens (while it lives): moves down the given number of
+        items and picks that item, or dismisses the menu when the number is 0. For code that shows
+        a menu synchronously: make the answer first, then make the gesture that opens the menu. */
+    class MenuAnswer : private juce::Timer
+    {
+    public:
+        explicit MenuAnswer (int itemsDown);
+        ~MenuAnswer() override;
+
+        /** True once a menu was seen and answered. */
+        bool answered() const { return done; }
+
+    private:
+        void timerCallback() override;
+
+        int steps;
+        bool done = false;
+    };
+
+    /** A plain window on the desktop that hosts the components of a gesture test. */
+    class TestWindow : public juce::Component
+    {
+    public:
+        TestWindow (int width = 1024, int height = 768);
+        ~TestWindow() override;
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+    };
+}
