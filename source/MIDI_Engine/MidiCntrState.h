@@ -1,9 +1,12 @@
 #pragma once
 
 #include "FavoriteSlot.h"
+#include "FeelAndLook.h"
 #include "MIDI_OUT_Control.h"
 #include "MidiInputPort.h"
+#include "NrvResor.h"
 #include "ParamTable.h"
+#include "PlugBank.h"
 #include "QPN_Config.h"
 #include "SettingsSlot.h"
 #include "StateMessage64.h"
@@ -214,59 +217,72 @@ public:
     int GetOffSet (int index) const;
 
     //==============================================================================================
-    // Members: public data, reached by pages through a reference to the engine
+    // Members: public data, reached by pages through a reference to the engine (in the order they
+    // are built)
+
+    NrvResor Resor;  ///< the shared image set
+
+    std::unique_ptr<MIDI_OUT_Control> MidiOut;  ///< the output port object, made when the ports open
 
     juce::MemoryBlock FavoritesBlock;  ///< 32 FavoriteSlot records once loaded
-    int FavoritesPosition = 0;         ///< the favourites overlay's remembered position
-    juce::MemoryBlock DrumKitBlock;    ///< drum-pad arrangement of the inactive drum pads
 
     bool KeyGlideFlag = false;   ///< an on-screen key is held by the mouse
     bool TouchModeFlag = false;  ///< on-screen keys play on hover
-    int KeyboardOctave = 3;      ///< octave of the on-screen keyboard
 
+    std::atomic<int> QvtChannel { 1 };                ///< instrument channel 1-16
     std::atomic<bool> WrongInstrumentFlag { false };  ///< another model answered; table sends stop
     std::atomic<bool> TransferFlag { false };         ///< an object transfer runs
     std::atomic<bool> InputBlockFlag { false };       ///< all incoming MIDI is ignored
-    std::atomic<bool> ScanningFlag { false };         ///< the connection-scan panel is open
-    std::atomic<bool> AnsweredFlag { false };         ///< an identity reply came since the last request
-    std::atomic<int> ScanInPort { 0 };                ///< input port the scan is trying (1-based)
-    std::atomic<int> ScanOutPort { 0 };               ///< output port the scan is trying (1-based)
-    std::atomic<int> QvtChannel { 1 };                ///< instrument channel 1-16
+    int KeyboardOctave = 3;                           ///< octave of the on-screen keyboard
 
-    bool KeysOpenFlag = false;     ///< the on-screen keyboard is open
-    bool SplashDoneFlag = false;   ///< the about splash has closed
-    bool HostUpdateFlag = false;   ///< set by the host-update panel
-    bool ClockSendFlag = false;    ///< host clock (inactive)
-    int CurrentPanelCode = 0;      ///< PanelCode of the page shown
-    int PreviousPanelCode = 0;     ///< PanelCode of the page shown before
-    int PlayMode = 0;              ///< 1 program, 2 multi (written by the processor)
+    ParamTable Params;                   ///< the parameter table (2314 rows after start)
+    std::array<int, 12> ControlRows {};  ///< controller rows of channel 0 shown by the panels
+
+    std::array<juce::uint8, 16> MidiBank {};      ///< last controller 32 per channel
+    std::array<juce::uint8, 16> MidiProgram {};   ///< last program change per channel
+    std::array<juce::uint16, 16> BankProgram {};  ///< bank x 128 + program last shown per channel
+    std::array<int, 16> CurrentProgram {};        ///< program loaded into each channel's edit buffer
+
+    VQ5Class VQ5;           ///< the instrument model: banks, edit buffers, value texts
+    PlugBank Arrangements;  ///< the arrangement bank
+    FeelAndLook Look;       ///< the shared panel painter
+
+    std::atomic<bool> ScanningFlag { false };  ///< the connection-scan panel is open
+    std::atomic<bool> AnsweredFlag { false };  ///< an identity reply came since the last request
+    std::atomic<int> ScanInPort { 0 };         ///< input port the scan is trying (1-based)
+    std::atomic<int> ScanOutPort { 0 };        ///< output port the scan is trying (1-based)
+
+    QPN_Config QpnConfig;  ///< parameter-address object of another build; never used
+
+    int FavoritesPosition = 0;       ///< the favourites overlay's remembered position
+    juce::MemoryBlock DrumKitBlock;  ///< drum-pad arrangement of the inactive drum pads
+
+    bool KeysOpenFlag = false;    ///< the on-screen keyboard is open
+    bool SplashDoneFlag = false;  ///< the about splash has closed
+    bool HostUpdateFlag = false;  ///< set by the host-update panel
+    bool ClockSendFlag = false;   ///< host clock (inactive)
+    int CurrentPanelCode = 0;     ///< PanelCode of the page shown
+    int PreviousPanelCode = 0;    ///< PanelCode of the page shown before
+    int PlayMode = 0;             ///< 1 program, 2 multi (written by the processor)
     int CurrentArrangementSlot = 0;
     juce::uint8 ArpContextKind = 0;   ///< 1 a channel's program, 13 a setup zone
     juce::uint8 ArpContextIndex = 0;  ///< the channel or the zone
 
-    std::array<juce::uint8, 16> MidiBank {};       ///< last controller 32 per channel
-    std::array<juce::uint8, 16> MidiProgram {};    ///< last program change per channel
-    std::array<juce::uint16, 16> BankProgram {};   ///< bank x 128 + program last shown per channel
-    std::array<int, 16> CurrentProgram {};         ///< program loaded into each channel's edit buffer
-
-    VQ5Class VQ5;                         ///< the instrument model: banks, edit buffers, value texts
-    ParamTable Params;                    ///< the parameter table (2314 rows after start)
-    std::array<int, 12> ControlRows {};   ///< controller rows of channel 0 shown by the panels
-
-    int SyncMode = 0;                       ///< below 100 the user table; 400-403 fixed tables
-    std::array<int, 7> SyncOffsets {};      ///< user latency table in milliseconds
-    int LatencyIndex = 0;                   ///< sample-rate index 0-5
+    int SyncMode = 0;                    ///< below 100 the user table; 400-403 fixed tables
+    std::array<int, 7> SyncOffsets {};   ///< user latency table in milliseconds
+    int LatencyIndex = 0;                ///< sample-rate index 0-5
     double SampleRate = 44100.0;
-    std::array<bool, 128> HeldNotes {};     ///< host only
-    juce::MidiBuffer HostMidiBuffer;        ///< host only
+    std::array<bool, 128> HeldNotes {};  ///< host only
+    juce::MidiBuffer HostMidiBuffer;     ///< host only
 
-    QPN_Config QpnConfig;  ///< parameter-address object of another build; never used
-
-    std::unique_ptr<MIDI_OUT_Control> MidiOut;   ///< the output port object, made when the ports open
     std::unique_ptr<MidiInputPort> MidiIn;       ///< the open input port
     std::atomic<bool> MidiInOpenFlag { false };  ///< the input port is open and started
 
     juce::CriticalSection EngineLock;  ///< the one lock between the MIDI input and message threads
+
+    /** The name of the instrument that answered the identity request (under the engine lock). */
+    juce::String getConnectedModelName() const;
+    void setConnectedModelName (const juce::String& name);
 
     /** The path of a file in the application folder. */
     static juce::File appFile (const juce::String& name);
@@ -277,6 +293,7 @@ private:
     void deliver (juce::Array<Word>& pending, Word word, bool queued);
     void notifyListeners (const std::function<void (stateListener&)>& call);
 
+    juce::String ConnectedModelName;    // under EngineLock
     juce::StringArray SettingsStrings;  // under EngineLock
     juce::StringArray FileReports;      // under EngineLock
     juce::Array<stateListener*> Listeners;

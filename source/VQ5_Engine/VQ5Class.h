@@ -2,6 +2,7 @@
 
 #include "DataMBHolderClass.h"
 #include "ObjMasterClass.h"
+#include "ObjProgramBankClass.h"
 #include "ObjProgramEditClass.h"
 #include "ObjTypeId.h"
 
@@ -68,6 +69,7 @@ public:
 
     juce::Array<int> ChannelNumbers;                   ///< one per channel, each 1
     juce::OwnedArray<ObjProgramEditClass> ProgramEdit; ///< program edit buffer of MIDI channel 0-15
+    std::unique_ptr<ObjProgramBankClass> ProgramBank;  ///< the program bank
     std::unique_ptr<ObjMasterClass> Master;            ///< the master object
 
 private:

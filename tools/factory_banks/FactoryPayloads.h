@@ -12,7 +12,7 @@ PayloadMap makeProgramPayloads();
 /** Setups, ids 1-1024 (SetupPayloads.cpp). */
 PayloadMap makeSetupPayloads();
 
-/** FX chains, ids 1-6911 (FXChainPayloads.cpp). */
+/** FX chains, ids 1-1024 and 4000-5222 (FXChainPayloads.cpp). */
 PayloadMap makeFXChainPayloads();
 
 /** The banks without a model of their own (SimplePayloads.cpp): key maps (133), intonation tables

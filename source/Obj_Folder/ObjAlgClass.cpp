@@ -1,0 +1,5 @@
+#include "ObjAlgClass.h"
+
+ObjAlgClass::ObjAlgClass() = default;
+
+ObjAlgClass::~ObjAlgClass() = default;

@@ -1,0 +1,5 @@
+#include "ObjArpClass.h"
+
+ObjArpClass::ObjArpClass() = default;
+
+ObjArpClass::~ObjArpClass() = default;

@@ -1,0 +1,5 @@
+#include "ObjFXPresetClass.h"
+
+ObjFXPresetClass::ObjFXPresetClass() = default;
+
+ObjFXPresetClass::~ObjFXPresetClass() = default;

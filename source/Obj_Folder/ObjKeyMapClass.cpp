@@ -1,0 +1,5 @@
+#include "ObjKeyMapClass.h"
+
+ObjKeyMapClass::ObjKeyMapClass() = default;
+
+ObjKeyMapClass::~ObjKeyMapClass() = default;

@@ -1,0 +1,5 @@
+#include "ObjPatIntClass.h"
+
+ObjPatIntClass::ObjPatIntClass() = default;
+
+ObjPatIntClass::~ObjPatIntClass() = default;

@@ -1,0 +1,5 @@
+#include "ObjPatShiftClass.h"
+
+ObjPatShiftClass::ObjPatShiftClass() = default;
+
+ObjPatShiftClass::~ObjPatShiftClass() = default;

@@ -1,0 +1,5 @@
+#include "ObjPatVelClass.h"
+
+ObjPatVelClass::ObjPatVelClass() = default;
+
+ObjPatVelClass::~ObjPatVelClass() = default;

@@ -1,0 +1,5 @@
+#include "ObjSampleClass.h"
+
+ObjSampleClass::ObjSampleClass() = default;
+
+ObjSampleClass::~ObjSampleClass() = default;

@@ -1,0 +1,5 @@
+#include "ObjSongClass.h"
+
+ObjSongClass::ObjSongClass() = default;
+
+ObjSongClass::~ObjSongClass() = default;
