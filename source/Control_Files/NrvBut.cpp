@@ -1,4 +1,5 @@
 #include "NrvBut.h"
+#include "ImagePieces.h"
 
 namespace
 {
@@ -10,8 +11,7 @@ namespace
     /** Draws the whole image scaled into the destination rectangle. */
     void drawWhole (juce::Graphics& g, const juce::Image& image, int x, int y, int w, int h)
     {
-        if (image.isValid())
-            g.drawImage (image, x, y, w, h, 0, 0, image.getWidth(), image.getHeight());
+        ImagePieces::draw (g, image, x, y, w, h, 0, 0, image.getWidth(), image.getHeight());
     }
 }
 
@@ -375,13 +375,10 @@ void NrvBut::Make_ZQ8Button (juce::Graphics& g)
     const int top = h < 36 ? (h - 25) / 2 : h - 25;
     const auto& key = (pressed || value) ? barRight : barLeft;
 
-    if (key.isValid())
-    {
-        // the left part unscaled, then the key's right edge, so that narrower keys keep that edge
-        const int leftWidth = juce::jlimit (0, 100, w - 20);
-        g.drawImage (key, 0, top, leftWidth, 25, 0, 0, leftWidth, 25);
-        g.drawImage (key, w - 20, top, 20, 25, 100, 0, 20, 25);
-    }
+    // the left part unscaled, then the key's right edge, so that narrower keys keep that edge
+    const int leftWidth = juce::jlimit (0, 100, w - 20);
+    ImagePieces::draw (g, key, 0, top, leftWidth, 25, 0, 0, leftWidth, 25);
+    ImagePieces::draw (g, key, w - 20, top, 20, 25, 100, 0, 20, 25);
 
     drawCaption (g, { 0, 0, w, 14 }, juce::Justification::centred);
 }
@@ -399,32 +396,3 @@ void NrvBut::Make_Button (juce::Graphics& g)
     drawCaption (g, getLocalBounds(), juce::Justification::centred);
 }
 
-// IMAGES-PENDING: weak stand-ins until the generated artwork defines these pairs
-__attribute__ ((weak)) const char* const NrvBut::button_up_l_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::button_up_l_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::button_up_r_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::button_up_r_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::button_dn_l_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::button_dn_l_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::button_dn_r_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::button_dn_r_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::lumar_button_up_l_noShadow_i_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::lumar_button_up_l_noShadow_i_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::lumar_button_up_r_noShadow_i_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::lumar_button_up_r_noShadow_i_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::lumar_button_down_l_noShadow_i_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::lumar_button_down_l_noShadow_i_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::lumar_button_down_r_noShadow_i_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::lumar_button_down_r_noShadow_i_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::iLed_round_off_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::iLed_round_off_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::iLed_round_white_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::iLed_round_white_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::iledR0_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::iledR0_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::iledR1_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::iledR1_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::zq8_rub_0_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::zq8_rub_0_pngSize = 0;
-__attribute__ ((weak)) const char* const NrvBut::zq8_rub_1_png = nullptr;
-__attribute__ ((weak)) const int NrvBut::zq8_rub_1_pngSize = 0;

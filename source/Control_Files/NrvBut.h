@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EmbeddedImages.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class NrvBut;
@@ -101,34 +103,21 @@ public:
     juce::uint32 panelColour = 0xff3a3a3a, panelLitColour = 0xff5a5a5a, bevelLight = 0xff6a6a6a,
                  bevelDark = 0xff101010;
 
-    static const char* const button_up_l_png;
-    static const int button_up_l_pngSize;
-    static const char* const button_up_r_png;
-    static const int button_up_r_pngSize;
-    static const char* const button_dn_l_png;
-    static const int button_dn_l_pngSize;
-    static const char* const button_dn_r_png;
-    static const int button_dn_r_pngSize;
-    static const char* const lumar_button_up_l_noShadow_i_png;
-    static const int lumar_button_up_l_noShadow_i_pngSize;
-    static const char* const lumar_button_up_r_noShadow_i_png;
-    static const int lumar_button_up_r_noShadow_i_pngSize;
-    static const char* const lumar_button_down_l_noShadow_i_png;
-    static const int lumar_button_down_l_noShadow_i_pngSize;
-    static const char* const lumar_button_down_r_noShadow_i_png;
-    static const int lumar_button_down_r_noShadow_i_pngSize;
-    static const char* const iLed_round_off_png;
-    static const int iLed_round_off_pngSize;
-    static const char* const iLed_round_white_png;
-    static const int iLed_round_white_pngSize;
-    static const char* const iledR0_png;
-    static const int iledR0_pngSize;
-    static const char* const iledR1_png;
-    static const int iledR1_pngSize;
-    static const char* const zq8_rub_0_png;
-    static const int zq8_rub_0_pngSize;
-    static const char* const zq8_rub_1_png;
-    static const int zq8_rub_1_pngSize;
+    /** Built-in pictures (tools/images/manifest.txt gives each one's size and role). */
+    ZQ8_PNG_RESOURCE (button_up_l)
+    ZQ8_PNG_RESOURCE (button_up_r)
+    ZQ8_PNG_RESOURCE (button_dn_l)
+    ZQ8_PNG_RESOURCE (button_dn_r)
+    ZQ8_PNG_RESOURCE (lumar_button_up_l_noShadow_i)
+    ZQ8_PNG_RESOURCE (lumar_button_up_r_noShadow_i)
+    ZQ8_PNG_RESOURCE (lumar_button_down_l_noShadow_i)
+    ZQ8_PNG_RESOURCE (lumar_button_down_r_noShadow_i)
+    ZQ8_PNG_RESOURCE (iLed_round_off)
+    ZQ8_PNG_RESOURCE (iLed_round_white)
+    ZQ8_PNG_RESOURCE (iledR0)
+    ZQ8_PNG_RESOURCE (iledR1)
+    ZQ8_PNG_RESOURCE (zq8_rub_0)
+    ZQ8_PNG_RESOURCE (zq8_rub_1)
 
 private:
     struct EmbeddedPng

@@ -76,6 +76,18 @@ void MidiCntrState::getPOLL()
     }
 }
 
+juce::String MidiCntrState::getConnectedModelName() const
+{
+    const juce::ScopedLock lock (EngineLock);
+    return ConnectedModelName;
+}
+
+void MidiCntrState::setConnectedModelName (const juce::String& name)
+{
+    const juce::ScopedLock lock (EngineLock);
+    ConnectedModelName = name;
+}
+
 void MidiCntrState::Prepare_To_Play()
 {
     const juce::ScopedLock lock (EngineLock);

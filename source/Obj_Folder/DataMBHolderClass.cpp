@@ -94,7 +94,8 @@ int DataMBHolderClass::GET_DATA_FROM_MB (int id)
     if (! tagIndexValid)
         buildTagIndex();
 
-    const auto limit = juce::jmin (searchEnd, (int) image.getSize()) - tagLength;
+    // A start tag counts only with room behind it for the rest of the object's header.
+    const auto limit = juce::jmin (searchEnd, (int) image.getSize()) - headerSkip;
     auto found = std::lower_bound (tagIndex.begin(), tagIndex.end(), std::make_pair (id, searchPosition));
     if (found == tagIndex.end() || found->first != id || found->second > limit)
         return 0;
@@ -417,11 +418,11 @@ juce::String DataMBHolderClass::ProgramBankNames (int bank)
 }
 
 //==============================================================================
-void DataMBHolderClass::shiftPositions (int from, int delta)
+void DataMBHolderClass::shiftPositionsAfter (int after, int delta)
 {
     for (auto* table : { &startOffsets, &measuredEnds })
         for (auto& position : *table)
-            if (position != 0 && position >= from)
+            if (position != 0 && position > after)
                 position += delta;
 }
 
@@ -441,7 +442,7 @@ void DataMBHolderClass::RemoveItem (int id)
 
     const int start = startOf (id);
     image.removeSection ((size_t) start, (size_t) size);
-    shiftPositions (start + size, -size);
+    shiftPositionsAfter (start + size - 1, -size);
     tagIndexValid = false;
 }
 
@@ -471,7 +472,7 @@ bool DataMBHolderClass::SetItemX (int id, const juce::MemoryBlock& payload)
     // behind it; the new payload goes in front of them and is measured by its own length.
     RemoveItem (id);
     image.insert (payload.getData(), payload.getSize(), (size_t) start);
-    shiftPositions (start + 1, (int) payload.getSize());
+    shiftPositionsAfter (start, (int) payload.getSize());
     if (! endKnown)
         measuredEnds.set (id, start + (int) payload.getSize());
     tagIndexValid = false;
@@ -482,30 +483,58 @@ bool DataMBHolderClass::ReplaceItem (int id, const juce::MemoryBlock& payload) {
 
 bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
 {
-    // The new slot goes in id order: in front of the next indexed object's start tag, else behind
-    // the previous object's end tag, else in front of the bank tail.
-    int position = -1;
-    for (int next = id + 1; next < startOffsets.size() && position < 0; ++next)
-        if (const int start = startOf (next); start != 0)
-            position = start - headerSkip;
-
-    if (position < 0)
+    // Just behind an object's end tag, when its end is known (-1 otherwise).
+    auto behindEndTag = [this] (int other)
     {
-        int previous = id - 1;
-        while (previous > 0 && startOf (previous) == 0)
-            --previous;
+        const int end = measuredEnds[other];
+        return startOf (other) != 0 && end >= startOf (other) ? end + tags->innerLength() + tagLength : -1;
+    };
+    auto nearestIndexed = [this] (int from, int step)
+    {
+        for (int other = from; other > 0 && other < startOffsets.size(); other += step)
+            if (startOf (other) != 0)
+                return other;
+        return 0;
+    };
 
+    // The new slot goes in id order, touching its indexed neighbours so that neither of them (nor
+    // the new object) takes in bytes that were not theirs; where that cannot be, nothing is stored.
+    const bool previousIndexed = startOf (id - 1) != 0;
+    const bool nextIndexed = startOf (id + 1) != 0;
+    int position = -1;
+
+    if (previousIndexed)
+    {
+        position = behindEndTag (id - 1);
+        if (position < 0 || (nextIndexed && startOf (id + 1) - headerSkip != position))
+            return false;
+    }
+    else if (nextIndexed)
+    {
+        position = startOf (id + 1) - headerSkip;
+    }
+    else
+    {
+        const int previous = nearestIndexed (id - 2, -1);
         if (previous > 0)
+            position = behindEndTag (previous);
+
+        if (position < 0)
         {
-            const int end = measuredEnds.getUnchecked (previous);
-            if (end < startOf (previous))
-                return false;
-            position = end + tags->innerLength() + tagLength;
-        }
-        else
-        {
-            const int size = (int) image.getSize();
-            position = matchesAt (tags->tail(), size - BankFileTags::markerLength) ? size - BankFileTags::markerLength : size;
+            if (const int next = nearestIndexed (id + 2, 1); next > 0)
+            {
+                position = startOf (next) - headerSkip;
+            }
+            else if (previous > 0)
+            {
+                return false; // the earlier object's bytes may run to the end of the image
+            }
+            else
+            {
+                const int size = (int) image.getSize();
+                const int tailSize = BankFileTags::markerLength;
+                position = matchesAt (tags->tail(), size - tailSize) ? size - tailSize : size;
+            }
         }
     }
 
@@ -518,7 +547,7 @@ bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
     slot.append (closing.data(), closing.size());
 
     image.insert (slot.getData(), slot.getSize(), (size_t) position);
-    shiftPositions (position, (int) slot.getSize());
+    shiftPositionsAfter (position, (int) slot.getSize());
     startOffsets.set (id, position + headerSkip);
     if (startOf (id + 1) == 0)
         measuredEnds.set (id, position + headerSkip + (int) payload.getSize());
@@ -533,7 +562,7 @@ void DataMBHolderClass::ReplaceSector (int id, int position, int count, const ju
 
     image.removeSection ((size_t) position, (size_t) count);
     image.insert (block.getData(), block.getSize(), (size_t) position);
-    shiftPositions (position + count, (int) block.getSize() - count);
+    shiftPositionsAfter (position + count - 1, (int) block.getSize() - count);
     tagIndexValid = false;
 }
 

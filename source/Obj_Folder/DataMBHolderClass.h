@@ -144,8 +144,8 @@ private:
     bool matchesAt (const std::string& text, juce::int64 position) const noexcept;
     void buildTagIndex();
     void measureObjectsBeforeHoles (int firstId);
-    /** Moves every known start and measured end at or after an image position by delta. */
-    void shiftPositions (int from, int delta);
+    /** Moves every known start and measured end behind an image position by delta. */
+    void shiftPositionsAfter (int after, int delta);
     bool insertSlot (int id, const juce::MemoryBlock& payload);
 
     juce::MemoryBlock image;

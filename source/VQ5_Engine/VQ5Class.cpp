@@ -50,6 +50,9 @@ namespace
 
 VQ5Class::VQ5Class()
 {
+    ProgramBank = std::make_unique<ObjProgramBankClass>();
+    addChildComponent (*ProgramBank);
+
     for (int channel = 0; channel < 16; ++channel)
     {
         ChannelNumbers.add (1);
@@ -67,6 +70,7 @@ VQ5Class::VQ5Class()
 
 VQ5Class::~VQ5Class()
 {
+    ProgramEdit.clear();
     removeAllChildren();
 }
 
@@ -128,9 +132,13 @@ DataMBHolderClass* VQ5Class::getBank (int type)
     return const_cast<DataMBHolderClass*> (static_cast<const VQ5Class&> (*this).getBank (type));
 }
 
-const DataMBHolderClass* VQ5Class::getBank (int) const
+const DataMBHolderClass* VQ5Class::getBank (int type) const
 {
-    return nullptr;
+    switch (type)
+    {
+        case OBJ_PROGRAM: return &ProgramBank->Holder;
+        default:          return nullptr;
+    }
 }
 
 void VQ5Class::GetArray (juce::MemoryBlock& source, juce::MemoryBlock& destination, int start, int count)

@@ -4,6 +4,7 @@
 #include "FIFO_Class.h"
 #include "ObjMasterClass.h"
 #include "ObjMultiClass.h"
+#include "ObjProgramBankClass.h"
 #include "ObjProgramEditClass.h"
 #include "ObjTypeId.h"
 
@@ -112,6 +113,7 @@ public:
 
     juce::Array<int> ChannelNumbers;                   ///< one per channel, each 1
     juce::OwnedArray<ObjProgramEditClass> ProgramEdit; ///< program edit buffer of MIDI channel 0-15
+    std::unique_ptr<ObjProgramBankClass> ProgramBank;  ///< the program bank
     std::unique_ptr<ObjMasterClass> Master;            ///< the master object
     std::unique_ptr<FIFO_Class> Fifo;                  ///< dump requests, object messages and the receive slot
     std::unique_ptr<ObjMultiClass> SetupEdit;          ///< the setup edit buffer

@@ -391,3 +391,95 @@ TEST_F (GestureFixture, AButtonDeletedByItsOwnPressIsNotTouchedAgain)
         }
     }
 }
+
+TEST (NrvBut, DrawsEveryStyleFromItsPictures)
+{
+    struct Case
+    {
+        int style, w, h;
+        bool lit;
+        const char* caption;
+    };
+
+    const Case cases[] = {
+        { 1, 120, 20, true, "Check" },  { 2, 120, 30, false, "Caption" }, { 6, 120, 30, false, "BANK 1" },
+        { 6, 120, 40, true, "BANK 2" }, { 7, 100, 30, false, "CLOSE" },   { 7, 100, 30, true, "INFO" },
+        { 9, 120, 30, true, "ARP" },    { 10, 100, 30, false, "PROGRAM" }, { 10, 100, 40, true, "MULTI" },
+        { 130, 90, 30, false, "START" }, { 135, 90, 30, false, "START" },  { 140, 90, 30, false, "CANCEL" },
+    };
+
+    juce::Image sheet (juce::Image::ARGB, 4 * 140, 3 * 60, true);
+    juce::Graphics g (sheet);
+    g.fillAll (juce::Colour (0xff191919));
+
+    for (int i = 0; i < (int) std::size (cases); ++i)
+    {
+        const auto& c = cases[i];
+        NrvBut button (c.caption, i, c.style, false, 12.0f);
+        button.setPosition (0, 0, c.w, c.h);
+        button.SetValue (c.lit);
+        const auto image = testsupport::renderComponent (button);
+        g.drawImageAt (image, 10 + (i % 4) * 140, 10 + (i / 4) * 60);
+    }
+
+    testsupport::saveRender (sheet, "NrvBut_styles");
+}
+
+TEST (NrvBut, BarsAndKeysSitWhereTheirStyleSays)
+{
+    struct Case
+    {
+        int style, h, column, top, bottom; // rows [top, bottom) where the picture is drawn in the column
+    };
+
+    const Case cases[] = {
+        { 6, 40, 50, 20, 40 },  // bar at h - 20
+        { 6, 30, 50, 10, 30 },
+        { 7, 30, 50, 5, 25 },   // 20-high bar centred
+        { 9, 30, 50, 3, 27 },   // 24-high bar centred
+        { 10, 30, 50, 2, 27 },  // key centred when below 36: (30 - 25) / 2
+        { 10, 40, 50, 15, 40 }, // else at h - 25
+        { 1, 20, 9, 5, 16 },    // check box at (2, 5, 15, 11)
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "style " << c.style << " h " << c.h);
+        NrvBut button ("", 1, c.style, false, 12.0f);
+        button.setPosition (0, 0, 100, c.h);
+        const auto image = testsupport::renderComponent (button);
+        const auto rows = testsupport::rowsWhere (image, c.column, c.column, [] (juce::Colour p) { return p.getAlpha() > 0; });
+        // the pictures may keep a row or two of transparent margin
+        EXPECT_GE (rows.getStart(), c.top);
+        EXPECT_LE (rows.getStart(), c.top + 2);
+        EXPECT_LE (rows.getEnd(), c.bottom);
+        EXPECT_GE (rows.getEnd(), c.bottom - 2);
+    }
+}
+
+TEST (NrvBut, LampShowsTheValue)
+{
+    NrvBut button ("", 1, 7, false, 12.0f);
+    button.setPosition (0, 0, 100, 30);
+
+    // lit: 12 x 8 at (w - 16, mid - 4); dark: 9 x 6 at (w - 13, mid - 3), faint
+    button.SetValue (true);
+    const auto lit = testsupport::renderComponent (button);
+    button.SetValue (false);
+    const auto dark = testsupport::renderComponent (button);
+
+    auto brightness = [] (const juce::Image& image) {
+        float sum = 0;
+        for (int y = 11; y < 19; ++y)
+            for (int x = 84; x < 96; ++x)
+                sum += image.getPixelAt (x, y).getBrightness();
+        return sum;
+    };
+
+    EXPECT_GT (brightness (lit), brightness (dark) + 5.0f);
+
+    button.ledFlag = false;
+    button.SetValue (true);
+    const auto noLamp = testsupport::renderComponent (button);
+    EXPECT_LT (brightness (noLamp), brightness (lit));
+}

@@ -400,3 +400,17 @@ TEST (DataMBHolderClass, PayloadWritersStayInsideTheObject)
     const auto two = toVector (payload (2, "Two", 60));
     EXPECT_EQ (toVector (bank.GetItemNoName (2)), std::vector<int> (two.begin() + 20, two.end()));
 }
+
+TEST (DataMBHolderClass, StoringBesideAnObjectWithoutEndIsRefused)
+{
+    auto image = bankfixture::image (OBJ_KEYMAP, 3, { { 1, payload (1, "One", 60) }, { 3, payload (3, "Three", 60) } }, { 2 });
+    const auto text = std::string ((const char*) image.getData(), image.getSize());
+    image[text.find ("<KeyM*Dat*0001")] = 'x';
+    auto bank = loaded (OBJ_KEYMAP, image, 3);
+    ASSERT_FALSE (bank.ItemExists (1));
+
+    EXPECT_FALSE (bank.SetItemX (2, payload (2, "Two", 60)));
+    EXPECT_EQ (hex (bank.GetImage()), hex (image));
+    EXPECT_FALSE (bank.ItemExists (1));
+    EXPECT_TRUE (bank.ItemExists (3));
+}

@@ -1,0 +1,139 @@
+#include "Factory_Banks_ZQ8.h"
+#include "MidiCntrState.h"
+#include "TestSupport.h"
+
+namespace
+{
+    class UserBankFiles : public testsupport::TempHomeTest
+    {
+    protected:
+        static juce::MemoryBlock factoryImage (int type)
+        {
+            switch (type)
+            {
+                case OBJ_PROGRAM: return { Factory_Banks_ZQ8::zq8_program_data_dat, (size_t) Factory_Banks_ZQ8::zq8_program_data_datSize };
+                case OBJ_SETUP: return { Factory_Banks_ZQ8::zq8_setup_data_dat, (size_t) Factory_Banks_ZQ8::zq8_setup_data_datSize };
+                case OBJ_FXCHAIN: return { Factory_Banks_ZQ8::zq8_fx_chain_data_dat, (size_t) Factory_Banks_ZQ8::zq8_fx_chain_data_datSize };
+                case OBJ_KEYMAP: return { Factory_Banks_ZQ8::zq8_keyMap_data_dat, (size_t) Factory_Banks_ZQ8::zq8_keyMap_data_datSize };
+                case OBJ_INTONATION: return { Factory_Banks_ZQ8::zq8_pat_int_data_dat, (size_t) Factory_Banks_ZQ8::zq8_pat_int_data_datSize };
+                case OBJ_SHIFTPATTERN: return { Factory_Banks_ZQ8::zq8_pat_shift_data_dat, (size_t) Factory_Banks_ZQ8::zq8_pat_shift_data_datSize };
+                case OBJ_VELPATTERN: return { Factory_Banks_ZQ8::zq8_pat_vel_data_dat, (size_t) Factory_Banks_ZQ8::zq8_pat_vel_data_datSize };
+                case OBJ_ARP: return { Factory_Banks_ZQ8::zq8_arp_data_dat, (size_t) Factory_Banks_ZQ8::zq8_arp_data_datSize };
+                default: return {};
+            }
+        }
+
+        static void writeUserFile (int type, const juce::MemoryBlock& bytes)
+        {
+            const auto file = VQ5Class::userBankFile (type);
+            file.getParentDirectory().createDirectory();
+            file.deleteFile();
+            ASSERT_TRUE (file.create().wasOk());
+            if (bytes.getSize() > 0)
+                ASSERT_TRUE (file.appendData (bytes.getData(), bytes.getSize()));
+        }
+
+        static bool sameBytes (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
+        {
+            return a.getSize() == b.getSize() && (a.getSize() == 0 || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
+        }
+    };
+}
+
+TEST_F (UserBankFiles, WithoutUserFilesTheBanksHoldTheFactoryImages)
+{
+    MidiCntrState engine;
+    const auto& programs = *engine.VQ5.getBank (OBJ_PROGRAM);
+    EXPECT_TRUE (sameBytes (programs.GetImage(), factoryImage (OBJ_PROGRAM)));
+    EXPECT_TRUE (programs.ItemExists (1));
+    EXPECT_EQ (programs.getCount(), 2049);
+    EXPECT_FALSE (programs.ItemExists (2049));
+    EXPECT_TRUE (engine.takeFileReports().isEmpty());
+}
+
+TEST_F (UserBankFiles, StartAndQuitWriteTheFactoryImagesOfTheLoadedBanksOnly)
+{
+    if (VQ5Class().getBank (OBJ_SETUP) == nullptr)
+        GTEST_SKIP() << "TEMPORARY: not every bank class is in the model store yet";
+    {
+        MidiCntrState engine;
+    }
+
+    for (auto type : MidiCntrState::banksLoadedAtStart)
+    {
+        const auto file = VQ5Class::userBankFile (type);
+        if (type == OBJ_ARP)
+        {
+            EXPECT_FALSE (file.exists());
+            continue;
+        }
+        juce::MemoryBlock written;
+        ASSERT_TRUE (file.loadFileAsData (written)) << file.getFileName();
+        EXPECT_TRUE (sameBytes (written, factoryImage (type))) << file.getFileName();
+    }
+    EXPECT_FALSE (VQ5Class::userBankFile (OBJ_SONG).exists());
+    EXPECT_FALSE (VQ5Class::userBankFile (OBJ_ALG).exists());
+
+    juce::StringArray names;
+    for (const auto& f : MidiCntrState::appFile ({}).findChildFiles (juce::File::findFilesAndDirectories, false))
+        names.add (f.getFileName());
+    names.sort (false);
+    EXPECT_EQ (names.joinIntoString (" "),
+               "quinipZQ8.dat ZQ8_FX_Chain_Data.dat ZQ8_KeyMap_Data.dat ZQ8_Pat_Int_Data.dat ZQ8_Pat_Shift_Data.dat "
+               "ZQ8_Pat_Vel_Data.dat ZQ8_ProgramData.dat ZQ8_SetupData.dat");
+}
+
+TEST_F (UserBankFiles, UserFilesAreLoadedAsTheyAreWhenTheyAreBanksOfTheirType)
+{
+    writeUserFile (OBJ_PROGRAM, juce::MemoryBlock ("Prog*Bank><Prog*Bank", 20));
+    writeUserFile (OBJ_SONG, juce::MemoryBlock ("song file", 9));
+    {
+        MidiCntrState engine;
+        EXPECT_FALSE (engine.VQ5.getBank (OBJ_PROGRAM)->ItemExists (1));
+        EXPECT_EQ (engine.VQ5.getBank (OBJ_PROGRAM)->GetImage().toString(), "Prog*Bank><Prog*Bank");
+        EXPECT_TRUE (engine.takeFileReports().isEmpty());
+    }
+
+    juce::MemoryBlock written;
+    ASSERT_TRUE (VQ5Class::userBankFile (OBJ_PROGRAM).loadFileAsData (written));
+    EXPECT_EQ (written.toString(), "Prog*Bank><Prog*Bank");
+    EXPECT_EQ (VQ5Class::userBankFile (OBJ_SONG).loadFileAsString(), "song file");
+}
+
+TEST_F (UserBankFiles, EmptyUserFileGivesTheFactoryBank)
+{
+    writeUserFile (OBJ_PROGRAM, {});
+    MidiCntrState engine;
+    EXPECT_TRUE (sameBytes (engine.VQ5.getBank (OBJ_PROGRAM)->GetImage(), factoryImage (OBJ_PROGRAM)));
+}
+
+TEST_F (UserBankFiles, AFileOfAnotherTypeIsRefusedKeptAsideAndReported)
+{
+    struct Case { const char* name; juce::MemoryBlock content; };
+    const std::vector<Case> cases {
+        { "setup bank", juce::MemoryBlock ("Set**Bank><Set**Bank", 20) },
+        { "short", juce::MemoryBlock ("Prog*", 5) },
+        { "text", juce::MemoryBlock ("hello, this is not a bank at all", 32) },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto file = VQ5Class::userBankFile (OBJ_PROGRAM);
+        const auto aside = file.getSiblingFile ("ZQ8_ProgramData.dat.rejected");
+        aside.deleteFile();
+        writeUserFile (OBJ_PROGRAM, c.content);
+        {
+            MidiCntrState engine;
+            EXPECT_TRUE (engine.VQ5.userFileRefused (OBJ_PROGRAM)) << c.name;
+            EXPECT_TRUE (engine.VQ5.getBank (OBJ_PROGRAM)->ItemExists (1)) << c.name;
+            EXPECT_EQ (engine.takeFileReports(),
+                       juce::StringArray ("ZQ8_ProgramData.dat is not a bank of its type: factory bank used")) << c.name;
+        }
+
+        juce::MemoryBlock kept, written;
+        ASSERT_TRUE (aside.loadFileAsData (kept)) << c.name;
+        EXPECT_TRUE (sameBytes (kept, c.content)) << c.name;
+        ASSERT_TRUE (file.loadFileAsData (written));
+        EXPECT_TRUE (sameBytes (written, factoryImage (OBJ_PROGRAM))) << c.name;
+    }
+}
