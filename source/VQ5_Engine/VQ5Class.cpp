@@ -61,6 +61,11 @@ VQ5Class::VQ5Class()
 
     Master = std::make_unique<ObjMasterClass>();
     addChildComponent (*Master);
+
+    Fifo = std::make_unique<FIFO_Class>();
+    addChildComponent (*Fifo);
+    SetupEdit = std::make_unique<ObjMultiClass>();
+    addChildComponent (*SetupEdit);
 }
 
 VQ5Class::~VQ5Class()
