@@ -1,4 +1,5 @@
 #include "Factory_Banks_ZQ8.h"
+#include "FileMan.h"
 #include "MidiCntrState.h"
 #include "TestSupport.h"
 
@@ -75,7 +76,7 @@ TEST_F (UserBankFiles, StartAndQuitWriteTheFactoryImagesOfTheLoadedBanksOnly)
     EXPECT_FALSE (VQ5Class::userBankFile (OBJ_ALG).exists());
 
     juce::StringArray names;
-    for (const auto& f : MidiCntrState::appFile ({}).findChildFiles (juce::File::findFilesAndDirectories, false))
+    for (const auto& f : FileMan::AppFile ({}).findChildFiles (juce::File::findFilesAndDirectories, false))
         names.add (f.getFileName());
     names.sort (false);
     EXPECT_EQ (names.joinIntoString (" "),
