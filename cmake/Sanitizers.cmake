@@ -10,4 +10,7 @@ if (ZQ8_FUZZ)
         message (FATAL_ERROR "The fuzz targets need clang (CMAKE_CXX_COMPILER=clang++)")
     endif ()
     add_compile_options (-fsanitize=fuzzer-no-link)
+    # Every program of the build (the data generators too) then carries the coverage hooks, so each
+    # links their runtime; only the fuzz targets link libFuzzer's main.
+    add_link_options (-fsanitize=fuzzer-no-link)
 endif ()

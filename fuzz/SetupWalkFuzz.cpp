@@ -1,6 +1,7 @@
 // Loads arbitrary bytes as a setup and reads every part of it: the walk and every reader must stay
 // within the bytes and end.
-#include "ObjMultiClass.h"
+#include "BankFileTags.h"
+#include "ObjSetupBankClass.h"
 
 #include <cstdlib>
 
@@ -46,5 +47,29 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     juce::MemoryBlock zoneBytes (data, juce::jmin ((size_t) 64, size));
     buffer.importZONE (zoneBytes, 0, false);
     buffer.r_MULTI_PAR_VALUE (43, 0, 93);
+
+    // The same bytes as setup 1 of a bank: the bank's walk and section readers stay inside them.
+    const auto* tags = BankFileTags::forType (OBJ_SETUP);
+    juce::MemoryBlock image;
+    auto add = [&image] (const std::string& text) { image.append (text.data(), text.size()); };
+    add (tags->head() + tags->startTag (1) + tags->innerStart());
+    image.append (data, size);
+    add (tags->innerEnd() + tags->endTag (1) + tags->startTag (2) + tags->innerStart() + tags->innerEnd() + tags->endTag (2)
+         + tags->tail());
+
+    ObjSetupBankClass bank;
+    bank.getBank().Set_Data (OBJ_SETUP, image, 1, 2, true);
+    for (int zone = 0; zone < 17; ++zone)
+    {
+        juce::MemoryBlock out;
+        bank.GetZone (1, zone, out);
+        if ((int) out.getSize() > imageSize)
+            std::abort();
+    }
+    juce::MemoryBlock out;
+    bank.GetSFX (1, out);
+    bank.GetBase (1, out);
+    bank.GETNAME (1);
+    bank.LoadFromRomToEdit (1, &buffer);
     return 0;
 }

@@ -225,6 +225,109 @@ public:
     int GetOffSet (int index) const;
 
     //==============================================================================================
+    // MIDI ports (MidiCntrStatePorts.cpp)
+
+    /** Creates the output object, opens the input and output ports whose 1-based numbers settings
+        slots 1 and 2 hold (below 1 none), reads the latency settings and registers the engine as the
+        output's listener. Called once, by the processor after the engine is built. */
+    void ActivatePorts();
+    /** Closes the current input, then opens input port n (1-based; below 1 none) with the engine as
+        its callback and starts it; on failure the input stays closed. */
+    void Activate_MIDI_IN (int n);
+    /** Stops and closes the input port. */
+    void Deactivate_MIDI_IN (int unused = 0);
+    /** Records the input's list index; nothing reads it. */
+    void MIDI_IN_index (int n);
+
+    //==============================================================================================
+    // Instrument SysEx messages and identification (MidiCntrStateSysex.cpp)
+
+    /** A new block with the five header bytes F0 07 44 03 and the device id. */
+    juce::MemoryBlock QHEAD() const;
+    /** Sends a payload whose first four bytes are placeholders, whose byte 4 is the message type and
+        which ends with its own F7: F0 and the header are put in front. Payloads under 5 bytes and
+        sends before the ports are opened do nothing. */
+    void SEND_quin_SYSEX (juce::MemoryBlock payload);
+    /** Takes in an identity reply (F0 included), on the MIDI input thread: names the model, sets or
+        clears WrongInstrumentFlag by the member code, sends table row 250, sets AnsweredFlag, stores
+        the scan's ports while scanning and posts "on line". A message that is not an identity reply
+        (such as the program's own request heard back through a loop) changes nothing and gives
+        false. */
+    bool DeviceInq (const juce::MemoryBlock& message);
+    /** Sends the instrument's channel-change message with the channel 0-15. */
+    void COM_ChangeChannel (int channel);
+    /** Sends the instrument's channel query; no answer is handled. */
+    void COM_GetChannel();
+    /** Sends the instrument's one-byte command message. */
+    void Qvt_Sysex_Command (juce::uint8 command);
+    /** No effect. */
+    void COM_Mode (int) {}
+    /** No effect. */
+    void Rec_Sound_Dump (const juce::MemoryBlock&) {}
+    /** Copies a program of the program bank into a channel's program edit buffer (ids below 1 and
+        programs the bank does not hold change nothing). */
+    void EDIT_Program_Load (int channel, int program);
+    /** No effect (the main view calls it when an FX chain is chosen). */
+    void EDIT_FXChain_Load (int, int, int, juce::MemoryBlock&) {}
+
+    //==============================================================================================
+    // Parameter edits and channel messages (MidiCntrStateEdits.cpp)
+
+    /** Sends one edit of a parameter control as a parameter run on MIDI channel channel + 1; a
+        non-zero packed-member code first lets Check_QPN_Exceptions rewrite the value. */
+    void EditParameter (juce::uint8 code, juce::uint8 domain, juce::uint8 dataSection, juce::uint8 channel, juce::uint8 zone,
+                        juce::uint8 section, juce::uint8 index, juce::uint8 param, int value);
+    /** Sends the run of an explicit address, without exceptions. */
+    void SEND_NRPN_ANY (juce::uint8 channel, juce::uint8 domain, juce::uint8 zone, juce::uint8 section, juce::uint8 index,
+                        juce::uint8 param, int value);
+    /** The 21 bytes of a run (channel, controller, data byte seven times). */
+    juce::Array<juce::uint8> Send_QPN (int channel, int domain, int zone, int section, int index, int param, int value);
+    /** The run of a parameter-table row by its group and number; empty for rows sent otherwise. */
+    juce::Array<juce::uint8> GET_QPN (int channel, int row, int value);
+    /** The value an edit sends: negated, a whole packed byte of the channel's program edit buffer with
+        the member set, or the setup tempo; otherwise unchanged. */
+    int Check_QPN_Exceptions (juce::uint8 code, juce::uint8 channel, juce::uint8 domain, juce::uint8 zone, juce::uint8 section,
+                              juce::uint8 index, juce::uint8 param, int value);
+
+    /** Channel messages on MIDI channels 1-16, to the output port (toPort) and to the host stream of
+        the plug-in build (toHost; nothing in this program). Notes outside 0-127 send nothing. */
+    void Send_CC_Message (int channel, int controller, int value, bool toPort, bool toHost);
+    void Send_NoteOn_Message (int channel, int note, int velocity, bool toPort, bool toHost);
+    void Send_NoteOff_Message (int channel, int note, bool toPort, bool toHost);
+    void Send_PchBn_Message (int channel, int value, bool toPort, bool toHost);
+    void Send_PC_Message (int channel, int program, bool toPort, bool toHost);
+    void Send_ChannelPressure_Message (int channel, int value, bool toPort, bool toHost);
+    void Send_AfterTouch_Message (int channel, int note, int value, bool toPort, bool toHost);
+    /** Controller 32 with the bank, then the program change. */
+    void SEND_BNPR (int channel, int bank, int program, bool toPort, bool toHost);
+
+    //==============================================================================================
+    // Parameter sends (MidiCntrStateSends.cpp)
+
+    /** Sends a value as the value of a parameter-table row, in the form its kind requires; nothing
+        while WrongInstrumentFlag is set. A delay above 0 sends that many milliseconds later with the
+        rate as the buffer's sample rate. Does not store the value. */
+    void Send_PARAM (int row, int value, int delayMs, double rate);
+    /** Send_PARAM with the latency delay of LatencyIndex and the engine's sample rate. */
+    void HOST_SEND_PARAM (int row, int value);
+    /** Stores the instrument channel (0-15) and sends the channel-change message. */
+    void ChangeChannelsOnVQ5 (int channel);
+    /** Reads the latency settings from slots 10-18, writing their defaults when slot 10 is not 333. */
+    void GetSyncModes();
+    /** Sets the latency mode and offsets and writes them into slots 10-18. */
+    void SetSyncModes (int mode, const juce::Array<int>& offsets);
+
+    /** The host MIDI stream of the plug-in build: nothing in this program. */
+    void SendH_Message (const juce::MidiMessage&) {}
+    void SendH_ContCntr (juce::uint8, juce::uint8, juce::uint8) {}
+    void SendH_NoteOn (juce::uint8, juce::uint8, juce::uint8) {}
+    void SendH_NoteOff (juce::uint8, juce::uint8) {}
+    void SendH_ProgChng (juce::uint8, juce::uint8) {}
+    void SendH_PitchBend (juce::uint8, int) {}
+    void SendH_ChannelPressure (juce::uint8, int) {}
+    void SendH_AfterTouch (juce::uint8, juce::uint8, juce::uint8) {}
+
+    //==============================================================================================
     // Members: public data, reached by pages through a reference to the engine (in the order they
     // are built)
 
@@ -285,6 +388,8 @@ public:
 
     std::unique_ptr<MidiInputPort> MidiIn;       ///< the open input port
     std::atomic<bool> MidiInOpenFlag { false };  ///< the input port is open and started
+    int MidiInListIndex = -1;                    ///< the input's list index; nothing reads it
+    bool HostSyncFlag = false;                   ///< host clock sync of the plug-in build; nothing sets it
 
     juce::CriticalSection EngineLock;  ///< the one lock between the MIDI input and message threads
 

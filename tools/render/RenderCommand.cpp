@@ -1,7 +1,8 @@
 // Writes pictures to PNG files so that a person can look at them:
 //
 //     zq8_render list                              names of all built-in pictures
-//     zq8_render image <Holder> <name> <out.png>   one built-in picture as it is embedded
+//     zq8_render image <Holder> <name> <out.png> [zoom]
+//                                                  one built-in picture, optionally enlarged
 //     zq8_render sheet <out.png>                   every built-in picture on one labelled sheet
 //     zq8_render panel <out.png>                   the panel painter and image set at work:
 //                                                  rack and selector panels, display plate,
@@ -118,12 +119,15 @@ int main (int argc, char** argv)
 
     juce::Image picture;
     juce::String path;
-    if (command == "image" && args.size() == 4)
+    if (command == "image" && (args.size() == 4 || args.size() == 5))
     {
         const auto* entry = EmbeddedImages::find (args[1], args[2]);
         if (entry == nullptr)
             return fail ("no picture " + args[1] + "::" + args[2]);
         picture = EmbeddedImages::decode (*entry);
+        const int zoom = juce::jlimit (1, 16, args[4].getIntValue());
+        if (zoom > 1)
+            picture = picture.rescaled (picture.getWidth() * zoom, picture.getHeight() * zoom, juce::Graphics::lowResamplingQuality);
         path = args[3];
     }
     else if (command == "sheet" && args.size() == 2)
@@ -137,7 +141,7 @@ int main (int argc, char** argv)
         path = args[1];
     }
     else
-        return fail ("usage: zq8_render list | image <Holder> <name> <out.png> | sheet <out.png> | panel <out.png>");
+        return fail ("usage: zq8_render list | image <Holder> <name> <out.png> [zoom] | sheet <out.png> | panel <out.png>");
 
     if (! picture.isValid() || ! writePng (picture, path))
         return fail ("cannot write " + path);

@@ -125,7 +125,7 @@ int ObjMultiClass::Len_Zone (int zoneIndex) const { return getZonePositions (zon
 
 ZonePositions ObjMultiClass::getZonePositions (int zoneIndex) const
 {
-    return zoneIndex >= 0 && zoneIndex < SetupLayout::maxZones ? zoneTable[(size_t) zoneIndex] : ZonePositions {};
+    return zoneTableEntry (zoneTable, zoneIndex);
 }
 
 void ObjMultiClass::Calculate_Offsets()

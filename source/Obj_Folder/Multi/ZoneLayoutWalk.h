@@ -63,6 +63,12 @@ struct ZonePositions
 /** The table of zone positions kept for a whole setup: one entry per zone, at most 16. */
 using SetupZoneTable = std::array<ZonePositions, SetupLayout::maxZones>;
 
+/** Entry zoneIndex of a zone table; all 0 for an index outside 0-15. */
+inline ZonePositions zoneTableEntry (const SetupZoneTable& table, int zoneIndex) noexcept
+{
+    return zoneIndex >= 0 && zoneIndex < SetupLayout::maxZones ? table[(size_t) zoneIndex] : ZonePositions {};
+}
+
 /** The one rule that finds the parts of a zone, which has no length field of its own.
 
     Bytes is any reader with size(), u8(), s8(), u16() and s32() that gives 0 for a field outside

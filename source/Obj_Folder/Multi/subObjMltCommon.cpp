@@ -93,16 +93,19 @@ void subObjMltCommon::SetCommon (const juce::MemoryBlock& bytes, bool newLayoutF
 
 void subObjMltCommon::Export (juce::MemoryBlock& out) const { out = common.GetData(); }
 
-void subObjMltCommon::SetName (juce::MemoryBlock& name)
+void subObjMltCommon::PrepareName (juce::MemoryBlock& name)
 {
     name.setSize (SetupLayout::nameLength, true);
-
     for (int i = 0; i < SetupLayout::nameLength; ++i)
-    {
         if (name[i] == 0)
             name[i] = ' ';
+}
+
+void subObjMltCommon::SetName (juce::MemoryBlock& name)
+{
+    PrepareName (name);
+    for (int i = 0; i < SetupLayout::nameLength; ++i)
         common.Set_IntU8 (i, (juce::uint8) name[i]);
-    }
 }
 
 void subObjMltCommon::SetBase (juce::MemoryBlock& name, const juce::MemoryBlock& base)

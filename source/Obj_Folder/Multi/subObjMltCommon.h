@@ -29,6 +29,9 @@ public:
     /** Stores a name cut or zero-extended to 20 bytes, zero bytes turned into spaces (in the block
         too). */
     void SetName (juce::MemoryBlock& name);
+    /** The name rule of SetName applied to the block alone: cut or zero-extended to 20 bytes, zero
+        bytes turned into spaces. */
+    static void PrepareName (juce::MemoryBlock& name);
     /** Stores an FX section of exactly this layout's size (394 new, 319 old); any other size
         changes nothing. */
     void SetFX (const juce::MemoryBlock& fx);
