@@ -59,6 +59,8 @@ VQ5Class::VQ5Class()
         addChildComponent (ProgramEdit.add (new ObjProgramEditClass()));
     }
 
+    SetupBank = std::make_unique<ObjSetupBankClass>();
+    addChildComponent (*SetupBank);
     SetupEdit = std::make_unique<ObjMultiClass>();
     addChildComponent (*SetupEdit);
     FXChain = std::make_unique<ObjFXChainClass>();
@@ -136,6 +138,7 @@ const DataMBHolderClass* VQ5Class::getBank (int type) const
     switch (type)
     {
         case OBJ_PROGRAM:      return &ProgramBank->Holder;
+        case OBJ_SETUP:        return &SetupBank->getBank();
         case OBJ_FXCHAIN:      return &FXChain->Holder;
         case OBJ_KEYMAP:       return &KeyMap.Holder;
         case OBJ_INTONATION:   return &PatInt.Holder;

@@ -13,6 +13,7 @@
 #include "ObjProgramBankClass.h"
 #include "ObjProgramEditClass.h"
 #include "ObjSampleClass.h"
+#include "ObjSetupBankClass.h"
 #include "ObjSongClass.h"
 #include "ObjTypeId.h"
 #include "ParDes.h"
@@ -101,6 +102,7 @@ public:
     ParDes Formatter;           ///< the value formatter
 
     std::unique_ptr<ObjProgramBankClass> ProgramBank;  ///< the program bank
+    std::unique_ptr<ObjSetupBankClass> SetupBank;      ///< the setup bank
     std::unique_ptr<ObjMultiClass> SetupEdit;          ///< the setup edit buffer
     std::unique_ptr<ObjFXChainClass> FXChain;          ///< the FX chain bank and edit buffer
     std::unique_ptr<ObjMasterClass> Master;            ///< the master object

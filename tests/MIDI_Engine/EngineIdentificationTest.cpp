@@ -1,3 +1,4 @@
+#include "FileMan.h"
 #include "InstrumentSimulator.h"
 #include "LinkedEngineTest.h"
 #include "MidiPorts.h"
@@ -200,7 +201,7 @@ TEST_F (EngineIdentification, AReplyDuringTheScanStoresTheScannedPorts)
 
     EXPECT_EQ (engine->getSettingsSlot (SettingsSlot::MidiInPort), "7");
     EXPECT_EQ (engine->getSettingsSlot (SettingsSlot::MidiOutPort), "9");
-    const auto written = MidiCntrState::appFile ("quinipZQ8.dat").loadFileAsString();
+    const auto written = FileMan::SettingsFile().loadFileAsString();
     EXPECT_TRUE (written.startsWith ("^|1.0.4|^^|7|^^|9|^")) << written;
 }
 

@@ -54,8 +54,6 @@ TEST_F (UserBankFiles, WithoutUserFilesTheBanksHoldTheFactoryImages)
 
 TEST_F (UserBankFiles, StartAndQuitWriteTheFactoryImagesOfTheLoadedBanksOnly)
 {
-    if (VQ5Class().getBank (OBJ_SETUP) == nullptr)
-        GTEST_SKIP() << "TEMPORARY: not every bank class is in the model store yet";
     {
         MidiCntrState engine;
     }
@@ -78,10 +76,10 @@ TEST_F (UserBankFiles, StartAndQuitWriteTheFactoryImagesOfTheLoadedBanksOnly)
     juce::StringArray names;
     for (const auto& f : FileMan::AppFile ({}).findChildFiles (juce::File::findFilesAndDirectories, false))
         names.add (f.getFileName());
-    names.sort (false);
+    names.sort (true);
     EXPECT_EQ (names.joinIntoString (" "),
-               "quinipZQ8.dat ZQ8_FX_Chain_Data.dat ZQ8_KeyMap_Data.dat ZQ8_Pat_Int_Data.dat ZQ8_Pat_Shift_Data.dat "
-               "ZQ8_Pat_Vel_Data.dat ZQ8_ProgramData.dat ZQ8_SetupData.dat");
+               juce::String ("quinipZQ8.dat ZQ8_FX_Chain_Data.dat ZQ8_KeyMap_Data.dat ZQ8_Pat_Int_Data.dat ZQ8_Pat_Shift_Data.dat "
+               "ZQ8_Pat_Vel_Data.dat ZQ8_ProgramData.dat ZQ8_SetupData.dat"));
 }
 
 TEST_F (UserBankFiles, UserFilesAreLoadedAsTheyAreWhenTheyAreBanksOfTheirType)
