@@ -10,6 +10,7 @@
 #include "QPN_Config.h"
 #include "SettingsSlot.h"
 #include "StateMessage64.h"
+#include "SysexReassembler.h"
 #include "VQ5Class.h"
 #include "stateListener.h"
 
@@ -66,8 +67,44 @@ public:
     //==============================================================================================
     // Incoming MIDI (MIDI input thread)
 
-    /** Receives one message from the open input; ignored while the input block is set. */
+    /** Receives one message from the open input; ignored while the input block is set (a SysEx
+        message being gathered is then dropped). Channel messages become view events, controller
+        values and program loads; SysEx is gathered whole and routed by MIDIExclRec. */
     void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    /** A SysEx message still incomplete: its bytes are not used, and a message being gathered is
+        dropped, never routed as if it were whole. */
+    void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* data, int size, double time) override;
+    /** Notes, all-notes-off: note on posts 0x90, note off (and note on with velocity 0) 0x80. */
+    void process_MIDI_NOTES (const juce::MidiMessage& message);
+    /** Controllers: 0 ignored, 32 the channel's bank, the others stored (1 also posted as 0xB0). */
+    void process_MIDI_CONTROLLER (const juce::MidiMessage& message);
+    /** Program changes: a new bank-program is taken into the channel's program row. */
+    void process_MIDI_PROGRAM (const juce::MidiMessage& message);
+    /** Pitch bend: posts 0xE0 with the 14-bit value. */
+    void process_MIDI_PITCHBEND (const juce::MidiMessage& message);
+    /** Stores a received controller value in its row and tells the view when it changed. */
+    void cc_MESSAGE (int channel, int controller, int value);
+    /** The channel's MIDI bank x 128 + its MIDI program. */
+    int get_MidiBankProgram (juce::uint8 channel) const;
+    /** Takes a received bank-program into the channel's program row (no message to the instrument). */
+    void Display_MIDI_PRG_NO (juce::uint8 channel, int bankProgram);
+    /** The channel-message dispatch of the plug-in build: false for SysEx, true otherwise. */
+    bool Filter_MIDI_to_HOST (const juce::MidiMessage& message);
+    /** The first byte of a message (0 for an empty one). */
+    int MIDI_IN_SysexFilter (const juce::MemoryBlock& message) const;
+    /** Does nothing. */
+    void Receive_MIDI_NRPN_COMM (int) {}
+
+    //==============================================================================================
+    // Instrument SysEx from the input (MidiCntrStateExclusive.cpp; MIDI input thread)
+
+    /** Routes one whole SysEx message (F0 to F7): instrument messages to the transfer slot while a
+        transfer runs, otherwise to the dump decoder; after an imported master dump, its hook. */
+    void MIDIExclRec (const juce::MemoryBlock& message);
+    /** Master hooks after a master dump of that part was imported: MIDI, FX and edit do nothing. */
+    void Update_Master_MIDI() {}
+    void Update_Master_FX() {}
+    void Update_Master_Edit() {}
 
     //==============================================================================================
     // Settings file ("quinipZQ8.dat")
@@ -392,6 +429,7 @@ public:
     bool HostSyncFlag = false;                   ///< host clock sync of the plug-in build; nothing sets it
 
     juce::CriticalSection EngineLock;  ///< the one lock between the MIDI input and message threads
+    SysexReassembler SysexIn;          ///< the SysEx message being gathered (MIDI input thread only)
 
     /** The name of the instrument that answered the identity request (under the engine lock). */
     juce::String getConnectedModelName() const;

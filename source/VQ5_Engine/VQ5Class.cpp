@@ -50,6 +50,8 @@ namespace
 
 VQ5Class::VQ5Class()
 {
+    Fifo = std::make_unique<FIFO_Class>();
+    addChildComponent (*Fifo);
     ProgramBank = std::make_unique<ObjProgramBankClass>();
     addChildComponent (*ProgramBank);
 

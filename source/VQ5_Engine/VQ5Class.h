@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataMBHolderClass.h"
+#include "FIFO_Class.h"
 #include "ObjAlgClass.h"
 #include "ObjArpClass.h"
 #include "ObjFXChainClass.h"
@@ -86,6 +87,48 @@ public:
     static juce::String GetModDescriprion (int controllerId);
 
     //==============================================================================================
+    // Dumps the program sends (VQ5ClassDumps.cpp)
+
+    /** The 8-byte block type, id / 128, id % 128, slot, part, index, 0, F7 (no placeholders). */
+    juce::MemoryBlock Dump_Request (int id, int type, int slot, int part, int index) const;
+    /** out becomes a dump payload: placeholders, type, id (2), slot, part, index, flag, the data packed,
+        F7. An id outside 0-16383 or a type, slot, part, index or flag outside 0-127 leaves out empty. */
+    void Dump_Print (int id, int type, int slot, int part, int index, const juce::MemoryBlock& data, int flag,
+                     juce::MemoryBlock& out) const;
+    /** out becomes the bytes packed into septets, with a final F7 when asked. */
+    void DATA_PACK (const juce::MemoryBlock& in, juce::MemoryBlock& out, bool appendEnd) const;
+    /** out becomes 364 zero septets and F7: an empty layer. */
+    void Print_ZeroLayer (juce::MemoryBlock& out) const;
+    /** out becomes 106 zero septets and F7: an empty organ block. */
+    void Print_ZeroHW7 (juce::MemoryBlock& out) const;
+    /** Does nothing. */
+    void Send_PROGRAM_CHANNEL (int) {}
+    /** The 18-byte name field of a store message: the name padded with blanks to 16 characters, each
+        converted by fromASC, then two zero bytes. */
+    void fixASCname (const juce::String& name, juce::MemoryBlock& out) const;
+    /** The code of a printable 7-bit character (0x20-0x7E), else 32. */
+    static int fromASC (const juce::String& character);
+
+    //==============================================================================================
+    // Dumps from the instrument (VQ5ClassReceive.cpp; MIDI input thread, under the engine lock)
+
+    /** Takes one instrument message without its F0: object messages go to the receive slot, data
+        dumps of edit buffers are unpacked and imported. True when a part was imported. */
+    bool Receive (const juce::MemoryBlock& block);
+    /** Program parts into the program edit buffer of MIDI channel slot. */
+    bool ReceiveBUFR_Program (const juce::MemoryBlock& block, int slot, int type, int part, int index, int flag);
+    /** Master parts into the master object. */
+    bool ReceiveBUFR_Master (const juce::MemoryBlock& block, int part);
+    /** Setup parts into the setup edit buffer. */
+    bool ReceiveBUFR_Setup (const juce::MemoryBlock& block, int slot, int type, int part, int index, int flag);
+    /** FX-chain parts: the FX chain object keeps nothing of them. */
+    bool ReceiveBUFR_FX_Chain (const juce::MemoryBlock& block, int part, int index);
+    /** An edit buffer's algorithm: no effect. */
+    void Receive_Edit_Alg (int, int, const juce::MemoryBlock&) {}
+    /** The bytes decoded from the whole 8-septet groups from start on (no tail). */
+    juce::MemoryBlock Data_DeCode (juce::MemoryBlock& block, int start) const;
+
+    //==============================================================================================
     // Members
 
     juce::Array<int> ChannelNumbers;                   ///< one per channel, each 1
@@ -99,6 +142,7 @@ public:
     ObjAlgClass Alg;            ///< algorithm bank (stays empty)
     ObjSampleClass Sample;      ///< sample bank (stays empty)
     ObjSongClass Song;          ///< song bank (stays empty)
+    SpoolClass Spool;           ///< the outgoing message queue
     ParDes Formatter;           ///< the value formatter
 
     std::unique_ptr<ObjProgramBankClass> ProgramBank;  ///< the program bank
@@ -106,6 +150,7 @@ public:
     std::unique_ptr<ObjMultiClass> SetupEdit;          ///< the setup edit buffer
     std::unique_ptr<ObjFXChainClass> FXChain;          ///< the FX chain bank and edit buffer
     std::unique_ptr<ObjMasterClass> Master;            ///< the master object
+    std::unique_ptr<FIFO_Class> Fifo;                  ///< dump requests, object messages and the receive slot
 
 private:
     juce::Array<int> refusedTypes;
