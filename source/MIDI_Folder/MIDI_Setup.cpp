@@ -1,6 +1,7 @@
 #include "MIDI_Setup.h"
+#include "ParDes.h"
 
-MIDI_Setup::MIDI_Setup()
+MIDI_Setup::MIDI_Setup() : menuLook (ParDes::setLAF())
 {
     statusLabel.InitializeMe ("------", "Arial", 24.0f, 0xffffffff, 0, juce::Justification::centred);
     addAndMakeVisible (statusLabel);
@@ -12,12 +13,6 @@ MIDI_Setup::MIDI_Setup()
     }
 
     transmitButton.setVisible (false);
-
-    menuLook.setColour (juce::PopupMenu::backgroundColourId, juce::Colour (0xff000000));
-    menuLook.setColour (juce::PopupMenu::textColourId, juce::Colours::white);
-    menuLook.setColour (juce::PopupMenu::headerTextColourId, juce::Colours::white);
-    menuLook.setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0xff808080));
-    menuLook.setColour (juce::PopupMenu::highlightedTextColourId, juce::Colours::white);
 
     setVisible (false);
 }
@@ -173,7 +168,7 @@ void MIDI_Setup::PopPorts (int code)
     if (menu.getNumItems() == 0)
         return;
 
-    menu.setLookAndFeel (&menuLook);
+    menu.setLookAndFeel (menuLook.get());
     juce::Component::SafePointer<MIDI_Setup> alive (this);
     const auto chosen = menu.show();
 

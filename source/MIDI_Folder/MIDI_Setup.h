@@ -89,7 +89,8 @@ private:
     /** One port box: frame, the name at the index (nothing for an index outside the list) and the lamp. */
     void paintPortBox (juce::Graphics& g, int y, const juce::StringArray& names, int index, bool lamp);
 
-    juce::LookAndFeel_V4 menuLook;
+    /** The pop-up menu look; it outlives every menu the panel shows. */
+    std::unique_ptr<juce::LookAndFeel_V2> menuLook;
 
     JUCE_LEAK_DETECTOR (MIDI_Setup)
 };

@@ -1,91 +1,13 @@
+#include "EngineOnSimulatorTest.h"
 #include "FileMan.h"
-#include "InstrumentSimulator.h"
-#include "LinkedEngineTest.h"
-#include "MidiPorts.h"
-#include "VirtualMidi.h"
+#include "MidiRecorder.h"
 
 using testsupport::InstrumentSimulator;
 
 namespace
 {
     using Bytes = std::vector<int>;
-
-    /** Hands the SysEx messages that reach the engine's input to DeviceInq on the input thread, as the
-        engine's incoming routing does for identity replies. */
-    class IdentityRouter : public juce::MidiInputCallback
-    {
-    public:
-        explicit IdentityRouter (MidiCntrState& e) : engine (e) {}
-
-        void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& m) override
-        {
-            if (m.isSysEx())
-                results.push_back (engine.DeviceInq (juce::MemoryBlock (m.getRawData(), (size_t) m.getRawDataSize())));
-        }
-        void handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double) override {}
-
-        MidiCntrState& engine;
-        std::vector<bool> results;  // written on the input thread; read after it has stopped
-    };
-
-    /** The engine linked to the instrument simulator: its ports are the simulator's pair. */
-    class EngineIdentification : public testsupport::TempHomeTest
-    {
-    protected:
-        void SetUp() override
-        {
-            TempHomeTest::SetUp();
-            VirtualMidi::clear();
-            simulator = std::make_unique<InstrumentSimulator>();
-            engine = std::make_unique<MidiCntrState>();
-            engine->setSettingsSlot (SettingsSlot::MidiInPort, juce::String (simulator->programInputPort()));
-            engine->setSettingsSlot (SettingsSlot::MidiOutPort, juce::String (simulator->programOutputPort()));
-            engine->ActivatePorts();
-            router = std::make_unique<IdentityRouter> (*engine);
-            routerPort = MidiPorts::openInput (simulator->programInputPort(), *router);
-            ASSERT_NE (routerPort, nullptr);
-            routerPort->start();
-        }
-
-        void TearDown() override
-        {
-            routerPort.reset();
-            engine.reset();
-            simulator.reset();
-            VirtualMidi::clear();
-            TempHomeTest::TearDown();
-        }
-
-        std::vector<StateMessage32> takeWords32()
-        {
-            juce::Array<StateMessage32> words32;
-            juce::Array<StateMessage64> words64;
-            engine->takePendingEvents (words32, words64);
-            return { words32.begin(), words32.end() };
-        }
-
-        /** The engine's identity request, then the reply's handling on the input thread. */
-        bool pollAndWaitForTheAnswer()
-        {
-            engine->getPOLL();
-            return testsupport::waitFor ([this] { return engine->AnsweredFlag.load(); }, 3000);
-        }
-
-        static juce::MemoryBlock replyWith (int familyLow, int familyHigh, int memberLow, int memberHigh)
-        {
-            const auto reply = InstrumentSimulator::identityReply (
-                { (juce::uint8) familyLow, (juce::uint8) familyHigh, (juce::uint8) memberLow, (juce::uint8) memberHigh });
-            juce::MemoryBlock block;
-            for (auto b : reply)
-                block.append (&b, 1);
-            return block;
-        }
-
-        std::unique_ptr<InstrumentSimulator> simulator;
-        std::unique_ptr<MidiCntrState> engine;
-        std::unique_ptr<IdentityRouter> router;
-        std::unique_ptr<MidiInputPort> routerPort;
-    };
+    using EngineIdentification = testsupport::EngineOnSimulatorTest;
 }
 
 TEST_F (EngineIdentification, TheInstrumentAnswersAndComesOnLine)

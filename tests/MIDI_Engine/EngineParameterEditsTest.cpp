@@ -2,6 +2,8 @@
 #include "ProgramLayout.h"
 #include "QpnRun.h"
 
+using testsupport::runOn;
+
 namespace
 {
     using Bytes = std::vector<int>;

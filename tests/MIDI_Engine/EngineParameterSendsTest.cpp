@@ -1,5 +1,7 @@
 #include "LinkedEngineTest.h"
 
+using testsupport::runOn;
+
 namespace
 {
     using Bytes = std::vector<int>;

@@ -1,5 +1,7 @@
 #include "InstrumentSimulator.h"
+#include "Factory_Banks_ZQ8.h"
 #include "MidiPorts.h"
+#include "ProgramLayout.h"
 #include "VirtualMidi.h"
 
 #include <algorithm>
@@ -30,6 +32,23 @@ namespace testsupport
         // zone, section, index, parameter, value high.
         constexpr int runControllers[] = { 110, 111, 112, 113, 114, 118 };
 
+        /** Program parameters (domain 1, zone 0) the simulator applies: section, index and parameter
+            of the address, the payload position and the field width in bytes. */
+        struct ProgramField
+        {
+            int section, index, param, position, width;
+        };
+
+        constexpr ProgramField programFields[] = {
+            { 1, 0, 2, ProgramLayout::globalByte, 1 },    { 1, 0, 20, ProgramLayout::outGain, 1 },
+            { 1, 0, 22, ProgramLayout::outPan, 1 },       { 5, 0, 0, ProgramLayout::fxOutputsByte, 1 },
+            { 5, 0, 1, ProgramLayout::insertChain, 2 },   { 5, 1, 1, ProgramLayout::aux1Chain, 2 },
+            { 5, 2, 1, ProgramLayout::aux2Chain, 2 },     { 5, 0, 2, ProgramLayout::aux1Byte, 1 },
+            { 5, 0, 3, ProgramLayout::aux2Byte, 1 },
+        };
+
+        constexpr int lastProgram = 2304;
+
         int runSlot (int controller)
         {
             const auto* end = std::end (runControllers);
@@ -49,6 +68,12 @@ namespace testsupport
           inputHandle (VirtualMidi::addInput (name))
     {
         programs.fill (-1);
+
+        const juce::MemoryBlock image (Factory_Banks_ZQ8::zq8_program_data_dat, (size_t) Factory_Banks_ZQ8::zq8_program_data_datSize);
+        programBank.Set_Data (OBJ_PROGRAM, image, 1, lastProgram, true);
+        for (auto& edit : programEdits)
+            edit.SetData (programBank.GetItem (1));
+
         thread = std::thread ([this] { run(); });
     }
 
@@ -142,6 +167,18 @@ namespace testsupport
     {
         const std::lock_guard<std::mutex> guard (lock);
         return setup;
+    }
+
+    juce::MemoryBlock InstrumentSimulator::programEdit (int ch) const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return juce::isPositiveAndBelow (ch, 16) ? programEdits[(size_t) ch].GetData() : juce::MemoryBlock();
+    }
+
+    juce::MemoryBlock InstrumentSimulator::storedProgram (int id) const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return programBank.GetItem (id);
     }
 
     std::vector<int> InstrumentSimulator::identityReply (Identity i)
@@ -239,7 +276,29 @@ namespace testsupport
         }
 
         if (controller == 119)
+        {
             editLog.push_back ({ ch, run[0], run[1], run[2], run[3], run[4], run[5] * 128 + value - 8192 });
+            applyEdit (editLog.back());
+        }
+    }
+
+    void InstrumentSimulator::applyEdit (const ParameterEdit& edit)
+    {
+        if (edit.domain != 1 || edit.zone != 0)
+            return;
+
+        for (const auto& field : programFields)
+        {
+            if (field.section != edit.section || field.index != edit.index || field.param != edit.param)
+                continue;
+
+            auto& buffer = programEdits[(size_t) edit.channel];
+            if (field.width == 2)
+                buffer.Set_Int16 (field.position, edit.value);
+            else
+                buffer.Set_Int8 (field.position, edit.value);
+            return;
+        }
     }
 
     void InstrumentSimulator::handleInstrumentMessage (const Bytes& m)
@@ -253,7 +312,12 @@ namespace testsupport
         {
             case msgProgramSelect:
                 if (m.size() == 10 && m[6] < 16)
-                    programs[m[6]] = m[7] * 128 + m[8];
+                {
+                    const auto id = m[7] * 128 + m[8];
+                    programs[m[6]] = id;
+                    if (programBank.ItemExists (id))
+                        programEdits[m[6]].SetData (programBank.GetItem (id));
+                }
                 break;
             case msgChannelSet:
                 if (m.size() == 8)

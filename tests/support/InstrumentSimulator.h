@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataMBHolderClass.h"
+#include "EditDataClass.h"
 #include "TestSupport.h"
 #include <juce_audio_devices/juce_audio_devices.h>
 
@@ -18,7 +20,10 @@ namespace testsupport
         handles what it hears on a thread of its own, in order. It reassembles SysEx messages that
         arrive in pieces, answers the universal identity request as the instrument does, takes in
         parameter runs, program selects and channel changes, and keeps a log of what it heard and
-        sent. It can be told to stay silent, to answer late, to answer as another model, or to echo
+        sent. Like the instrument it holds a program bank (the factory programs) and one program edit
+        buffer per MIDI channel (program 1 at start): a program select loads the program into the
+        channel's buffer, and a parameter run of a program parameter it knows is written into the
+        buffer of the run's channel. It can be told to stay silent, to answer late, to answer as another model, or to echo
         every message it hears (a loop or MIDI thru).
     */
     class InstrumentSimulator
@@ -74,6 +79,11 @@ namespace testsupport
         /** The setup number set by the last parameter-set message, or -1. */
         int selectedSetup() const;
 
+        /** A copy of the program edit buffer of a MIDI channel (0-15). */
+        juce::MemoryBlock programEdit (int channel) const;
+        /** A copy of a program of the simulator's bank (empty when it holds none). */
+        juce::MemoryBlock storedProgram (int id) const;
+
         /** The identity reply the simulator gives for an identity. */
         static std::vector<int> identityReply (Identity identity);
 
@@ -87,6 +97,9 @@ namespace testsupport
         void run();
         void handle (const Bytes& message);
         void handleController (int channel, int controller, int value);
+        /** Writes a parameter edit into the channel's program edit buffer when its address names a
+            program field the simulator knows. */
+        void applyEdit (const ParameterEdit& edit);
         void handleInstrumentMessage (const Bytes& message);
         /** Sends an answer unless silent, after the reply delay. */
         void answer (const Bytes& message);
@@ -108,6 +121,8 @@ namespace testsupport
         std::vector<ParameterEdit> editLog;
         std::array<std::array<int, 8>, 16> runs {};  // per channel: controllers 110-114, 118 as they came
         std::array<int, 16> programs;
+        DataMBHolderClass programBank;
+        std::array<EditDataClass, 16> programEdits;
         int channel = -1;
         int setup = -1;
 

@@ -154,3 +154,39 @@ TEST_F (InstrumentSimulatorTest, TakesInParameterRunsProgramSelectsAndChannelCha
     EXPECT_EQ (simulator->selectedSetup(), 130);
     EXPECT_TRUE (simulator->sent().empty());
 }
+
+TEST_F (InstrumentSimulatorTest, ProgramSelectsLoadAndRunsEditItsProgramBuffers)
+{
+    const auto program1 = testsupport::toVector (simulator->storedProgram (1));
+    const auto program172 = testsupport::toVector (simulator->storedProgram (172));
+    ASSERT_GT (program172.size(), 200u);
+    EXPECT_EQ (testsupport::toVector (simulator->programEdit (3)), program1);
+
+    out.send_Program_Change (3, 1, 44);
+    out.send_Program_Change (4, 127, 127);  // a program the bank does not hold: the buffer stays
+    ASSERT_TRUE (simulator->waitForHeard (2));
+    EXPECT_EQ (testsupport::toVector (simulator->programEdit (3)), program172);
+    EXPECT_EQ (testsupport::toVector (simulator->programEdit (4)), program1);
+
+    const auto sendRun = [this] (int midiChannel, std::array<int, 5> address, int value)
+    {
+        juce::MidiBuffer run;
+        const int data[7] = { address[0], address[1], address[2], address[3], address[4], (value + 8192) / 128, (value + 8192) % 128 };
+        for (int i = 0; i < 7; ++i)
+            run.addEvent (juce::MidiMessage::controllerEvent (midiChannel, 110 + (i < 5 ? i : i + 3), data[i]), 0);
+        out.SEND_MIDI (run);
+    };
+
+    sendRun (4, { 1, 0, 1, 0, 20 }, -10);   // level of channel 3
+    sendRun (4, { 1, 0, 5, 0, 1 }, 300);    // Insert chain of channel 3
+    sendRun (4, { 1, 0, 1, 0, 99 }, 5);     // a parameter the simulator does not know
+    sendRun (4, { 2, 0, 1, 0, 20 }, 5);     // a layer parameter: not a common field
+    ASSERT_TRUE (simulator->waitForHeard (2 + 28));
+
+    auto expected = program172;
+    expected[80] = 0xF6;
+    expected[109] = 0x01;
+    expected[110] = 0x2C;
+    EXPECT_EQ (testsupport::toVector (simulator->programEdit (3)), expected);
+    EXPECT_EQ (simulator->edits().size(), 4u);
+}

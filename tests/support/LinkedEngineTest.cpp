@@ -36,7 +36,7 @@ namespace testsupport
         return result;
     }
 
-    std::vector<std::vector<int>> LinkedEngineTest::runOn (int midiChannel, std::array<int, 5> address, int high, int low)
+    std::vector<std::vector<int>> runOn (int midiChannel, std::array<int, 5> address, int high, int low)
     {
         const auto status = 0xB0 + midiChannel - 1;
         return { { status, 110, address[0] }, { status, 111, address[1] }, { status, 112, address[2] },

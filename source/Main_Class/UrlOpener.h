@@ -1,0 +1,20 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+/** The one way the program opens a web page in the system's browser. Tests set a handler that
+    takes the address instead, so no browser starts. */
+class UrlOpener
+{
+public:
+    /** Opens the address (or hands it to the handler when one is set). */
+    static void open (const juce::URL& address);
+
+    /** Replaces the browser by a handler (an empty function restores the browser). */
+    static void setHandler (std::function<void (const juce::URL&)> handler);
+
+private:
+    static std::function<void (const juce::URL&)>& handler();
+};
