@@ -101,6 +101,20 @@ public:
     /** Routes one whole SysEx message (F0 to F7): instrument messages to the transfer slot while a
         transfer runs, otherwise to the dump decoder; after an imported master dump, its hook. */
     void MIDIExclRec (const juce::MemoryBlock& message);
+    /** Writing objects to the instrument (MidiCntrStateObjects.cpp; message thread). */
+    /** Asks the instrument to store the edit buffer of the slot (a program's channel, 0 for the
+        setup) under the id with the name (31 bytes, flag 0x11); ids below 1 send nothing. */
+    void Write_Obj (int type, int id, int slot, int part, int index, const juce::String& name);
+    /** Reads a stored program (type 2) or setup (type 11) back through the object transfer: arms a
+        one-object receive and opens the object. Other types and ids below 1 do nothing. */
+    void Get_Written_Obj (int type, int id, int slot, int part, int index);
+    /** Sends the info, virtual-parameter and common dumps of bank program id to the channel's edit
+        buffer. */
+    void Write_PROGRAM_INFOVPT (int id, int channel, const juce::String& name);
+    /** For an id below 1, sends the info block of the channel's program edit buffer as an info dump
+        to the instrument's edit buffer of that channel, with the flag; other ids send nothing. */
+    void Send_PROGRAM_INFO (int id, int channel, int flag);
+
     /** Master hooks after a master dump of that part was imported: MIDI, FX and edit do nothing. */
     void Update_Master_MIDI() {}
     void Update_Master_FX() {}

@@ -11,6 +11,14 @@ namespace
 
 void MidiCntrState::MIDIExclRec (const juce::MemoryBlock& message)
 {
+    // A universal identity reply: identification, then the master object's program of each channel.
+    if (byteOf (message, 1) == 0x7E && byteOf (message, 3) == 0x06)
+    {
+        if (DeviceInq (message))
+            SEND_quin_SYSEX (VQ5.Fifo->ASK_MASTER_VOLP());
+        return;
+    }
+
     const bool fromInstrument = byteOf (message, 1) == 0x07 && byteOf (message, 2) == 0x44 && byteOf (message, 3) == 0x03;
     if (! fromInstrument)
         return;

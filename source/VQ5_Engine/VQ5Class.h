@@ -103,6 +103,22 @@ public:
     void Print_ZeroHW7 (juce::MemoryBlock& out) const;
     /** Does nothing. */
     void Send_PROGRAM_CHANNEL (int) {}
+
+    /** Exporters of stored programs: out is emptied and, when the program bank holds the id, becomes
+        the part of that program. The channel argument selects nothing; id 0 gives an empty block. */
+    /** The 133-byte common block, followed (withName) by the 20 name bytes. */
+    void PROGRAM_exportCOMMON (int id, int channel, juce::MemoryBlock& out, bool withName) const;
+    /** The info block (the flag changes nothing). */
+    void PROGRAM_exportINFO (int id, int channel, juce::MemoryBlock& out, bool withHeader) const;
+    /** The virtual-parameter block (the flag changes nothing). */
+    void PROGRAM_exportVPT (int id, int channel, juce::MemoryBlock& out, bool withHeader) const;
+    /** One 318-byte layer. */
+    void PROGRAM_exportLAYER (int id, int channel, int layer, juce::MemoryBlock& out) const;
+    /** The 92-byte organ block. */
+    void PROGRAM_exportHW7LAYER (int id, int channel, juce::MemoryBlock& out) const;
+    /** Fills Spool with a whole stored program as dumps (id 1 and above: to that stored object, slot
+        32; id 0: to the channel's edit buffer), each with its caption and kind; sends nothing. */
+    void Spool_PROGRAM (int id, int channel);
     /** The 18-byte name field of a store message: the name padded with blanks to 16 characters, each
         converted by fromASC, then two zero bytes. */
     void fixASCname (const juce::String& name, juce::MemoryBlock& out) const;

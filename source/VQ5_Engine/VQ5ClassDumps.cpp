@@ -75,3 +75,121 @@ void VQ5Class::fixASCname (const juce::String& name, juce::MemoryBlock& out) con
     for (int i = 0; i < 16; ++i)
         out[(size_t) i] = (char) fromASC (juce::String::charToString (padded[i]));
 }
+
+//==================================================================================================
+// Exporters of stored programs
+
+namespace
+{
+    /** True when the program bank holds a program under the id (ids start at 1). */
+    bool holds (const ObjProgramBankClass& bank, int id) { return id >= 1 && bank.exists (id); }
+}
+
+void VQ5Class::PROGRAM_exportCOMMON (int id, int, juce::MemoryBlock& out, bool withName) const
+{
+    out.reset();
+    if (! holds (*ProgramBank, id))
+        return;
+
+    ProgramBank->GetCommon (id, 0, out);
+    if (withName)
+    {
+        juce::MemoryBlock name;
+        ProgramBank->getObjName (id, 0, name);
+        out.append (name.getData(), name.getSize());
+    }
+}
+
+void VQ5Class::PROGRAM_exportINFO (int id, int, juce::MemoryBlock& out, bool withHeader) const
+{
+    out.reset();
+    if (holds (*ProgramBank, id))
+        ProgramBank->GetINFO (id, 0, out, withHeader);
+}
+
+void VQ5Class::PROGRAM_exportVPT (int id, int, juce::MemoryBlock& out, bool withHeader) const
+{
+    out.reset();
+    if (holds (*ProgramBank, id))
+        ProgramBank->GetVPT (id, 0, out, withHeader);
+}
+
+void VQ5Class::PROGRAM_exportLAYER (int id, int, int layer, juce::MemoryBlock& out) const
+{
+    out.reset();
+    if (holds (*ProgramBank, id))
+        ProgramBank->GetLayer (id, 0, layer, out);
+}
+
+void VQ5Class::PROGRAM_exportHW7LAYER (int id, int, juce::MemoryBlock& out) const
+{
+    out.reset();
+    if (holds (*ProgramBank, id))
+        ProgramBank->GetHW7Layer (id, 0, out);
+}
+
+void VQ5Class::Spool_PROGRAM (int id, int channel)
+{
+    Spool.RESET();
+
+    const bool stored = id >= 1;
+    const auto dumpId = stored ? id : 0;
+    const auto slot = stored ? (int) storedObjectSlot : channel;
+    const auto name = ProgramBank->GETNAME (id, 0);
+    const auto idText = stored ? juce::String (id) : juce::String();
+    const auto named = stored ? idText + " " + name : name;
+    const auto zeroCaption = stored ? juce::String() : juce::String (" *** ");
+
+    const auto add = [&] (int part, int index, int flag, const juce::MemoryBlock& data, const juce::String& caption, int kind)
+    {
+        juce::MemoryBlock dump;
+        Dump_Print (dumpId, MSG_PROGRAM, slot, part, index, data, flag, dump);
+        Spool.ADD (dump, caption, kind);
+    };
+    // A zero block is already packed: the head, then its septets and F7.
+    const auto addPacked = [&] (int part, int index, const juce::MemoryBlock& septets, const juce::String& caption)
+    {
+        juce::MemoryBlock dump;
+        Dump_Print (dumpId, MSG_PROGRAM, slot, part, index, {}, DUMP_DATA_SENT, dump);
+        if (dump.isEmpty())
+            return;
+        dump.setSize (dump.getSize() - 1);
+        dump.append (septets.getData(), septets.getSize());
+        Spool.ADD (dump, caption, -1);
+    };
+
+    juce::MemoryBlock data, zeros;
+    const auto layerCount = juce::jlimit (0, ProgramLayout::maxLayers, ProgramBank->NumOfLayers (id, 0));
+
+    if (ProgramBank->HW7on (id, 0))
+    {
+        PROGRAM_exportLAYER (id, channel, 0, data);
+        add (1, 0, DUMP_DATA_SENT, data, named + " Layer " + juce::String (1), 1);
+        Print_ZeroLayer (zeros);
+        addPacked (1, 0, zeros, zeroCaption);
+        PROGRAM_exportHW7LAYER (id, channel, data);
+        add (2, 0, DUMP_DATA_SENT, data, stored ? idText + " " + " HW7 Seg" : name + " HW7 Segment", 2);
+    }
+    else
+    {
+        Print_ZeroHW7 (zeros);
+        addPacked (2, 0, zeros, zeroCaption);
+        for (int layer = 0; layer < layerCount; ++layer)
+        {
+            PROGRAM_exportLAYER (id, channel, layer, data);
+            add (1, layer, DUMP_DATA_SENT, data, named + " Layer " + juce::String (layer + 1), 1);
+        }
+        if (layerCount < ProgramLayout::maxLayers)
+        {
+            Print_ZeroLayer (zeros);
+            addPacked (1, layerCount, zeros, zeroCaption);
+        }
+    }
+
+    PROGRAM_exportINFO (id, channel, data, true);
+    add (4, 0, DUMP_DATA_SENT, data, idText + " Info Page ", 4);
+    PROGRAM_exportVPT (id, channel, data, true);
+    add (5, 0, DUMP_DATA_SENT, data, idText + " Virtual Param Table ", 5);
+    PROGRAM_exportCOMMON (id, channel, data, true);
+    add (0, 0, DUMP_DATA, data, stored ? named + " Common " : juce::String ("Common"), 0);
+}

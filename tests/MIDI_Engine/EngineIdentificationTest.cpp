@@ -19,9 +19,11 @@ TEST_F (EngineIdentification, TheInstrumentAnswersAndComesOnLine)
     EXPECT_FALSE (engine->WrongInstrumentFlag);
     EXPECT_EQ (takeWords32(), (std::vector<StateMessage32> { StateCode::OffLine, StateCode::OnLine }));
 
-    // The request, then the level row of channel 16 as one run, with the level the table holds.
-    ASSERT_TRUE (simulator->waitForHeard (8));
+    // The request, then the level row of channel 16 as one run, with the level the table holds, then
+    // the request for the master object's programs.
+    ASSERT_TRUE (simulator->waitForHeard (9));
     EXPECT_EQ (simulator->heard()[0], (Bytes { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }));
+    EXPECT_EQ (simulator->heard()[8], masterProgramsRequest);
     const std::vector<InstrumentSimulator::ParameterEdit> edits { { 15, 1, 0, 1, 0, 20, engine->Params.value (250) } };
     EXPECT_EQ (simulator->edits(), edits);
 }
@@ -39,11 +41,11 @@ TEST_F (EngineIdentification, AnotherModelIsNamedAndStopsTheTableSends)
     ASSERT_TRUE (pollAndWaitForTheAnswer());
     ASSERT_TRUE (simulator->waitForHeard (4));
     testsupport::dispatchPending (30);
-    // Requests and the run after the good reply only: neither the setup number nor a run after the
-    // first reply went out.
+    // Requests, the run after the good reply only and the master programs request after each reply:
+    // neither the setup number nor a run after the first reply went out.
     const auto heard = simulator->heard();
     EXPECT_EQ (simulator->selectedSetup(), -1);
-    EXPECT_EQ (heard.size(), 2u + 7u);
+    EXPECT_EQ (heard.size(), 2u + 7u + 2u);
 
     // A good reply clears the flag.
     EXPECT_FALSE (engine->WrongInstrumentFlag);

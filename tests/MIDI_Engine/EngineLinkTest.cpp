@@ -16,14 +16,14 @@ namespace
 TEST_F (EngineLink, AnEditLeavesItsRunOnTheWireAndChangesTheInstrumentsProgram)
 {
     ASSERT_TRUE (pollAndWaitForTheAnswer());
-    ASSERT_TRUE (simulator->waitForHeard (8));  // the request and the run after the reply
+    ASSERT_TRUE (simulator->waitForHeard (9));  // the request, the run after the reply, the master request
 
     engine->Send_PARAM (ParamTable::channelRow (3, 11), 172, 0, 0.0);
     engine->EditParameter (0, 1, 0, 3, 0, 1, 0, 20, -10);
-    ASSERT_TRUE (simulator->waitForHeard (8 + 1 + 7));
+    ASSERT_TRUE (simulator->waitForHeard (9 + 1 + 7));
 
     const auto heard = simulator->heard();
-    EXPECT_EQ (heard[8], (Bytes { 0xF0, 0x07, 0x44, 0x03, 0x00, 0x20, 0x03, 0x01, 0x2C, 0xF7 }));
+    EXPECT_EQ (heard[9], (Bytes { 0xF0, 0x07, 0x44, 0x03, 0x00, 0x20, 0x03, 0x01, 0x2C, 0xF7 }));
     EXPECT_EQ (lastOf (heard, 7), testsupport::runOn (4, { 1, 0, 1, 0, 20 }, 63, 118));
 
     auto expected = testsupport::toVector (simulator->storedProgram (172));
@@ -35,18 +35,18 @@ TEST_F (EngineLink, AnEditLeavesItsRunOnTheWireAndChangesTheInstrumentsProgram)
 TEST_F (EngineLink, TableRowsReachTheInstrumentInTheirForms)
 {
     ASSERT_TRUE (pollAndWaitForTheAnswer());
-    ASSERT_TRUE (simulator->waitForHeard (8));
+    ASSERT_TRUE (simulator->waitForHeard (9));
 
     engine->Send_PARAM (ParamTable::channelRow (5, 9), -20, 0, 0.0);    // pan: controller 10 and its run
     engine->Send_PARAM (ParamTable::channelRow (5, 0), 300, 0, 0.0);    // Insert chain
     engine->Send_PARAM (2304, 130, 0, 0.0);                             // setup number
     engine->Send_PARAM (ParamTable::controllerRow (5, 74), 99, 0, 0.0); // a controller
-    ASSERT_TRUE (simulator->waitForHeard (8 + 8 + 7 + 1 + 1));
+    ASSERT_TRUE (simulator->waitForHeard (9 + 8 + 7 + 1 + 1));
 
     const auto heard = simulator->heard();
-    EXPECT_EQ (heard[8], (Bytes { 0xB5, 10, 43 }));
-    EXPECT_EQ (heard[23], (Bytes { 0xF0, 0x07, 0x44, 0x03, 0x00, 0x11, 0x01, 0x02, 0xF7 }));
-    EXPECT_EQ (heard[24], (Bytes { 0xB5, 74, 99 }));
+    EXPECT_EQ (heard[9], (Bytes { 0xB5, 10, 43 }));
+    EXPECT_EQ (heard[24], (Bytes { 0xF0, 0x07, 0x44, 0x03, 0x00, 0x11, 0x01, 0x02, 0xF7 }));
+    EXPECT_EQ (heard[25], (Bytes { 0xB5, 74, 99 }));
     EXPECT_EQ (simulator->selectedSetup(), 130);
 
     const auto buffer = testsupport::toVector (simulator->programEdit (5));
@@ -65,11 +65,12 @@ TEST_F (EngineLink, WithAnotherModelTheTableSendsStopButEditsAndTheChannelGoOut)
     engine->Send_PARAM (2304, 5, 0, 0.0);
     engine->ChangeChannelsOnVQ5 (4);
     engine->EditParameter (0, 1, 0, 3, 0, 1, 0, 20, -10);
-    ASSERT_TRUE (simulator->waitForHeard (1 + 1 + 7));
+    ASSERT_TRUE (simulator->waitForHeard (1 + 1 + 1 + 7));
 
+    // The request, the master programs request after the reply, the channel and the edit's run.
     const auto heard = simulator->heard();
-    ASSERT_EQ (heard.size(), 9u);
-    EXPECT_EQ (heard[1], (Bytes { 0xF0, 0x07, 0x44, 0x03, 0x00, 0x40, 0x04, 0xF7 }));
+    ASSERT_EQ (heard.size(), 10u);
+    EXPECT_EQ (heard[2], (Bytes { 0xF0, 0x07, 0x44, 0x03, 0x00, 0x40, 0x04, 0xF7 }));
     EXPECT_EQ (simulator->selectedProgram (3), -1);
     EXPECT_EQ (simulator->selectedSetup(), -1);
 }

@@ -230,3 +230,81 @@ TEST (VQ5ClassReceive, DataDeCodeTakesWholeGroupsOnly)
     EXPECT_EQ (toVector (model.Data_DeCode (withHead, 3)), toVector (counting (14)));
     EXPECT_EQ (model.Data_DeCode (withHead, 500).getSize(), 0u);
 }
+
+namespace
+{
+    class VQ5Spool : public testsupport::TempHomeTest
+    {
+    };
+
+    /** The first factory program that is (or is not) an organ program. */
+    int firstProgram (const VQ5Class& model, bool organ)
+    {
+        for (int id = 1; id <= 2048; ++id)
+            if (model.ProgramBank->exists (id) && model.ProgramBank->HW7on (id, 0) == organ)
+                return id;
+        return 0;
+    }
+}
+
+TEST_F (VQ5Spool, AWholeProgramAsDumps)
+{
+    VQ5Class model;
+    model.Preload_Factory_Objects (OBJ_PROGRAM);
+
+    const auto id = firstProgram (model, false);
+    ASSERT_GT (id, 0);
+    const auto name = model.ProgramBank->GETNAME (id, 0);
+    const auto layers = model.ProgramBank->NumOfLayers (id, 0);
+    ASSERT_GT (layers, 0);
+    ASSERT_LT (layers, 32);
+
+    model.Spool_PROGRAM (id, 5);
+    ASSERT_EQ (model.Spool.Count, layers + 5);
+    EXPECT_EQ (model.Spool.Kinds[0], -1);
+    EXPECT_EQ (model.Spool.Captions[0], "");
+    EXPECT_EQ (model.Spool.Captions[1], juce::String (id) + " " + name + " Layer 1");
+    EXPECT_EQ (model.Spool.Captions[layers + 2], juce::String (id) + " Info Page ");
+    EXPECT_EQ (model.Spool.Captions[layers + 4], juce::String (id) + " " + name + " Common ");
+    EXPECT_EQ (model.Spool.Kinds, (
+                                      [&]
+                                      {
+                                          juce::Array<int> k{ -1 };
+                                          for (int i = 0; i < layers; ++i)
+                                              k.add (1);
+                                          k.addArray ({ -1, 4, 5, 0 });
+                                          return k;
+                                      }()));
+
+    // The zero organ block: head (stored object, slot 32, part 2, flag 3), 106 zero septets, F7.
+    const auto zero = toVector (model.Spool.getMessage (0));
+    ASSERT_EQ (zero.size(), 11u + 107);
+    EXPECT_EQ (Bytes (zero.begin() + 4, zero.begin() + 11), (Bytes{ 2, id / 128, id % 128, 32, 2, 0, 3 }));
+
+    // A layer dump is the layer of the bank, packed.
+    juce::MemoryBlock layer, expected;
+    model.PROGRAM_exportLAYER (id, 0, 0, layer);
+    model.Dump_Print (id, MSG_PROGRAM, 32, 1, 0, layer, 3, expected);
+    EXPECT_EQ (toVector (model.Spool.getMessage (1)), toVector (expected));
+
+    juce::MemoryBlock common;
+    model.PROGRAM_exportCOMMON (id, 0, common, true);
+    EXPECT_EQ (common.getSize(), 153u);
+    model.PROGRAM_exportCOMMON (id, 0, common, false);
+    EXPECT_EQ (common.getSize(), 133u);
+    model.PROGRAM_exportCOMMON (0, 0, common, true);
+    EXPECT_EQ (common.getSize(), 0u);
+
+    // An organ program: layer 1, a zero layer, the organ block, info, VP, common.
+    const auto organ = firstProgram (model, true);
+    ASSERT_GT (organ, 0);
+    model.Spool_PROGRAM (organ, 0);
+    EXPECT_EQ (model.Spool.Kinds, juce::Array<int> ({ 1, -1, 2, 4, 5, 0 }));
+    EXPECT_EQ (model.Spool.Captions[2], juce::String (organ) + "  HW7 Seg");
+
+    // Id 0 addresses the channel's edit buffer, with captions without the id.
+    model.Spool_PROGRAM (0, 5);
+    EXPECT_EQ (model.Spool.Captions[0], " *** ");
+    EXPECT_EQ ((int) (juce::uint8) model.Spool.getMessage (0)[7], 5);
+    EXPECT_EQ (model.Spool.Captions.strings.getLast(), "Common");
+}

@@ -4,11 +4,8 @@
 
 namespace testsupport
 {
-    void IdentityRouter::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& m)
-    {
-        if (m.isSysEx())
-            engine.DeviceInq (juce::MemoryBlock (m.getRawData(), (size_t) m.getRawDataSize()));
-    }
+    const std::vector<int> EngineOnSimulatorTest::masterProgramsRequest { 0xF0, 0x07, 0x44, 0x03, 0x00, 0x04, 0x00,
+                                                                          0x00, 0x00, 0x03, 0x00, 0x00, 0xF7 };
 
     void EngineOnSimulatorTest::SetUp()
     {
@@ -19,15 +16,10 @@ namespace testsupport
         engine->setSettingsSlot (SettingsSlot::MidiInPort, juce::String (simulator->programInputPort()));
         engine->setSettingsSlot (SettingsSlot::MidiOutPort, juce::String (simulator->programOutputPort()));
         engine->ActivatePorts();
-        router = std::make_unique<IdentityRouter> (*engine);
-        routerPort = MidiPorts::openInput (simulator->programInputPort(), *router);
-        ASSERT_NE (routerPort, nullptr);
-        routerPort->start();
     }
 
     void EngineOnSimulatorTest::TearDown()
     {
-        routerPort.reset();
         engine.reset();
         simulator.reset();
         VirtualMidi::clear();
@@ -44,8 +36,14 @@ namespace testsupport
 
     bool EngineOnSimulatorTest::pollAndWaitForTheAnswer()
     {
+        const auto masterRequests = [this]
+        {
+            const auto heard = simulator->heard();
+            return std::count (heard.begin(), heard.end(), masterProgramsRequest);
+        };
+        const auto before = masterRequests();
         engine->getPOLL();
-        return waitFor ([this] { return engine->AnsweredFlag.load(); }, 3000);
+        return waitFor ([&] { return engine->AnsweredFlag.load() && masterRequests() > before; }, 3000);
     }
 
     juce::MemoryBlock EngineOnSimulatorTest::replyWith (int familyLow, int familyHigh, int memberLow, int memberHigh)

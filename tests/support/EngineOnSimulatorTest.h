@@ -6,21 +6,8 @@
 
 namespace testsupport
 {
-    /** Hands the SysEx messages that reach it to the engine's DeviceInq on the input thread, as the
-        engine's incoming routing does for identity replies. */
-    class IdentityRouter : public juce::MidiInputCallback
-    {
-    public:
-        explicit IdentityRouter (MidiCntrState& e) : engine (e) {}
-
-        void handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& m) override;
-        void handlePartialSysexMessage (juce::MidiInput*, const juce::uint8*, int, double) override {}
-
-        MidiCntrState& engine;
-    };
-
     /** A fixture with an engine linked to the instrument simulator (HOME in a temporary folder): the
-        engine's ports are the simulator's pair, and identity replies reach DeviceInq. */
+        engine's ports are the simulator's pair. */
     class EngineOnSimulatorTest : public TempHomeTest
     {
     protected:
@@ -29,14 +16,15 @@ namespace testsupport
 
         /** Takes the engine's pending 32-bit words. */
         std::vector<StateMessage32> takeWords32();
-        /** Sends the identity request and waits until the reply has been taken in. */
+        /** Sends the identity request and waits until the reply has been taken in and the master
+            programs request that follows it has reached the simulator. */
         bool pollAndWaitForTheAnswer();
         /** The simulator's identity reply for these model bytes. */
         static juce::MemoryBlock replyWith (int familyLow, int familyHigh, int memberLow, int memberHigh);
 
         std::unique_ptr<InstrumentSimulator> simulator;
         std::unique_ptr<MidiCntrState> engine;
-        std::unique_ptr<IdentityRouter> router;
-        std::unique_ptr<MidiInputPort> routerPort;
+        /** The request for the master object's programs that follows every identity reply. */
+        static const std::vector<int> masterProgramsRequest;
     };
 }
