@@ -47,6 +47,8 @@ void MidiCntrState::InitializeMe()
         if (VQ5.userFileRefused (type))
             addFileReport (VQ5Class::userBankFile (type).getFileName() + " is not a bank of its type: factory bank used");
     }
+
+    VQ5.SetupBank->LoadFromRomToEdit (1, VQ5.SetupEdit.get());
 }
 
 void MidiCntrState::setBlockPrgChange (int milliseconds)

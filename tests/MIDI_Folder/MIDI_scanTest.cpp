@@ -1,4 +1,5 @@
 #include "MIDI_scan.h"
+#include "FileMan.h"
 #include "InstrumentSimulator.h"
 #include "MidiCntrState.h"
 #include "MidiPorts.h"
@@ -84,7 +85,7 @@ namespace
 
         juce::StringArray settingsFileSlots()
         {
-            return MidiCntrState::StringToArray (MidiCntrState::appFile ("quinipZQ8.dat").loadFileAsString());
+            return MidiCntrState::StringToArray (FileMan::SettingsFile().loadFileAsString());
         }
     };
 }
