@@ -74,12 +74,24 @@ namespace
             return engine;
         }
 
-        /** Runs a scan on its own timer until the panel asks to be closed or shows its box. */
-        void runScan (MIDI_scan& scan, ClosedListener& closed)
+        /** Runs a scan tick by tick, a tick every tickMs of message loop, until the panel asks to be
+            closed or shows its box. The ticks are driven here rather than by the panel's timer, so a
+            busy machine stretches them all alike. */
+        void runScan (MIDI_scan& scan, ClosedListener& closed, int tickMs = 100)
         {
             scan.addChangeListener (&closed);
             scan.startScan();
-            EXPECT_TRUE (testsupport::waitFor ([&] { return closed.count > 0 || scan.notConnected; }, 20000));
+            EXPECT_TRUE (scan.isTimerRunning());
+            scan.stopTimer();
+
+            for (int tick = 0; tick < 400 && closed.count == 0 && ! scan.notConnected; ++tick)
+            {
+                testsupport::dispatchPending (tickMs);
+                scan.timerCallback();
+                testsupport::dispatchPending (1);
+            }
+
+            EXPECT_TRUE (closed.count > 0 || scan.notConnected);
             scan.removeChangeListener (&closed);
         }
 
@@ -132,7 +144,7 @@ TEST_F (MIDI_scanTest, ALateReplyIsCreditedToThePairThatWasAsked)
     // Polled first on output 1 of input 1, the instrument answers after the scan has moved on to
     // output 2: the reply must not make output 2 the stored output.
     PortMatrix ports (0, 2);
-    ports.simulator->setReplyDelay (150);
+    ports.simulator->setReplyDelay (300);
     const int in = ports.simulator->programInputPort(), out = ports.simulator->programOutputPort();
     ASSERT_EQ (in, 1);
     ASSERT_EQ (out, 1);
@@ -140,7 +152,7 @@ TEST_F (MIDI_scanTest, ALateReplyIsCreditedToThePairThatWasAsked)
     auto engine = makeEngine (0, 0);
     MIDI_scan scan (*engine);
     ClosedListener closed;
-    runScan (scan, closed);
+    runScan (scan, closed, 200);
 
     EXPECT_EQ (closed.count, 1);
     EXPECT_EQ (engine->getSettingsInt (SettingsSlot::MidiInPort), in);
