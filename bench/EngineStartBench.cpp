@@ -1,5 +1,6 @@
 // The engine's whole start (settings, the eight banks from user bank files, the parameter table and
 // the edit buffers) beside reading the same files' bytes, so the ratio is visible.
+#include "FileMan.h"
 #include "MidiCntrState.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,7 @@ namespace
                                           VQ5Class::userBankFile (OBJ_ARP));
             }
 
-            files.add (MidiCntrState::appFile ("quinipZQ8.dat"));
+            files.add (FileMan::SettingsFile());
             for (auto type : MidiCntrState::banksLoadedAtStart)
                 files.add (VQ5Class::userBankFile (type));
         }

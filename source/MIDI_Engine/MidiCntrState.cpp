@@ -17,6 +17,8 @@ MidiCntrState::~MidiCntrState()
     MidiInOpenFlag = false;
     MidiIn.reset();
     MidiOut.reset();
+    for (auto& list : SpoolLists)
+        list.reset();
 }
 
 void MidiCntrState::InitializeMe()
@@ -41,12 +43,17 @@ void MidiCntrState::InitializeMe()
 
     SetAutoParam();
 
+    for (auto& list : SpoolLists)
+        list = std::make_unique<Spool_Mem>();
+
     for (auto type : banksLoadedAtStart)
     {
         VQ5.Preload_Factory_Objects (type);
         if (VQ5.userFileRefused (type))
             addFileReport (VQ5Class::userBankFile (type).getFileName() + " is not a bank of its type: factory bank used");
     }
+
+    VQ5.SetupBank->LoadFromRomToEdit (1, VQ5.SetupEdit.get());
 }
 
 void MidiCntrState::setBlockPrgChange (int milliseconds)

@@ -10,6 +10,7 @@
 #include "QPN_Config.h"
 #include "SettingsSlot.h"
 #include "StateMessage64.h"
+#include "Spool_Mem.h"
 #include "SysexReassembler.h"
 #include "VQ5Class.h"
 #include "stateListener.h"
@@ -235,6 +236,12 @@ public:
     /** Words kept at most in each pending list while nothing takes them; older ones are dropped. */
     static constexpr int maxPendingEvents = 16384;
 
+    /** The caption of a table row by its group: a mixer, EQ or system caption, a controller's
+        assigned name or "MIDI " and its number; "N " and the row for any other group. */
+    juce::String GetCapDescription (int row) const;
+    /** The same, followed by " Ch." and the channel 1-16 for channel and controller rows. */
+    juce::String GetCapDes (int row) const;
+
     //==============================================================================================
     // Parameter table
 
@@ -242,6 +249,8 @@ public:
     void SetAutoParam();
     /** The display text of a value of a row (the row's format code through the value texts). */
     juce::String GetParDesCnt (int row, int value);
+    /** Shows the value menu of a row's range and returns the value chosen, or -1000. */
+    int ParameterMenus (int row);
     /** Stores a value in a row's value column, nothing else (host hook). */
     void Program_Param_Set (int row, int value);
     /** A row's value minus its minimum. */
@@ -377,6 +386,7 @@ public:
     NrvResor Resor;  ///< the shared image set
 
     std::unique_ptr<MIDI_OUT_Control> MidiOut;  ///< the output port object, made when the ports open
+    std::array<std::unique_ptr<Spool_Mem>, 2> SpoolLists;  ///< two spool lists, made at start; nothing fills them
 
     juce::MemoryBlock FavoritesBlock;  ///< 32 FavoriteSlot records once loaded
 
@@ -440,9 +450,6 @@ public:
     /** The name of the instrument that answered the identity request (under the engine lock). */
     juce::String getConnectedModelName() const;
     void setConnectedModelName (const juce::String& name);
-
-    /** The path of a file in the application folder. */
-    static juce::File appFile (const juce::String& name);
 
 private:
     /** Queues a word on its pending list and wakes the listeners, or hands it to them directly. */

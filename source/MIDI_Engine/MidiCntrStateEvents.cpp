@@ -108,3 +108,24 @@ void MidiCntrState::takePendingEvents (juce::Array<StateMessage32>& words32, juc
     Pending32.clearQuick();
     Pending64.clearQuick();
 }
+
+juce::String MidiCntrState::GetCapDescription (int row) const
+{
+    const auto caption = Params.caption (row);
+    switch (Params.group (row))
+    {
+        case ParamGroup::Channel:    return ParDes::Captions_MIX (caption.getIntValue());
+        case ParamGroup::Eq:         return ParDes::Captions_EQC (caption.getIntValue());
+        case ParamGroup::Controller: return caption.isNotEmpty() ? caption : "MIDI " + juce::String (Params.number (row));
+        case ParamGroup::Global:     return ParDes::Captions_SYS (caption.getIntValue());
+        default:                     return "N " + juce::String (row);
+    }
+}
+
+juce::String MidiCntrState::GetCapDes (int row) const
+{
+    const auto group = Params.group (row);
+    if (group == ParamGroup::Channel || group == ParamGroup::Controller)
+        return GetCapDescription (row) + " Ch." + juce::String (Params.channel (row) + 1);
+    return GetCapDescription (row);
+}

@@ -1,15 +1,10 @@
 // The engine's files: the settings file, the user bank files and the favourites.
 #include "MidiCntrState.h"
 
+#include "FileMan.h"
+
 #include <limits>
 #include <string_view>
-
-namespace
-{
-    const char* const settingsFileName = "quinipZQ8.dat";
-    const char* const favoritesFileName = "Favorites.dat";
-    const char* const drumpadFileName = "drumpad.settings";
-}
 
 juce::String MidiCntrState::FileBytesToText (const char* data, size_t size)
 {
@@ -35,37 +30,14 @@ juce::String MidiCntrState::FileBytesToText (const char* data, size_t size)
 //==================================================================================================
 // Paths and whole-file writes
 
-juce::File MidiCntrState::appFile (const juce::String& name)
-{
-    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
-        .getParentDirectory()
-        .getChildFile ("Library")
-        .getChildFile ("ZQ8")
-        .getChildFile (name);
-}
-
 bool MidiCntrState::SaveFiles (const juce::MemoryBlock& bytes, const juce::File& file)
 {
-    if (! file.getParentDirectory().createDirectory())
-        return false;
-
-    juce::TemporaryFile temporary (file);
-    {
-        juce::FileOutputStream out (temporary.getFile());
-        if (! out.openedOk())
-            return false;
-        if (bytes.getSize() > 0 && ! out.write (bytes.getData(), bytes.getSize()))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    return temporary.overwriteTargetFileWithTemporary();
+    return FileMan::SaveFileI (file, bytes);
 }
 
 bool MidiCntrState::SaveFileStr (const juce::File& file, const juce::String& text)
 {
-    return SaveFiles (juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()), file);
+    return FileMan::SaveFileS (file, text);
 }
 
 juce::String MidiCntrState::OpenFileStr (const juce::File& file)
@@ -222,7 +194,7 @@ void MidiCntrState::ReadWriteIni (int mode)
     // Under the lock: the MIDI input thread writes the ports and the file after a scan finds the
     // instrument while the message thread may be writing the view size.
     const juce::ScopedLock lock (EngineLock);
-    const auto file = appFile (settingsFileName);
+    const auto file = FileMan::SettingsFile();
 
     if (mode == 1)
     {
@@ -301,7 +273,7 @@ juce::MemoryBlock MidiCntrState::FavoritesFromBytes (const void* data, size_t si
 
 void MidiCntrState::Load_Favorites()
 {
-    const auto file = appFile (favoritesFileName);
+    const auto file = FileMan::FavoiritiesFile();
     if (! file.existsAsFile())
     {
         FavoritesBlock = FavoritesFromBytes (nullptr, 0);
@@ -324,20 +296,20 @@ void MidiCntrState::Save_Favorites()
     if (FavoritesBlock.getSize() != (size_t) FavoriteSlot::blockSize)
         return;
 
-    if (! SaveFiles (FavoritesBlock, appFile (favoritesFileName)))
+    if (! SaveFiles (FavoritesBlock, FileMan::FavoiritiesFile()))
         addFileReport ("Favorites could not be saved");
 }
 
 void MidiCntrState::saveDrumKitArrangement()
 {
-    if (! SaveFiles (DrumKitBlock, appFile (drumpadFileName)))
+    if (! SaveFiles (DrumKitBlock, FileMan::ArrangeDrumpad()))
         addFileReport ("Drum pads could not be saved");
 }
 
 void MidiCntrState::loadDrumKitArrangement()
 {
     // Replaces the block: appending would grow it on every load.
-    const auto file = appFile (drumpadFileName);
+    const auto file = FileMan::ArrangeDrumpad();
     juce::MemoryBlock bytes;
     if (file.existsAsFile() && file.loadFileAsData (bytes))
         DrumKitBlock = bytes;

@@ -95,3 +95,13 @@ int MidiCntrState::Program_Param_Get (int row) const
 {
     return Params.value (row) - Params.min (row);
 }
+
+juce::String MidiCntrState::GetParDesCnt (int row, int value)
+{
+    return VQ5.GetParDes (Params.format (row), value);
+}
+
+int MidiCntrState::ParameterMenus (int row)
+{
+    return VQ5.ParameterMenus (Params.format (row), Params.min (row), Params.max (row));
+}

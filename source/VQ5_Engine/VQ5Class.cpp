@@ -2,7 +2,7 @@
 
 #include "BankFileTags.h"
 #include "Factory_Banks_ZQ8.h"
-#include "MidiCntrState.h"
+#include "FileMan.h"
 
 namespace
 {
@@ -10,23 +10,23 @@ namespace
     struct BankFileSpec
     {
         int type;
-        const char* fileName;
+        juce::File (*file)();
         const char* const* factoryData;
         const int* factorySize;
         int lastId;
     };
 
-    constexpr BankFileSpec bankFiles[] = {
-        { OBJ_PROGRAM, "ZQ8_ProgramData.dat", &Factory_Banks_ZQ8::zq8_program_data_dat, &Factory_Banks_ZQ8::zq8_program_data_datSize, 2048 },
-        { OBJ_SETUP, "ZQ8_SetupData.dat", &Factory_Banks_ZQ8::zq8_setup_data_dat, &Factory_Banks_ZQ8::zq8_setup_data_datSize, 2048 },
-        { OBJ_FXCHAIN, "ZQ8_FX_Chain_Data.dat", &Factory_Banks_ZQ8::zq8_fx_chain_data_dat, &Factory_Banks_ZQ8::zq8_fx_chain_data_datSize, 8192 },
-        { OBJ_KEYMAP, "ZQ8_KeyMap_Data.dat", &Factory_Banks_ZQ8::zq8_keyMap_data_dat, &Factory_Banks_ZQ8::zq8_keyMap_data_datSize, 8192 },
-        { OBJ_INTONATION, "ZQ8_Pat_Int_Data.dat", &Factory_Banks_ZQ8::zq8_pat_int_data_dat, &Factory_Banks_ZQ8::zq8_pat_int_data_datSize, 2560 },
-        { OBJ_SHIFTPATTERN, "ZQ8_Pat_Shift_Data.dat", &Factory_Banks_ZQ8::zq8_pat_shift_data_dat, &Factory_Banks_ZQ8::zq8_pat_shift_data_datSize, 2560 },
-        { OBJ_VELPATTERN, "ZQ8_Pat_Vel_Data.dat", &Factory_Banks_ZQ8::zq8_pat_vel_data_dat, &Factory_Banks_ZQ8::zq8_pat_vel_data_datSize, 2560 },
-        { OBJ_ARP, "ZQ8_Arp_Data.dat", &Factory_Banks_ZQ8::zq8_arp_data_dat, &Factory_Banks_ZQ8::zq8_arp_data_datSize, 2047 },
-        { OBJ_SONG, "ZQ8_Song_Data.dat", &Factory_Banks_ZQ8::zq8_song_data_dat, &Factory_Banks_ZQ8::zq8_song_data_datSize, 2560 },
-        { OBJ_ALG, "ZQ8_Alg_Data.dat", &Factory_Banks_ZQ8::zq8_alg_data_dat, &Factory_Banks_ZQ8::zq8_alg_data_datSize, 2560 },
+    const BankFileSpec bankFiles[] = {
+        { OBJ_PROGRAM, &FileMan::DataFileProgram, &Factory_Banks_ZQ8::zq8_program_data_dat, &Factory_Banks_ZQ8::zq8_program_data_datSize, 2048 },
+        { OBJ_SETUP, &FileMan::DataFileSetup, &Factory_Banks_ZQ8::zq8_setup_data_dat, &Factory_Banks_ZQ8::zq8_setup_data_datSize, 2048 },
+        { OBJ_FXCHAIN, &FileMan::DataFileFXChain, &Factory_Banks_ZQ8::zq8_fx_chain_data_dat, &Factory_Banks_ZQ8::zq8_fx_chain_data_datSize, 8192 },
+        { OBJ_KEYMAP, &FileMan::DataFileKeyMap, &Factory_Banks_ZQ8::zq8_keyMap_data_dat, &Factory_Banks_ZQ8::zq8_keyMap_data_datSize, 8192 },
+        { OBJ_INTONATION, &FileMan::DataFilePatInt, &Factory_Banks_ZQ8::zq8_pat_int_data_dat, &Factory_Banks_ZQ8::zq8_pat_int_data_datSize, 2560 },
+        { OBJ_SHIFTPATTERN, &FileMan::DataFilePatShift, &Factory_Banks_ZQ8::zq8_pat_shift_data_dat, &Factory_Banks_ZQ8::zq8_pat_shift_data_datSize, 2560 },
+        { OBJ_VELPATTERN, &FileMan::DataFilePatVel, &Factory_Banks_ZQ8::zq8_pat_vel_data_dat, &Factory_Banks_ZQ8::zq8_pat_vel_data_datSize, 2560 },
+        { OBJ_ARP, &FileMan::DataFileArpPreset, &Factory_Banks_ZQ8::zq8_arp_data_dat, &Factory_Banks_ZQ8::zq8_arp_data_datSize, 2047 },
+        { OBJ_SONG, &FileMan::DataFileSong, &Factory_Banks_ZQ8::zq8_song_data_dat, &Factory_Banks_ZQ8::zq8_song_data_datSize, 2560 },
+        { OBJ_ALG, &FileMan::DataFileAlg, &Factory_Banks_ZQ8::zq8_alg_data_dat, &Factory_Banks_ZQ8::zq8_alg_data_datSize, 2560 },
     };
 
     const BankFileSpec* specFor (int type)
@@ -50,6 +50,8 @@ namespace
 
 VQ5Class::VQ5Class()
 {
+    Fifo = std::make_unique<FIFO_Class>();
+    addChildComponent (*Fifo);
     ProgramBank = std::make_unique<ObjProgramBankClass>();
     addChildComponent (*ProgramBank);
 
@@ -59,13 +61,14 @@ VQ5Class::VQ5Class()
         addChildComponent (ProgramEdit.add (new ObjProgramEditClass()));
     }
 
-    Master = std::make_unique<ObjMasterClass>();
-    addChildComponent (*Master);
-
-    Fifo = std::make_unique<FIFO_Class>();
-    addChildComponent (*Fifo);
+    SetupBank = std::make_unique<ObjSetupBankClass>();
+    addChildComponent (*SetupBank);
     SetupEdit = std::make_unique<ObjMultiClass>();
     addChildComponent (*SetupEdit);
+    FXChain = std::make_unique<ObjFXChainClass>();
+    addChildComponent (*FXChain);
+    Master = std::make_unique<ObjMasterClass>();
+    addChildComponent (*Master);
 }
 
 VQ5Class::~VQ5Class()
@@ -79,7 +82,7 @@ VQ5Class::~VQ5Class()
 juce::File VQ5Class::userBankFile (int type)
 {
     const auto* spec = specFor (type);
-    return spec != nullptr ? MidiCntrState::appFile (spec->fileName) : juce::File();
+    return spec != nullptr ? spec->file() : juce::File();
 }
 
 namespace
@@ -136,8 +139,18 @@ const DataMBHolderClass* VQ5Class::getBank (int type) const
 {
     switch (type)
     {
-        case OBJ_PROGRAM: return &ProgramBank->Holder;
-        default:          return nullptr;
+        case OBJ_PROGRAM:      return &ProgramBank->Holder;
+        case OBJ_SETUP:        return &SetupBank->getBank();
+        case OBJ_FXCHAIN:      return &FXChain->Holder;
+        case OBJ_KEYMAP:       return &KeyMap.Holder;
+        case OBJ_INTONATION:   return &PatInt.Holder;
+        case OBJ_SHIFTPATTERN: return &PatShift.Holder;
+        case OBJ_VELPATTERN:   return &PatVel.Holder;
+        case OBJ_ARP:          return &Arp.Holder;
+        case OBJ_ALG:          return &Alg.Holder;
+        case OBJ_SAMPLE:       return &Sample.Holder;
+        case OBJ_SONG:         return &Song.Holder;
+        default:               return nullptr;
     }
 }
 
@@ -154,33 +167,37 @@ void VQ5Class::GetArray (juce::MemoryBlock& source, juce::MemoryBlock& destinati
 
 //==================================================================================================
 
+juce::String VQ5Class::GetParDes (int displayId, int value) const
+{
+    return displayId > 2000 ? Get_ObjName (displayId, value) : ParDes::valueText (displayId, value);
+}
+
 juce::String VQ5Class::Get_ObjName (int displayId, int objectId) const
 {
-    if (objectId < 1)
-        return "NONE";
+    return ParDes::objectValueText (displayId, objectId, getBank (ParDes::objectTypeOfDisplayId (displayId)));
+}
 
-    // Display id x00 (and 2102) gives number and name, x01 the name alone.
-    static constexpr std::pair<int, int> banksByHundreds[] = {
-        { 2100, OBJ_PROGRAM }, { 2200, OBJ_FXCHAIN }, { 2300, OBJ_SONG }, { 2400, OBJ_SHIFTPATTERN },
-        { 2500, OBJ_VELPATTERN }, { 2600, OBJ_INTONATION }, { 2700, OBJ_KEYMAP }, { 2800, OBJ_SETUP }, { 2900, OBJ_ARP },
-    };
-
-    const auto number = juce::String (objectId) + " ";
-    for (const auto& [hundreds, type] : banksByHundreds)
+juce::PopupMenu VQ5Class::BuildParameterMenu (int displayId, int minimum, int maximum) const
+{
+    juce::PopupMenu menu;
+    for (juce::int64 v = minimum; v <= maximum; ++v)
     {
-        const bool withNumber = displayId == hundreds || (displayId == 2102 && hundreds == 2100);
-        if (! withNumber && displayId != hundreds + 1)
-            continue;
-
-        if (displayId == 2900 && objectId == 1)
-            return "Edited Arp";
-
-        const auto* bank = getBank (type);
-        const auto name = bank != nullptr ? bank->GetObjName (objectId) : juce::String();
-        return withNumber ? number + name : name;
+        const auto text = GetParDes (displayId, (int) v);
+        if (text != "*/*")
+            menu.addItem ((int) v + 1000, text, true, false);
     }
+    return menu;
+}
 
-    return number;
+int VQ5Class::ParameterMenus (int displayId, int minimum, int maximum)
+{
+    auto menu = BuildParameterMenu (displayId, minimum, maximum);
+
+    // The look is owned here and outlives the modal menu that uses it.
+    const auto look = ParDes::setLAF();
+    menu.setLookAndFeel (look.get());
+    const auto chosen = menu.showMenu (juce::PopupMenu::Options().withMousePosition());
+    return chosen - 1000;
 }
 
 juce::String VQ5Class::GetModDescriprion (int controllerId)

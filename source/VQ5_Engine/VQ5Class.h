@@ -2,11 +2,22 @@
 
 #include "DataMBHolderClass.h"
 #include "FIFO_Class.h"
+#include "ObjAlgClass.h"
+#include "ObjArpClass.h"
+#include "ObjFXChainClass.h"
+#include "ObjKeyMapClass.h"
 #include "ObjMasterClass.h"
 #include "ObjMultiClass.h"
+#include "ObjPatIntClass.h"
+#include "ObjPatShiftClass.h"
+#include "ObjPatVelClass.h"
 #include "ObjProgramBankClass.h"
 #include "ObjProgramEditClass.h"
+#include "ObjSampleClass.h"
+#include "ObjSetupBankClass.h"
+#include "ObjSongClass.h"
 #include "ObjTypeId.h"
+#include "ParDes.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -60,9 +71,18 @@ public:
     //==============================================================================================
     // Value texts (display id and value to the text shown)
 
+    /** The text of a value for a display id: up to 99 the number, 100-599 the formatter's section
+        texts, 744-784 units and switch texts, 600-2000 otherwise empty, above 2000 Get_ObjName. */
+    juce::String GetParDes (int displayId, int value) const;
     /** The text of an object-number value for display ids above 2000: "NONE" below 1, else the
         number and the object's name by the id's bank ("Edited Arp" for arpeggiator preset 1). */
     juce::String Get_ObjName (int displayId, int objectId) const;
+    /** One item per value from minimum to maximum (id value + 1000, its text), built apart from
+        showing it. Values whose text is the placeholder star-slash-star are left out. */
+    juce::PopupMenu BuildParameterMenu (int displayId, int minimum, int maximum) const;
+    /** Shows the value menu of a range at the mouse (modal) and returns the value chosen, or -1000
+        when the menu is dismissed. */
+    int ParameterMenus (int displayId, int minimum, int maximum);
     /** The name of a program modulation source; empty for other ids. */
     static juce::String GetModDescriprion (int controllerId);
 
@@ -129,11 +149,24 @@ public:
 
     juce::Array<int> ChannelNumbers;                   ///< one per channel, each 1
     juce::OwnedArray<ObjProgramEditClass> ProgramEdit; ///< program edit buffer of MIDI channel 0-15
+
+    ObjKeyMapClass KeyMap;      ///< key map bank
+    ObjArpClass Arp;            ///< arpeggiator preset bank
+    ObjPatIntClass PatInt;      ///< intonation table bank
+    ObjPatShiftClass PatShift;  ///< shift pattern bank
+    ObjPatVelClass PatVel;      ///< velocity pattern bank
+    ObjAlgClass Alg;            ///< algorithm bank (stays empty)
+    ObjSampleClass Sample;      ///< sample bank (stays empty)
+    ObjSongClass Song;          ///< song bank (stays empty)
+    SpoolClass Spool;           ///< the outgoing message queue
+    ParDes Formatter;           ///< the value formatter
+
     std::unique_ptr<ObjProgramBankClass> ProgramBank;  ///< the program bank
+    std::unique_ptr<ObjSetupBankClass> SetupBank;      ///< the setup bank
+    std::unique_ptr<ObjMultiClass> SetupEdit;          ///< the setup edit buffer
+    std::unique_ptr<ObjFXChainClass> FXChain;          ///< the FX chain bank and edit buffer
     std::unique_ptr<ObjMasterClass> Master;            ///< the master object
     std::unique_ptr<FIFO_Class> Fifo;                  ///< dump requests, object messages and the receive slot
-    std::unique_ptr<ObjMultiClass> SetupEdit;          ///< the setup edit buffer
-    SpoolClass Spool;                                  ///< the outgoing message queue
 
 private:
     juce::Array<int> refusedTypes;

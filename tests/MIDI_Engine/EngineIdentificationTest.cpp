@@ -1,4 +1,5 @@
 #include "EngineOnSimulatorTest.h"
+#include "FileMan.h"
 #include "MidiRecorder.h"
 
 using testsupport::InstrumentSimulator;
@@ -124,7 +125,7 @@ TEST_F (EngineIdentification, AReplyDuringTheScanStoresTheScannedPorts)
 
     EXPECT_EQ (engine->getSettingsSlot (SettingsSlot::MidiInPort), "7");
     EXPECT_EQ (engine->getSettingsSlot (SettingsSlot::MidiOutPort), "9");
-    const auto written = MidiCntrState::appFile ("quinipZQ8.dat").loadFileAsString();
+    const auto written = FileMan::SettingsFile().loadFileAsString();
     EXPECT_TRUE (written.startsWith ("^|1.0.4|^^|7|^^|9|^")) << written;
 }
 

@@ -37,6 +37,27 @@ TEST_F (EngineLifecycle, StartValues)
     EXPECT_EQ (engine.QvtChannel.load(), 5);
     EXPECT_FALSE (engine.WrongInstrumentFlag || engine.TransferFlag || engine.ScanningFlag || engine.AnsweredFlag);
     EXPECT_TRUE (engine.FavoritesBlock.isEmpty());
+    for (const auto& list : engine.SpoolLists)
+    {
+        ASSERT_NE (list, nullptr);
+        EXPECT_EQ (list->size(), 0);
+    }
+}
+
+TEST_F (EngineLifecycle, SystemPaths)
+{
+    EXPECT_EQ (MidiCntrState::GetSystemPath (105), juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName());
+    EXPECT_EQ (MidiCntrState::GetSystemPath (104), juce::File::getSpecialLocation (juce::File::currentApplicationFile).getFullPathName());
+    EXPECT_EQ (MidiCntrState::GetSystemPath (101), juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory).getFullPathName());
+    EXPECT_EQ (MidiCntrState::GetSystemPath (102), "");
+    EXPECT_EQ (MidiCntrState::SoftVersion(), "1.0.4");
+
+    const auto name = "zq8-path-test-" + juce::String (juce::Random::getSystemRandom().nextInt (1000000));
+    const auto path = MidiCntrState::CreateDirAppPath (name);
+    const auto folder = juce::File::getSpecialLocation (juce::File::currentApplicationFile).getParentDirectory().getChildFile (name);
+    EXPECT_EQ (path, folder.getFullPathName() + "/");
+    EXPECT_TRUE (folder.isDirectory());
+    folder.deleteRecursively();
 }
 
 TEST_F (EngineLifecycle, LatencyOffsetsBySyncMode)
@@ -101,4 +122,35 @@ TEST_F (EngineLifecycle, IdentityRequestGoesOutAndOffLineIsPosted)
                    std::vector<StateMessage32> ({ 0x04000000u, 0x04000000u }));
     }
     VirtualMidi::remove (handle);
+}
+
+TEST_F (EngineLifecycle, StartLoadsEightBanksAndSetupOne)
+{
+    MidiCntrState engine;
+    auto& model = engine.VQ5;
+
+    ASSERT_TRUE (model.getBank (OBJ_SETUP)->ItemExists (1));
+    EXPECT_EQ (model.SetupEdit->GETNAME(), model.SetupBank->GETNAME (1));
+    juce::MemoryBlock base;
+    model.SetupEdit->Get_Base (base);
+    EXPECT_EQ (testsupport::toVector (base), testsupport::toVector (model.getBank (OBJ_SETUP)->GetChunk (1, 23, 27)));
+
+    struct Case { int type, count; };
+    for (const auto& c : std::vector<Case> { { OBJ_PROGRAM, 2049 }, { OBJ_SETUP, 2049 }, { OBJ_FXCHAIN, 8193 }, { OBJ_KEYMAP, 8193 },
+                                             { OBJ_INTONATION, 2561 }, { OBJ_SHIFTPATTERN, 2561 }, { OBJ_VELPATTERN, 2561 }, { OBJ_ARP, 2048 } })
+    {
+        EXPECT_EQ (model.getBank (c.type)->getCount(), c.count) << c.type;
+        EXPECT_TRUE (model.getBank (c.type)->ItemExists (1)) << c.type;
+    }
+
+    const auto arpIds = model.getBank (OBJ_ARP)->PopulateBanks (BLM_ALL, 0);
+    ASSERT_EQ (arpIds.size(), 2047);
+    EXPECT_EQ (arpIds.getFirst(), 1);
+    EXPECT_EQ (arpIds.getLast(), 2047);
+
+    for (auto type : { OBJ_SONG, OBJ_ALG, OBJ_SAMPLE })
+    {
+        EXPECT_EQ (model.getBank (type)->GetImage().getSize(), 0u) << type;
+        EXPECT_EQ (model.getBank (type)->GetObjName (1), "") << type;
+    }
 }

@@ -1,8 +1,9 @@
 #include "EngineTestSupport.h"
+#include "FileMan.h"
 
 namespace
 {
-    juce::File favoritesFile() { return MidiCntrState::appFile ("Favorites.dat"); }
+    juce::File favoritesFile() { return FileMan::FavoiritiesFile(); }
 
     class Favorites : public EngineHomeTest
     {

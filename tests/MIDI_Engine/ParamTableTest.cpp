@@ -113,3 +113,30 @@ TEST_F (ParameterTable, RowsOutsideTheTableReadEmptyAndIgnoreWrites)
     EXPECT_EQ (engine->Program_Param_Get (2314), 0);
     EXPECT_EQ (engine->FromNRPNtoINDEX (12), -1);
 }
+
+TEST_F (ParameterTable, CaptionsByGroup)
+{
+    struct Case { int row; const char* description; const char* withChannel; };
+    const std::vector<Case> cases {
+        { 0, "RFU", "RFU Ch.1" },
+        { 9, "Pan", "Pan Ch.1" },
+        { 250, "Level", "Level Ch.16" },
+        { 15 * 16 + 15, "Program No.", "Program No. Ch.16" },
+        { 256 + 7, "MIDI 7", "MIDI 7 Ch.1" },
+        { 256 + 128 * 15 + 74, "MIDI 74", "MIDI 74 Ch.16" },
+        { 2304, "RFU Multi", "RFU Multi" },
+        { 2305, "Playing Mode", "Playing Mode" },
+        { 2313, "Multi Prog No", "Multi Prog No" },
+        { 2314, "N 2314", "N 2314" },
+        { -1, "N -1", "N -1" },
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (engine->GetCapDescription (c.row), c.description) << c.row;
+        EXPECT_EQ (engine->GetCapDes (c.row), c.withChannel) << c.row;
+    }
+
+    engine->Params.setCaption (256 + 128 * 2 + 1, "Mod Wheel");
+    EXPECT_EQ (engine->GetCapDes (256 + 128 * 2 + 1), "Mod Wheel Ch.3");
+}

@@ -1,9 +1,10 @@
+#include "FileMan.h"
 #include "MidiCntrState.h"
 #include "TestSupport.h"
 
 namespace
 {
-    juce::File settingsFile() { return MidiCntrState::appFile ("quinipZQ8.dat"); }
+    juce::File settingsFile() { return FileMan::SettingsFile(); }
 
     void writeSettings (const juce::String& text)
     {
@@ -211,7 +212,7 @@ TEST_F (SettingsFile, WritesKeepTheSettingsOfTheRunAndReportFailures)
 
 TEST_F (SettingsFile, WholeFileWritesReplaceThroughATemporaryFile)
 {
-    const auto target = MidiCntrState::appFile ("some.dat");
+    const auto target = FileMan::AppFile ("some.dat");
     ASSERT_TRUE (MidiCntrState::SaveFiles (testsupport::bytes ({ 1, 2, 3 }), target));
     ASSERT_TRUE (MidiCntrState::SaveFiles (testsupport::bytes ({ 9 }), target));
 

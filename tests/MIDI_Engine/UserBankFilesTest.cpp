@@ -1,4 +1,5 @@
 #include "Factory_Banks_ZQ8.h"
+#include "FileMan.h"
 #include "MidiCntrState.h"
 #include "TestSupport.h"
 
@@ -53,8 +54,6 @@ TEST_F (UserBankFiles, WithoutUserFilesTheBanksHoldTheFactoryImages)
 
 TEST_F (UserBankFiles, StartAndQuitWriteTheFactoryImagesOfTheLoadedBanksOnly)
 {
-    if (VQ5Class().getBank (OBJ_SETUP) == nullptr)
-        GTEST_SKIP() << "TEMPORARY: not every bank class is in the model store yet";
     {
         MidiCntrState engine;
     }
@@ -75,12 +74,12 @@ TEST_F (UserBankFiles, StartAndQuitWriteTheFactoryImagesOfTheLoadedBanksOnly)
     EXPECT_FALSE (VQ5Class::userBankFile (OBJ_ALG).exists());
 
     juce::StringArray names;
-    for (const auto& f : MidiCntrState::appFile ({}).findChildFiles (juce::File::findFilesAndDirectories, false))
+    for (const auto& f : FileMan::AppFile ({}).findChildFiles (juce::File::findFilesAndDirectories, false))
         names.add (f.getFileName());
-    names.sort (false);
+    names.sort (true);
     EXPECT_EQ (names.joinIntoString (" "),
-               "quinipZQ8.dat ZQ8_FX_Chain_Data.dat ZQ8_KeyMap_Data.dat ZQ8_Pat_Int_Data.dat ZQ8_Pat_Shift_Data.dat "
-               "ZQ8_Pat_Vel_Data.dat ZQ8_ProgramData.dat ZQ8_SetupData.dat");
+               juce::String ("quinipZQ8.dat ZQ8_FX_Chain_Data.dat ZQ8_KeyMap_Data.dat ZQ8_Pat_Int_Data.dat ZQ8_Pat_Shift_Data.dat "
+               "ZQ8_Pat_Vel_Data.dat ZQ8_ProgramData.dat ZQ8_SetupData.dat"));
 }
 
 TEST_F (UserBankFiles, UserFilesAreLoadedAsTheyAreWhenTheyAreBanksOfTheirType)
