@@ -74,12 +74,24 @@ namespace
             return engine;
         }
 
-        /** Runs a scan on its own timer until the panel asks to be closed or shows its box. */
-        void runScan (MIDI_scan& scan, ClosedListener& closed)
+        /** Runs a scan tick by tick, a tick every tickMs of message loop, until the panel asks to be
+            closed or shows its box. The ticks are driven here rather than by the panel's timer, so a
+            busy machine stretches them all alike. */
+        void runScan (MIDI_scan& scan, ClosedListener& closed, int tickMs = 100)
         {
             scan.addChangeListener (&closed);
             scan.startScan();
-            EXPECT_TRUE (testsupport::waitFor ([&] { return closed.count > 0 || scan.notConnected; }, 20000));
+            EXPECT_TRUE (scan.isTimerRunning());
+            scan.stopTimer();
+
+            for (int tick = 0; tick < 400 && closed.count == 0 && ! scan.notConnected; ++tick)
+            {
+                testsupport::dispatchPending (tickMs);
+                scan.timerCallback();
+                testsupport::dispatchPending (1);
+            }
+
+            EXPECT_TRUE (closed.count > 0 || scan.notConnected);
             scan.removeChangeListener (&closed);
         }
 
@@ -88,6 +100,63 @@ namespace
             return MidiCntrState::StringToArray (FileMan::SettingsFile().loadFileAsString());
         }
     };
+}
+
+TEST_F (MIDI_scanTest, FindsTheInstrumentOnAnyPairAndStoresIt)
+{
+    struct Case
+    {
+        int before, after;        // dummy pairs listed before and after the instrument's
+        int configuredIn, configuredOut;
+    };
+
+    for (const auto& c : { Case { 0, 2, 2, 2 }, Case { 2, 1, 1, 1 }, Case { 3, 0, 1, 2 }, Case { 1, 1, 0, 0 } })
+    {
+        SCOPED_TRACE (testing::Message() << c.before << " before, " << c.after << " after");
+        PortMatrix ports (c.before, c.after);
+        const int in = ports.simulator->programInputPort(), out = ports.simulator->programOutputPort();
+        ASSERT_EQ (MidiPorts::getInputDevices().size(), c.before + c.after + 1);
+        ASSERT_EQ (in, c.before + 1);
+
+        auto engine = makeEngine (c.configuredIn, c.configuredOut); // a wrong pair
+        MIDI_scan scan (*engine);
+        ClosedListener closed;
+        runScan (scan, closed);
+
+        EXPECT_EQ (closed.count, 1);
+        EXPECT_FALSE (scan.notConnected);
+        EXPECT_EQ (engine->getSettingsInt (SettingsSlot::MidiInPort), in);
+        EXPECT_EQ (engine->getSettingsInt (SettingsSlot::MidiOutPort), out);
+        const auto file = settingsFileSlots();
+        EXPECT_EQ (file[SettingsSlot::MidiInPort], juce::String (in));
+        EXPECT_EQ (file[SettingsSlot::MidiOutPort], juce::String (out));
+
+        // the answering pair stays open: a new request reaches the instrument and is answered
+        const auto heard = ports.simulator->heard().size();
+        engine->getPOLL();
+        EXPECT_TRUE (ports.simulator->waitForHeard (heard + 1));
+        EXPECT_TRUE (testsupport::waitFor ([&] { return engine->AnsweredFlag.load(); }));
+    }
+}
+
+TEST_F (MIDI_scanTest, ALateReplyIsCreditedToThePairThatWasAsked)
+{
+    // Polled first on output 1 of input 1, the instrument answers after the scan has moved on to
+    // output 2: the reply must not make output 2 the stored output.
+    PortMatrix ports (0, 2);
+    ports.simulator->setReplyDelay (300);
+    const int in = ports.simulator->programInputPort(), out = ports.simulator->programOutputPort();
+    ASSERT_EQ (in, 1);
+    ASSERT_EQ (out, 1);
+
+    auto engine = makeEngine (0, 0);
+    MIDI_scan scan (*engine);
+    ClosedListener closed;
+    runScan (scan, closed, 200);
+
+    EXPECT_EQ (closed.count, 1);
+    EXPECT_EQ (engine->getSettingsInt (SettingsSlot::MidiInPort), in);
+    EXPECT_EQ (engine->getSettingsInt (SettingsSlot::MidiOutPort), out);
 }
 
 TEST_F (MIDI_scanTest, AFailedScanShowsTheBoxAndReopensTheConfiguredPair)
