@@ -17,6 +17,8 @@ MidiCntrState::~MidiCntrState()
     MidiInOpenFlag = false;
     MidiIn.reset();
     MidiOut.reset();
+    for (auto& list : SpoolLists)
+        list.reset();
 }
 
 void MidiCntrState::InitializeMe()
@@ -40,6 +42,9 @@ void MidiCntrState::InitializeMe()
     QvtChannel = 1;
 
     SetAutoParam();
+
+    for (auto& list : SpoolLists)
+        list = std::make_unique<Spool_Mem>();
 
     for (auto type : banksLoadedAtStart)
     {

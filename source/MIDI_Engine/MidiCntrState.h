@@ -10,6 +10,7 @@
 #include "QPN_Config.h"
 #include "SettingsSlot.h"
 #include "StateMessage64.h"
+#include "Spool_Mem.h"
 #include "SysexReassembler.h"
 #include "VQ5Class.h"
 #include "stateListener.h"
@@ -385,6 +386,7 @@ public:
     NrvResor Resor;  ///< the shared image set
 
     std::unique_ptr<MIDI_OUT_Control> MidiOut;  ///< the output port object, made when the ports open
+    std::array<std::unique_ptr<Spool_Mem>, 2> SpoolLists;  ///< two spool lists, made at start; nothing fills them
 
     juce::MemoryBlock FavoritesBlock;  ///< 32 FavoriteSlot records once loaded
 

@@ -37,6 +37,27 @@ TEST_F (EngineLifecycle, StartValues)
     EXPECT_EQ (engine.QvtChannel.load(), 5);
     EXPECT_FALSE (engine.WrongInstrumentFlag || engine.TransferFlag || engine.ScanningFlag || engine.AnsweredFlag);
     EXPECT_TRUE (engine.FavoritesBlock.isEmpty());
+    for (const auto& list : engine.SpoolLists)
+    {
+        ASSERT_NE (list, nullptr);
+        EXPECT_EQ (list->size(), 0);
+    }
+}
+
+TEST_F (EngineLifecycle, SystemPaths)
+{
+    EXPECT_EQ (MidiCntrState::GetSystemPath (105), juce::File::getSpecialLocation (juce::File::userDocumentsDirectory).getFullPathName());
+    EXPECT_EQ (MidiCntrState::GetSystemPath (104), juce::File::getSpecialLocation (juce::File::currentApplicationFile).getFullPathName());
+    EXPECT_EQ (MidiCntrState::GetSystemPath (101), juce::File::getSpecialLocation (juce::File::commonApplicationDataDirectory).getFullPathName());
+    EXPECT_EQ (MidiCntrState::GetSystemPath (102), "");
+    EXPECT_EQ (MidiCntrState::SoftVersion(), "1.0.4");
+
+    const auto name = "zq8-path-test-" + juce::String (juce::Random::getSystemRandom().nextInt (1000000));
+    const auto path = MidiCntrState::CreateDirAppPath (name);
+    const auto folder = juce::File::getSpecialLocation (juce::File::currentApplicationFile).getParentDirectory().getChildFile (name);
+    EXPECT_EQ (path, folder.getFullPathName() + "/");
+    EXPECT_TRUE (folder.isDirectory());
+    folder.deleteRecursively();
 }
 
 TEST_F (EngineLifecycle, LatencyOffsetsBySyncMode)
