@@ -303,6 +303,12 @@ namespace testsupport
 
     void InstrumentSimulator::handleInstrumentMessage (const Bytes& m)
     {
+        if (SimulatorObjects::handles (m))
+        {
+            answerObjects (m);
+            return;
+        }
+
         // m[4] is the device id, m[5] the message type; the body runs to the F7. Message types
         // with no case here (dump requests, dumps, object input and output) are heard and logged
         // only.
@@ -342,7 +348,7 @@ namespace testsupport
             if (delay.count() > 0 && changed.wait_for (guard, delay, [this] { return stopping; }))
                 return;
         }
-        send (message);
+        sendInPieces (message);
     }
 
     void InstrumentSimulator::send (const Bytes& message)

@@ -2,6 +2,7 @@
 
 #include "DataMBHolderClass.h"
 #include "EditDataClass.h"
+#include "SimulatorObjects.h"
 #include "TestSupport.h"
 #include <juce_audio_devices/juce_audio_devices.h>
 
@@ -84,6 +85,12 @@ namespace testsupport
         /** A copy of a program of the simulator's bank (empty when it holds none). */
         juce::MemoryBlock storedProgram (int id) const;
 
+        /** Runs a call on the simulator's objects (banks, edit buffers, master sections, faults of
+            the object transfer) under its lock. */
+        void withObjects (const std::function<void (SimulatorObjects&)>& call);
+        /** The next answer is torn: its first half, a note on, then the rest. */
+        void tearNextAnswer();
+
         /** The identity reply the simulator gives for an identity. */
         static std::vector<int> identityReply (Identity identity);
 
@@ -105,6 +112,10 @@ namespace testsupport
         void answer (const Bytes& message);
         /** Sends a message to the program at once. */
         void send (const Bytes& message);
+        /** Answers dumps, dump requests and object messages through the objects. */
+        void answerObjects (const Bytes& message);
+        /** Sends a message as a MIDI output does: whole up to 256 bytes, else in pieces of 256. */
+        void sendInPieces (const Bytes& message);
 
         mutable std::mutex lock;
         std::condition_variable changed;
@@ -123,6 +134,8 @@ namespace testsupport
         std::array<int, 16> programs;
         DataMBHolderClass programBank;
         std::array<EditDataClass, 16> programEdits;
+        SimulatorObjects objects { programBank, programEdits };
+        bool tearNext = false;
         int channel = -1;
         int setup = -1;
 

@@ -1,0 +1,251 @@
+#include "EngineOnSimulatorTest.h"
+#include "ObjectTransfer.h"
+
+using testsupport::InstrumentSimulator;
+using testsupport::SimulatorObjects;
+using testsupport::toVector;
+using Outcome = ObjectTransfer::Outcome;
+
+namespace
+{
+    using Bytes = std::vector<int>;
+
+    /** The engine on the simulator with a transfer listening to its receive slot. */
+    class ObjectTransferOnSimulator : public testsupport::EngineOnSimulatorTest
+    {
+    protected:
+        void SetUp () override
+        {
+            EngineOnSimulatorTest::SetUp();
+            transfer = std::make_unique<ObjectTransfer> (*engine);
+            simulator->withObjects ([] (SimulatorObjects& o) { o.fillUserBank (OBJ_PROGRAM, 8); });
+        }
+
+        void TearDown () override
+        {
+            transfer.reset();
+            EngineOnSimulatorTest::TearDown();
+        }
+
+        bool waitUntilEnded (int timeoutMs = 10000)
+        {
+            return testsupport::waitFor ([this] { return ! transfer->isRunning(); }, timeoutMs);
+        }
+
+        std::vector<Outcome> outcomes () const
+        {
+            std::vector<Outcome> result;
+            for (const auto& r : transfer->results())
+                result.push_back (r.outcome);
+            return result;
+        }
+
+        DataMBHolderClass& programs () { return *engine->VQ5.getBank (OBJ_PROGRAM); }
+
+        juce::MemoryBlock simulatorObject (int type, int id)
+        {
+            juce::MemoryBlock object;
+            simulator->withObjects ([&] (SimulatorObjects& o) { object = o.storedObject (type, id); });
+            return object;
+        }
+
+        /** Gives the program a copy of a user program that differs from the instrument's. */
+        void changeProgramsCopy (int id)
+        {
+            auto payload = programs().GetItem (id - lastFactoryObjectId);
+            ASSERT_GT (payload.getSize(), 200u);
+            payload[100] = (char) (payload[100] ^ 0x55);
+            ASSERT_TRUE (programs().SetItemX (id, payload));
+        }
+
+        /** The program's copy equals the instrument's: the same data, the same name. */
+        void expectSameProgram (int id)
+        {
+            const auto ours = programs().GetItem (id), theirs = simulatorObject (OBJ_PROGRAM, id);
+            ASSERT_EQ (ours.getSize(), theirs.getSize()) << id;
+            const auto theirBytes = toVector (theirs);
+            EXPECT_EQ (toVector (programs().GetItemNoName (id)), Bytes (theirBytes.begin() + 20, theirBytes.end())) << id;
+            EXPECT_EQ (programs().GetObjName (id).trimEnd(), juce::String (static_cast<const char*> (theirs.getData()), 20).trimEnd())
+                << id;
+        }
+
+        std::unique_ptr<ObjectTransfer> transfer;
+    };
+}
+
+TEST_F (ObjectTransferOnSimulator, ARangeOfProgramsIsReadWithChecksumsAndStored)
+{
+    for (int id = 1025; id <= 1027; ++id)
+        changeProgramsCopy (id);
+
+    transfer->startReceive (OBJ_PROGRAM, 1025, 1027);
+    EXPECT_TRUE (engine->TransferFlag);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_FALSE (engine->TransferFlag);
+    EXPECT_FALSE (engine->VQ5.Fifo->TransferOn);
+
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::stored, Outcome::stored, Outcome::stored }));
+    for (int id = 1025; id <= 1027; ++id)
+        expectSameProgram (id);
+
+    // The wire: open, read of the whole object (under 2048 bytes), and the next open.
+    const auto heard = simulator->heard();
+    const Bytes open1025{ 0xF0, 0x07, 0x44, 0x03, 0x00, 0x5A, 0x20, 0x00, 0x0A, 0x01, 0x01, 0x08, 0xF7 };
+    ASSERT_NE (std::find (heard.begin(), heard.end(), open1025), heard.end());
+    const auto read = *(std::find (heard.begin(), heard.end(), open1025) + 1);
+    const auto size = (int) programs().GetItemNoName (1025).getSize();
+    ASSERT_LE (size, 2048);
+    EXPECT_EQ (read,
+               (Bytes{ 0xF0, 0x07, 0x44, 0x03, 0x00, 0x5A, 0x00, 0x00, 0x0A, 0x01, 0x01, 0x08, 0, 0, 0, size % 128, size / 128, 0, 0xF7 }));
+}
+
+TEST_F (ObjectTransferOnSimulator, ObjectsLongerThanOneChunkAreReadInReadsOf2048)
+{
+    // An object of 5000 bytes in the instrument's bank.
+    juce::MemoryBlock big (5020);
+    for (int i = 0; i < 5020; ++i)
+        big[(size_t) i] = (char) (i < 20 ? 'B' : i * 13);
+    simulator->withObjects ([&] (SimulatorObjects& o) { ASSERT_TRUE (o.bank (OBJ_PROGRAM)->SetItemX (1500, big)); });
+
+    transfer->startReceive (OBJ_PROGRAM, 1500, 1500);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::stored }));
+    const auto bigBytes = toVector (big);
+    EXPECT_EQ (toVector (programs().GetItemNoName (1500)), Bytes (bigBytes.begin() + 20, bigBytes.end()));
+
+    std::vector<Bytes> reads;
+    for (const auto& m : simulator->heard())
+        if (m.size() == 19 && m[5] == 0x5A && m[6] == 0x00)
+            reads.push_back (Bytes (m.begin() + 12, m.begin() + 18));
+    EXPECT_EQ (reads, (std::vector<Bytes>{ { 0, 0, 0, 0, 0x10, 0 }, { 0, 0x10, 0, 0, 0x10, 0 }, { 0, 0x20, 0, 0x08, 0x07, 0 } }));
+}
+
+TEST_F (ObjectTransferOnSimulator, ARefusalRemovesTheProgramsCopyOnlyWhenTheInstrumentHasNoSuchObject)
+{
+    for (int id = 1025; id <= 1027; ++id)
+        changeProgramsCopy (id);
+    const auto kept = toVector (programs().GetItem (1026));
+    simulator->withObjects ([] (SimulatorObjects& o) { o.bank (OBJ_PROGRAM)->RemoveItem (1025); });
+    ASSERT_TRUE (programs().ItemExists (1025));
+
+    // 1025: not found, removed.
+    transfer->startReceive (OBJ_PROGRAM, 1025, 1025);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::removed }));
+    EXPECT_EQ (transfer->results()[0].text, "Nack_object_not_found");
+
+    // 1026: being edited, kept. 1027: stored.
+    simulator->withObjects ([] (SimulatorObjects& o) { o.refuseNext (NACK_OBJECT_BEING_EDITED); });
+    transfer->startReceive (OBJ_PROGRAM, 1026, 1027);
+    ASSERT_TRUE (waitUntilEnded());
+
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::refused, Outcome::stored }));
+    EXPECT_EQ (transfer->results()[0].text, "Nack_object_being_edited");
+    EXPECT_FALSE (programs().ItemExists (1025));
+    EXPECT_EQ (toVector (programs().GetItem (1026)), kept);
+}
+
+TEST_F (ObjectTransferOnSimulator, ABadChunkIsRefusedAndNothingOfItIsStored)
+{
+    for (int id = 1025; id <= 1027; ++id)
+        changeProgramsCopy (id);
+    const auto before1025 = toVector (programs().GetItem (1025));
+    const auto before1026 = toVector (programs().GetItem (1026));
+
+    simulator->withObjects ([] (SimulatorObjects& o) { o.corruptNextChunk(); });
+    transfer->startReceive (OBJ_PROGRAM, 1025, 1025);
+    ASSERT_TRUE (waitUntilEnded());
+    simulator->withObjects ([] (SimulatorObjects& o) { o.oversizeNextChunk(); });
+    transfer->startReceive (OBJ_PROGRAM, 1026, 1027);
+    ASSERT_TRUE (waitUntilEnded());
+
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::damaged, Outcome::stored }));
+    EXPECT_EQ (toVector (programs().GetItem (1025)), before1025);
+    EXPECT_EQ (toVector (programs().GetItem (1026)), before1026);
+    expectSameProgram (1027);
+}
+
+TEST_F (ObjectTransferOnSimulator, ObjectsTheBankCannotTakeAreReportedNotStored)
+{
+    // Programs above the bank's last id have no slot in the program's bank.
+    simulator->withObjects ([] (SimulatorObjects& o)
+                            { ASSERT_TRUE (o.bank (OBJ_PROGRAM)->SetItemX (2100, o.storedObject (OBJ_PROGRAM, 5))); });
+    transfer->startReceive (OBJ_PROGRAM, 2100, 2100);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::notStored }));
+}
+
+TEST_F (ObjectTransferOnSimulator, ASilentInstrumentLeavesTheTransferWaitingUntilCancelled)
+{
+    simulator->setSilent (true);
+    transfer->startReceive (OBJ_PROGRAM, 1025, 1026);
+    testsupport::dispatchPending (100);
+    EXPECT_TRUE (transfer->isRunning());
+    transfer->cancel();
+    EXPECT_FALSE (transfer->isRunning());
+    EXPECT_FALSE (engine->TransferFlag);
+    EXPECT_TRUE (transfer->results().empty());
+}
+
+TEST_F (ObjectTransferOnSimulator, ARangeOfProgramsIsSentAndSaved)
+{
+    for (int id = 1025; id <= 1027; ++id)
+        changeProgramsCopy (id);
+    ASSERT_FALSE (programs().ItemExists (1028));
+
+    transfer->startSend (OBJ_PROGRAM, 1025, 1027);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::sent, Outcome::sent, Outcome::sent }));
+    transfer->startSend (OBJ_PROGRAM, 1028, 1028); // a program the bank does not hold: nothing to send
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_TRUE (outcomes().empty());
+
+    for (int id = 1025; id <= 1027; ++id)
+    {
+        const auto theirs = toVector (simulatorObject (OBJ_PROGRAM, id));
+        EXPECT_EQ (Bytes (theirs.begin() + 20, theirs.end()), toVector (programs().GetItemNoName (id))) << id;
+    }
+    int saved = 0, chunks = 0;
+    simulator->withObjects (
+        [&] (SimulatorObjects& o)
+        {
+            saved = o.savedObjects;
+            chunks = o.chunksTaken;
+        });
+    EXPECT_EQ (saved, 3);
+    EXPECT_GE (chunks, 3);
+}
+
+TEST_F (ObjectTransferOnSimulator, RefusedWritesEndThatObjectOnly)
+{
+    for (int id = 1025; id <= 1026; ++id)
+        changeProgramsCopy (id);
+    simulator->withObjects ([] (SimulatorObjects& o) { o.damageNextHeardChunk(); });
+    transfer->startSend (OBJ_PROGRAM, 1025, 1026);
+    ASSERT_TRUE (waitUntilEnded());
+    ASSERT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::refused, Outcome::sent }));
+    EXPECT_EQ (transfer->results()[0].text, "Nack_bad_checksum");
+
+    simulator->withObjects ([] (SimulatorObjects& o) { o.refuseNext (NACK_NO_MEM_TO_PROCESS); });
+    transfer->startSend (OBJ_PROGRAM, 1025, 1025);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::refused }));
+    EXPECT_EQ (transfer->results()[0].text, "Nack_no_mem_to_process");
+}
+
+TEST_F (ObjectTransferOnSimulator, AStoredProgramIsReadBack)
+{
+    // The instrument stores channel 3's edit buffer (program 1) under 1030; the read-back brings it in.
+    changeProgramsCopy (1030);
+    engine->Write_Obj (2, 1030, 3, 0, 0, "Stored Piano");
+    testsupport::dispatchPending (50);
+    engine->Get_Written_Obj (2, 1030, 3, 0, 0);
+    EXPECT_TRUE (transfer->isRunning());
+    ASSERT_TRUE (waitUntilEnded());
+
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::stored }));
+    EXPECT_EQ (programs().GetObjName (1030), "Stored Piano        ");
+    EXPECT_EQ (toVector (programs().GetItemNoName (1030)), toVector (programs().GetItemNoName (1)));
+    expectSameProgram (1030);
+    EXPECT_EQ (engine->VQ5.Fifo->SlotEvent.load(), FIFO_Class::slotReceiveStopped);
+}

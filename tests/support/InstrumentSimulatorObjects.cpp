@@ -1,0 +1,58 @@
+// The instrument simulator's dumps and object transfers (its objects live in SimulatorObjects).
+#include "InstrumentSimulator.h"
+#include "VirtualMidi.h"
+
+namespace testsupport
+{
+    void InstrumentSimulator::withObjects (const std::function<void (SimulatorObjects&)>& call)
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        call (objects);
+    }
+
+    void InstrumentSimulator::tearNextAnswer()
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        tearNext = true;
+    }
+
+    void InstrumentSimulator::answerObjects (const Bytes& message)
+    {
+        std::vector<Bytes> answers;
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            answers = objects.answer (message);
+        }
+        for (const auto& a : answers)
+            answer (a);
+    }
+
+    void InstrumentSimulator::sendInPieces (const Bytes& message)
+    {
+        constexpr size_t pieceSize = 256;
+        bool tear;
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            sentLog.emplace_back (message.begin(), message.end());
+            tear = tearNext;
+            tearNext = false;
+        }
+
+        const auto inject = [this] (const juce::uint8* data, size_t size)
+        { VirtualMidi::inject (inputHandle, juce::MidiMessage (data, (int) size)); };
+
+        if (tear)
+        {
+            // A channel message in the middle of the message, as a torn line would give.
+            const auto half = message.size() / 2;
+            inject (message.data(), half);
+            const juce::uint8 note[] = { 0x90, 60, 1 };
+            inject (note, sizeof (note));
+            inject (message.data() + half, message.size() - half);
+            return;
+        }
+
+        for (size_t offset = 0; offset < message.size(); offset += pieceSize)
+            inject (message.data() + offset, std::min (pieceSize, message.size() - offset));
+    }
+}
