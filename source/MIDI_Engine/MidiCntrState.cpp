@@ -54,6 +54,9 @@ void MidiCntrState::InitializeMe()
     }
 
     VQ5.SetupBank->LoadFromRomToEdit (1, VQ5.SetupEdit.get());
+
+    for (int channel = 0; channel < 16; ++channel)
+        SetVSTPROG (1, channel);
 }
 
 void MidiCntrState::setBlockPrgChange (int milliseconds)

@@ -12,6 +12,7 @@
 #include "StateMessage64.h"
 #include "Spool_Mem.h"
 #include "SysexReassembler.h"
+#include "VP_HolderClass.h"
 #include "VQ5Class.h"
 #include "stateListener.h"
 
@@ -380,6 +381,62 @@ public:
     void SendH_AfterTouch (juce::uint8, juce::uint8, juce::uint8) {}
 
     //==============================================================================================
+    // Channel program state (MidiCntrStateProgram.cpp)
+
+    /** Takes a program into a channel: loads it into the channel's program edit buffer, gives the
+        channel rows its common values and rebuilds the channel's controller lists. True when the
+        channel holds the program afterwards; a program below 1 or one the bank does not hold is
+        refused (false) and the channel keeps its program, rows and lists. */
+    bool SetVSTPROG (int program, int channel);
+    /** Program / 128 and program mod 128. */
+    static int get_Bank_Value (int program) { return program / 128; }
+    static int get_Prog_Value (int program) { return program % 128; }
+    /** Rebuilds a channel's controller lists after its Insert (kind 12), AUX 1 (13) or AUX 2 (14)
+        chain changed to chain; the caller stores the chain. */
+    void SetVSTFXC (int chain, int kind, int channel);
+
+    /** Takes a program into the row's channel, then sends the row (send) and posts its value to the
+        view (notify); a refused program changes, sends and posts nothing. Under the engine lock. */
+    void PARAM_PRG_CHANGE (int row, int program, bool send, bool, bool, bool notify);
+    /** Applies a table value: program rows as PARAM_PRG_CHANGE, chain rows first rebuild the
+        controller lists; then store, send and post. Under the engine lock. */
+    void PARAM_A_CHANGE (int row, int value, bool send, bool, bool, bool notify);
+    /** Stores the setup number in row 2304, then sends and posts it. Under the engine lock. */
+    void PARAM_MLT_CHANGE (int setup, bool send, bool, bool, bool notify);
+    /** The same, always posting to the view. */
+    void APPLY_CHANGE (int row, int value, bool send);
+    void APPLY_PRG_CHANGE (int row, int program, bool send);
+    void APPLY_MLT_CHANGE (int setup, bool send);
+
+    /** The current choices of a channel and the current setup, each at least 1. */
+    int Get_CUR_PROGRAM (int channel) const;
+    int Get_CUR_INSERT (int channel) const;
+    int Get_CUR_AUX_1 (int channel) const;
+    int Get_CUR_AUX_2 (int channel) const;
+    int Get_CUR_SETUP() const;
+
+    /** The values of a channel's 16 rows. */
+    juce::Array<int> GUI_Mixer (int channel) const;
+    /** The arrangement name as 24 character codes. */
+    juce::Array<int> PATCH_NAMEDATA_GET() const;
+    juce::Array<int> PATCH_COPY_FROM() const;
+    /** Writes the values into the value column from row 24 on. */
+    void PATCH_DATA_SET (const juce::Array<int>& values);
+    /** The arrangement name padded with blanks (or cut) to 24 characters. */
+    juce::String PATCH_GETNAME() const;
+
+    /** Decodes the info and VP blocks of a channel's program and the info blocks of its three
+        chains into its lists (emptied first), then rebuilds the channel's controller lists. */
+    void Prepare_VP_mods (int channel, int insertChain, int aux1Chain, int aux2Chain);
+    /** Lists the controllers the channel's VP entries assign, first claim first, and gives their
+        rows caption and value. */
+    void Organize_VP (int channel);
+
+    /** Copies a setup of the setup bank into the setup edit buffer (ids below 1 change nothing);
+        the block is not used. */
+    void EDIT_Setup_Load (int setup, juce::MemoryBlock& block);
+
+    //==============================================================================================
     // Members: public data, reached by pages through a reference to the engine (in the order they
     // are built)
 
@@ -443,6 +500,8 @@ public:
     std::atomic<bool> MidiInOpenFlag { false };  ///< the input port is open and started
     int MidiInListIndex = -1;                    ///< the input's list index; nothing reads it
     bool HostSyncFlag = false;                   ///< host clock sync of the plug-in build; nothing sets it
+    VP_HolderClass VPH;                          ///< per channel, the controllers the program assigns
+    juce::String ArrangementName;                ///< the arrangement name; nothing sets it
 
     juce::CriticalSection EngineLock;  ///< the one lock between the MIDI input and message threads
     SysexReassembler SysexIn;          ///< the SysEx message being gathered (MIDI input thread only)
@@ -452,6 +511,8 @@ public:
     void setConnectedModelName (const juce::String& name);
 
 private:
+    /** A row's value read as a current choice: at least 1. */
+    int currentChoice (int row) const;
     /** Queues a word on its pending list and wakes the listeners, or hands it to them directly. */
     template <typename Word>
     void deliver (juce::Array<Word>& pending, Word word, bool queued);

@@ -128,3 +128,11 @@ void MidiCntrState::EDIT_Program_Load (int channel, int program)
 
     VQ5.ProgramEdit[channel]->SetProgram (bank->GetItem (program));
 }
+
+void MidiCntrState::EDIT_Setup_Load (int setup, juce::MemoryBlock&)
+{
+    const juce::ScopedLock lock (EngineLock);
+
+    if (setup >= 1 && VQ5.SetupBank != nullptr)
+        VQ5.SetupBank->LoadFromRomToEdit (setup, VQ5.SetupEdit.get());
+}

@@ -479,3 +479,22 @@ TEST_F (ProgBarTest, RendersOverItsHost)
     EXPECT_TRUE (testsupport::pixelNear (image, 450, 312, juce::Colour (0xff37a6c8), 40));
     EXPECT_TRUE (testsupport::pixelNear (image, 700, 312, juce::Colour (0xff767681), 40));
 }
+
+TEST_F (ProgBarTest, GetSpoolBuildsTheWriteMessagesButHandsNoneOut)
+{
+    seedProgram (1100);
+    // prepare, one data message, save: more than one message, so none is handed out
+    EXPECT_FALSE (panel->Get_Spool (OBJ_PROGRAM, 1100));
+    EXPECT_EQ (panel->spoolEnds.size(), 3);
+    EXPECT_EQ (panel->nextSpoolMessage, 1);
+    EXPECT_EQ ((int) panel->spool.getSize(), panel->spoolEnds.getLast());
+
+    panel->spoolEnds = { 12 };
+    EXPECT_TRUE (panel->Send_Object (1100, 0));
+    EXPECT_EQ (panel->lastSpoolMessage.getSize(), 12u);
+    EXPECT_FALSE (panel->Send_Object (1100, 1));
+
+    EXPECT_FALSE (panel->Get_Spool (OBJ_PROGRAM, 1101)); // nothing there
+    EXPECT_FALSE (panel->Get_Spool (OBJ_FXPRESET, 1));
+    EXPECT_TRUE (sentSinceLast (0).empty());
+}

@@ -88,3 +88,26 @@ TEST (FavoriteSlotRecord, ReadsAndWritesOnlyWholeSlotsInsideTheBlock)
     FavoriteSlot::make (0, 0x1234).write (shortBlock, 2);
     EXPECT_EQ (FavoriteSlot::read (shortBlock, 2).id(), 0x1234);
 }
+
+TEST_F (Favorites, DrumKitBlockIsReplacedByItsFileNotAppended)
+{
+    engine->DrumKitBlock = testsupport::bytes ({ 1, 2, 3 });
+    engine->saveDrumKitArrangement();
+    engine->DrumKitBlock = testsupport::bytes ({ 9 });
+    engine->loadDrumKitArrangement();
+    engine->loadDrumKitArrangement();
+    EXPECT_EQ (testsupport::toVector (engine->DrumKitBlock), std::vector<int> ({ 1, 2, 3 }));
+    EXPECT_EQ (FileMan::ArrangeDrumpad().getSize(), 3);
+
+    FileMan::ArrangeDrumpad().deleteFile();
+    engine->loadDrumKitArrangement();  // no file: the block stays
+    EXPECT_EQ (testsupport::toVector (engine->DrumKitBlock), std::vector<int> ({ 1, 2, 3 }));
+}
+
+TEST (EngineBlocks, BlocksFromArraysAndTexts)
+{
+    EXPECT_EQ (testsupport::toVector (MidiCntrState::FromArrToMem ({ 0, 200, 7 })), std::vector<int> ({ 0, 200, 7 }));
+    EXPECT_EQ (MidiCntrState::FromArrToMem ({}).getSize(), 0u);
+    EXPECT_EQ (testsupport::toVector (MidiCntrState::FromStrToMem ("AZ ")), std::vector<int> ({ 65, 90, 32 }));
+    EXPECT_EQ (MidiCntrState::FromStrToMem ({}).getSize(), 0u);
+}

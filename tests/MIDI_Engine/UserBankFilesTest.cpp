@@ -136,3 +136,23 @@ TEST_F (UserBankFiles, AFileOfAnotherTypeIsRefusedKeptAsideAndReported)
         EXPECT_TRUE (sameBytes (written, factoryImage (OBJ_PROGRAM))) << c.name;
     }
 }
+
+TEST_F (UserBankFiles, ATruncatedUserFileIsReadAsFarAsItGoes)
+{
+    const auto factory = factoryImage (OBJ_PROGRAM);
+    const juce::MemoryBlock half (factory.getData(), factory.getSize() / 2);
+    writeUserFile (OBJ_PROGRAM, half);
+    {
+        MidiCntrState engine;
+        const auto& programs = *engine.VQ5.getBank (OBJ_PROGRAM);
+        EXPECT_FALSE (engine.VQ5.userFileRefused (OBJ_PROGRAM));
+        EXPECT_TRUE (programs.ItemExists (1));
+        EXPECT_FALSE (programs.ItemExists (2048));
+        for (int id = 1; id <= 2048; ++id)
+            programs.GetItem (id);  // every read stays inside the image
+    }
+
+    juce::MemoryBlock written;
+    ASSERT_TRUE (VQ5Class::userBankFile (OBJ_PROGRAM).loadFileAsData (written));
+    EXPECT_TRUE (sameBytes (written, half));
+}

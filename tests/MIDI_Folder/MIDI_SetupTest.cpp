@@ -1,4 +1,9 @@
 #include "MIDI_Setup.h"
+#include "InstrumentSimulator.h"
+#include "MidiCntrState.h"
+#include "MidiPorts.h"
+#include "SettingsSlot.h"
+#include "VirtualMidi.h"
 #include "MouseGestures.h"
 #include "RenderSupport.h"
 #include "TestSupport.h"
@@ -250,4 +255,95 @@ TEST (MIDI_Setup, AClickOnTheInputBoxOpensItsMenuAndReportsTheChoice)
     testsupport::mouseClick (panel, { 400, 240 });
     testsupport::dispatchPending (60);
     EXPECT_FALSE (unused.answered());
+}
+
+namespace
+{
+    /** Carries out the port codes as the main view does: opens the chosen port by its number, keeps
+        it in the settings, and gives the panel its index and lamp back. */
+    struct PortView : public MIDI_SetupListener
+    {
+        PortView (MidiCntrState& e, MIDI_Setup& p) : engine (e), panel (p) {}
+
+        void MidiSetupChanged (int code, int argument) override
+        {
+            if (code == 300)
+            {
+                engine.Activate_MIDI_IN (argument);
+                engine.setSettingsSlot (SettingsSlot::MidiInPort, juce::String (argument));
+                panel.inputIndex = argument;
+                panel.inputLamp = engine.MidiInOpenFlag;
+            }
+            else if (code == 302)
+            {
+                engine.setSettingsSlot (SettingsSlot::MidiOutPort, juce::String (argument));
+                engine.MidiOut->Activate_Port (argument);
+                panel.outputIndex = argument;
+                panel.outputLamp = engine.MidiOut->isActive();
+            }
+
+            panel.repaint();
+            engine.getPOLL();
+        }
+
+        MidiCntrState& engine;
+        MIDI_Setup& panel;
+    };
+}
+
+class MIDI_SetupOnPortsTest : public testsupport::TempHomeTest
+{
+};
+
+TEST_F (MIDI_SetupOnPortsTest, ListsThePortsAndTheChosenOnesReachTheInstrument)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    VirtualMidi::clear();
+    const auto dummyIn = VirtualMidi::addInput ("Dummy In");
+    const auto dummyOut = VirtualMidi::addOutput ("Dummy Out", [] (const juce::MidiMessage&) {});
+    testsupport::InstrumentSimulator simulator;
+    MidiCntrState engine;
+    engine.setSettingsSlot (SettingsSlot::MidiInPort, "0");
+    engine.setSettingsSlot (SettingsSlot::MidiOutPort, "0");
+    engine.ActivatePorts();
+
+    testsupport::TestWindow window (1024, 768);
+    MIDI_Setup panel;
+    window.addChildComponent (panel);
+    panel.SetPortNames (MidiPorts::getInputNames(), MidiPorts::getOutputNames());
+    panel.ShowMe (1024, 704);
+    PortView view (engine, panel);
+    panel.addListener (&view);
+
+    EXPECT_EQ (panel.inputNames[0], "NONE");
+    EXPECT_EQ (panel.inputNames[simulator.programInputPort()], MidiPorts::getInputNames()[simulator.programInputPort() - 1]);
+    EXPECT_EQ (panel.outputNames.size(), MidiPorts::getOutputNames().size() + 1);
+
+    {
+        testsupport::MenuAnswer answer (simulator.programInputPort() + 1); // past "NONE" to the device
+        testsupport::mouseClick (panel, { 400, 240 });
+    }
+    {
+        testsupport::MenuAnswer answer (simulator.programOutputPort() + 1);
+        testsupport::mouseClick (panel, { 400, 330 });
+    }
+
+    EXPECT_EQ (engine.getSettingsInt (SettingsSlot::MidiInPort), simulator.programInputPort());
+    EXPECT_EQ (engine.getSettingsInt (SettingsSlot::MidiOutPort), simulator.programOutputPort());
+    EXPECT_TRUE (panel.inputLamp);
+    EXPECT_TRUE (panel.outputLamp);
+    EXPECT_TRUE (testsupport::waitFor ([&] { return engine.AnsweredFlag.load(); }));
+    testsupport::saveRender (testsupport::renderComponent (panel), "MIDI_Setup_on_ports");
+
+    // "NONE" closes the output again
+    {
+        testsupport::MenuAnswer answer (1);
+        testsupport::mouseClick (panel, { 400, 330 });
+    }
+    EXPECT_FALSE (engine.MidiOut->isActive());
+    EXPECT_EQ (engine.getSettingsInt (SettingsSlot::MidiOutPort), 0);
+
+    engine.Activate_MIDI_IN (0);
+    VirtualMidi::remove (dummyIn);
+    VirtualMidi::remove (dummyOut);
 }
