@@ -116,6 +116,14 @@ public:
     void PROGRAM_exportLAYER (int id, int channel, int layer, juce::MemoryBlock& out) const;
     /** The 92-byte organ block. */
     void PROGRAM_exportHW7LAYER (int id, int channel, juce::MemoryBlock& out) const;
+    /** Exporters of stored setups: out is emptied and, when the setup bank holds the id, becomes
+        that zone, the FX block or the base. */
+    void SETUP_exportZONE (int id, int zone, juce::MemoryBlock& out) const;
+    void SETUP_exportSFX (int id, juce::MemoryBlock& out) const;
+    void SETUP_exportBASE (int id, juce::MemoryBlock& out) const;
+    /** Fills Spool with a whole stored setup as dumps (id 1 and above: to that stored object, slot
+        32; id 0: to the setup edit buffer, slot 0): every zone, the FX block, the base. */
+    void Spool_SETUP (int id);
     /** Fills Spool with a whole stored program as dumps (id 1 and above: to that stored object, slot
         32; id 0: to the channel's edit buffer), each with its caption and kind; sends nothing. */
     void Spool_PROGRAM (int id, int channel);

@@ -193,3 +193,62 @@ void VQ5Class::Spool_PROGRAM (int id, int channel)
     PROGRAM_exportCOMMON (id, channel, data, true);
     add (0, 0, DUMP_DATA, data, stored ? named + " Common " : juce::String ("Common"), 0);
 }
+
+//==================================================================================================
+// Exporters of stored setups
+
+namespace
+{
+    bool holds (const ObjSetupBankClass& bank, int id) { return id >= 1 && bank.getBank().ItemExists (id); }
+}
+
+void VQ5Class::SETUP_exportZONE (int id, int zone, juce::MemoryBlock& out) const
+{
+    out.reset();
+    if (holds (*SetupBank, id))
+        SetupBank->GetZone (id, zone, out);
+}
+
+void VQ5Class::SETUP_exportSFX (int id, juce::MemoryBlock& out) const
+{
+    out.reset();
+    if (holds (*SetupBank, id))
+        SetupBank->GetSFX (id, out);
+}
+
+void VQ5Class::SETUP_exportBASE (int id, juce::MemoryBlock& out) const
+{
+    out.reset();
+    if (holds (*SetupBank, id))
+        SetupBank->GetBase (id, out);
+}
+
+void VQ5Class::Spool_SETUP (int id)
+{
+    Spool.RESET();
+
+    const bool stored = id >= 1;
+    const auto dumpId = stored ? id : 0;
+    const auto slot = stored ? (int) storedObjectSlot : 0;
+    const auto name = SetupBank->GETNAME (id);
+    const auto named = stored ? juce::String (id) + " " + name : name;
+
+    const auto add = [&] (int part, int index, int flag, const juce::MemoryBlock& data, const juce::String& caption, int kind)
+    {
+        juce::MemoryBlock dump;
+        Dump_Print (dumpId, MSG_SETUP, slot, part, index, data, flag, dump);
+        Spool.ADD (dump, caption, kind);
+    };
+
+    juce::MemoryBlock data;
+    const auto zones = juce::jlimit (0, SetupLayout::maxZones, SetupBank->FUN_Zone_Count (id));
+    for (int zone = 0; zone < zones; ++zone)
+    {
+        SETUP_exportZONE (id, zone, data);
+        add (2, zone, DUMP_DATA_SENT, data, named + " Zone " + juce::String (zone + 1), 2);
+    }
+    SETUP_exportSFX (id, data);
+    add (1, 0, DUMP_DATA_SENT, data, named + " FX Data", 1);
+    SETUP_exportBASE (id, data);
+    add (0, 0, DUMP_DATA, data, named + " Base", 0);
+}

@@ -31,6 +31,8 @@ namespace
         { MSG_SETUP, 0, 84, dataAt + setupNameLength, 0 }, // name and the 45-byte base
         { MSG_SETUP, 1, 463, dataAt, 0 },                  // the 394-byte FX block
         { MSG_SETUP, 2, anyLength, dataAt, 8192 },         // a zone
+        { MSG_FXCHAIN, 0, anyLength, dataAt + 20, 8192 },  // a whole chain, after its 20 name bytes
+        { MSG_FXCHAIN, 16, anyLength, dataAt, 2048 },      // one box (parts 16 to 32)
     };
 
     const DumpKind* kindOf (int type, int part)
@@ -168,9 +170,19 @@ bool VQ5Class::ReceiveBUFR_Setup (const juce::MemoryBlock& block, int, int, int 
     }
 }
 
-bool VQ5Class::ReceiveBUFR_FX_Chain (const juce::MemoryBlock&, int, int)
+bool VQ5Class::ReceiveBUFR_FX_Chain (const juce::MemoryBlock& block, int part, int index)
 {
-    // The FX chain object keeps nothing of a received chain or box, and announces nothing.
+    const auto isBox = part >= 16 && part <= 32;
+    const auto* kind = kindOf (MSG_FXCHAIN, isBox ? 16 : part);
+    juce::MemoryBlock data;
+    if (kind == nullptr || ! unpackFor (*kind, block, data))
+        return false;
+
+    // The FX chain object announces nothing of what it takes.
+    if (isBox)
+        FXChain->importCHAINBOX (data, 0, index, part - 16);
+    else
+        FXChain->importCHAIN (data, 0, index);
     return false;
 }
 

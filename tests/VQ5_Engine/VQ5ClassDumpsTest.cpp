@@ -308,3 +308,33 @@ TEST_F (VQ5Spool, AWholeProgramAsDumps)
     EXPECT_EQ ((int) (juce::uint8) model.Spool.getMessage (0)[7], 5);
     EXPECT_EQ (model.Spool.Captions.strings.getLast(), "Common");
 }
+
+TEST_F (VQ5Spool, AWholeSetupAsDumps)
+{
+    VQ5Class model;
+    model.Preload_Factory_Objects (OBJ_SETUP);
+    const auto zones = model.SetupBank->FUN_Zone_Count (1);
+    ASSERT_GT (zones, 0);
+    const auto name = model.SetupBank->GETNAME (1);
+
+    model.Spool_SETUP (1);
+    ASSERT_EQ (model.Spool.Count, zones + 2);
+    EXPECT_EQ (model.Spool.Captions[0], "1 " + name + " Zone 1");
+    EXPECT_EQ (model.Spool.Captions[zones], "1 " + name + " FX Data");
+    EXPECT_EQ (model.Spool.Captions[zones + 1], "1 " + name + " Base");
+    EXPECT_EQ (model.Spool.Kinds.getLast(), 0);
+
+    juce::MemoryBlock zone, expected;
+    model.SETUP_exportZONE (1, 0, zone);
+    ASSERT_GT (zone.getSize(), 600u);
+    model.Dump_Print (1, MSG_SETUP, 32, 2, 0, zone, 3, expected);
+    EXPECT_EQ (toVector (model.Spool.getMessage (0)), toVector (expected));
+
+    juce::MemoryBlock part;
+    model.SETUP_exportSFX (1, part);
+    EXPECT_EQ (part.getSize(), 394u);
+    model.SETUP_exportBASE (1, part);
+    EXPECT_EQ (part.getSize(), 45u);
+    model.SETUP_exportBASE (0, part);
+    EXPECT_EQ (part.getSize(), 0u);
+}

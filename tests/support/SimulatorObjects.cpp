@@ -336,7 +336,7 @@ namespace testsupport
                 EditDataClass chain;
                 chain.SetData (bank (OBJ_FXCHAIN)->GetItem (slot == storedSlot ? id : 1));
                 if (part == 0)
-                    return chain.GetChunk (nameLength, chain.GetSize() - nameLength);
+                    return chain.GetChunk (nameLength, chain.GetSize() - nameLength); // the name goes unpacked before it
                 if (part >= 16 && part <= 32)
                     if (auto box = boxOf (chain, part - 16); ! box.isEmpty())
                         return box;
@@ -369,11 +369,12 @@ namespace testsupport
         m.insert (m.end(), { (juce::uint8) type, (juce::uint8) (id / 128), (juce::uint8) (id % 128), (juce::uint8) slot, (juce::uint8) part,
                              (juce::uint8) index, 1 });
 
-        // A setup base carries its 20 name bytes unpacked before the packed base.
-        if (type == msgSetup && part == 0)
+        // A setup base and a whole FX chain carry their 20 name bytes unpacked before the data.
+        if ((type == msgSetup || type == msgFXChain) && part == 0)
         {
             EditDataClass payload;
-            payload.SetData (setupPayload (slot == storedSlot ? id : 0));
+            payload.SetData (type == msgSetup ? setupPayload (slot == storedSlot ? id : 0)
+                                              : bank (OBJ_FXCHAIN)->GetItem (slot == storedSlot ? id : 1));
             for (int i = 0; i < nameLength; ++i)
                 m.push_back ((juce::uint8) (payload.Get_IntU8 (i) & 0x7F));
         }
