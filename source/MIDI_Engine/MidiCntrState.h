@@ -121,6 +121,9 @@ public:
     void Update_Master_MIDI() {}
     void Update_Master_FX() {}
     void Update_Master_Edit() {}
+    /** After an imported master VOLP dump: every channel whose master program differs from its
+        current program takes the master's program (nothing is sent; a program of 0 names none). */
+    void Update_Master_VolP();
 
     //==============================================================================================
     // Settings file ("quinipZQ8.dat")

@@ -3,6 +3,8 @@
 
 namespace
 {
+    constexpr int programRowOfChannel = 11;
+
     int byteOf (const juce::MemoryBlock& block, int i)
     {
         return juce::isPositiveAndBelow (i, (int) block.getSize()) ? (int) (juce::uint8) block[(size_t) i] : 0;
@@ -47,6 +49,23 @@ void MidiCntrState::MIDIExclRec (const juce::MemoryBlock& message)
         case 0: Update_Master_MIDI(); break;
         case 1: Update_Master_FX(); break;
         case 2: Update_Master_Edit(); break;
+        case 3: Update_Master_VolP(); break;
         default: break;
+    }
+}
+
+void MidiCntrState::Update_Master_VolP()
+{
+    for (int channel = 0; channel < 16; ++channel)
+    {
+        int program;
+        {
+            const juce::ScopedLock lock (EngineLock);
+            program = VQ5.Master->getMasterProgram (channel);
+        }
+
+        // A program of 0 names none: it would differ from the current program on every dump.
+        if (program >= 1 && program != Get_CUR_PROGRAM (channel))
+            PARAM_A_CHANGE (ParamTable::channelRow (channel, programRowOfChannel), program, false, false, false, true);
     }
 }

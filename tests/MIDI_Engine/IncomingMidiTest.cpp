@@ -163,3 +163,43 @@ TEST_F (IncomingMidi, DuringATransferEveryInstrumentMessageGoesToTheSlot)
     ASSERT_TRUE (engine->VQ5.Fifo->takeReceived (slot));
     EXPECT_FALSE (engine->VQ5.Fifo->takeReceived (slot));
 }
+
+TEST_F (IncomingMidi, ProgramChangesLoadTheBankProgramWithoutSendingIt)
+{
+    hearMessage (juce::MidiMessage::controllerEvent (1, 32, 1));
+    hearMessage (juce::MidiMessage::programChange (1, 5));
+    EXPECT_EQ (engine->BankProgram[0], 133);
+    EXPECT_EQ (engine->Get_CUR_PROGRAM (0), 133);
+    EXPECT_EQ (toVector (engine->VQ5.ProgramEdit[0]->Payload.GetData()), toVector (engine->VQ5.ProgramBank->Holder.GetItem (133)));
+    EXPECT_EQ (engine->Params.value (ParamTable::channelRow (0, 11)), 133);
+
+    // The same bank and program again does nothing.
+    events();
+    hearMessage (juce::MidiMessage::programChange (1, 5));
+    EXPECT_TRUE (events().second.isEmpty());
+}
+
+TEST_F (IncomingMidi, OnlyImportedMasterProgramsMoveTheChannels)
+{
+    // The master object names program 9 for channel 1; a master message that is no data dump does
+    // not make the channels follow it.
+    juce::MemoryBlock volp (128, true);
+    volp[8 + 3] = 9;
+    engine->VQ5.Master->import_VOLP (volp, false);
+    const auto before = engine->Get_CUR_PROGRAM (1);
+    ASSERT_NE (before, 9);
+    hear ({ 0xF0, 0x07, 0x44, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0xF7 });
+    EXPECT_EQ (engine->Get_CUR_PROGRAM (1), before);
+
+    // A VOLP dump: channel 1 takes program 9, a channel whose master program is 0 keeps its own.
+    Bytes dump{ 0xF0, 0x07, 0x44, 0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x01 };
+    juce::MemoryBlock packed;
+    nrvclass::packInto (static_cast<const juce::uint8*> (volp.getData()), volp.getSize(), packed);
+    for (auto b : toVector (packed))
+        dump.push_back (b);
+    dump.push_back (0xF7);
+    const auto channel0 = engine->Get_CUR_PROGRAM (0);
+    hear (dump);
+    EXPECT_EQ (engine->Get_CUR_PROGRAM (1), 9);
+    EXPECT_EQ (engine->Get_CUR_PROGRAM (0), channel0);
+}

@@ -260,3 +260,23 @@ TEST_F (DumpRoundTrip, DumpsTheProgramSendsReachTheInstrumentsEditBuffers)
                toVector (stored.GetChunk (ProgramLayout::commonStart, ProgramLayout::commonLength)));
     EXPECT_EQ (toVector (theirs.GetChunk (0, 20)), toVector (stored.GetChunk (0, 20)));
 }
+
+TEST_F (DumpRoundTrip, TheChannelsFollowTheInstrumentsMasterPrograms)
+{
+    simulator->withObjects (
+        [] (SimulatorObjects& o)
+        {
+            o.setMasterProgram (2, 7);
+            o.setMasterProgram (5, 0);
+        });
+    const auto channel5 = engine->Get_CUR_PROGRAM (5);
+    const auto heardBefore = simulator->heard().size();
+
+    ask (fifo().ASK_MASTER_VOLP());
+    EXPECT_EQ (engine->Get_CUR_PROGRAM (2), 7);
+    EXPECT_EQ (engine->Get_CUR_PROGRAM (5), channel5);
+    EXPECT_EQ (toVector (locked ([&] { return program (2).Payload.GetData(); })), toVector (engine->VQ5.ProgramBank->Holder.GetItem (7)));
+
+    // Only the request went out: the channels follow the instrument without telling it.
+    EXPECT_EQ (simulator->heard().size(), heardBefore + 1);
+}
