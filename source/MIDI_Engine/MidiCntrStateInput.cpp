@@ -26,8 +26,13 @@ void MidiCntrState::handlePartialSysexMessage (juce::MidiInput*, const juce::uin
 
 bool MidiCntrState::Filter_MIDI_to_HOST (const juce::MidiMessage& message)
 {
-    if (message.getRawDataSize() < 1 || message.getRawData()[0] == 0xF0)
+    const auto size = message.getRawDataSize();
+    if (size < 1 || message.getRawData()[0] == 0xF0)
         return false;
+
+    // A channel message cut short carries no value to take.
+    if (size < juce::MidiMessage::getMessageLengthFromFirstByte (message.getRawData()[0]))
+        return true;
 
     if (message.isNoteOnOrOff() || message.isAllNotesOff())
         process_MIDI_NOTES (message);

@@ -234,6 +234,23 @@ namespace testsupport
 
     void InstrumentSimulator::handle (const Bytes& message)
     {
+        // What the message changes is taken in before it counts as heard, so that a test that waits
+        // for it finds the change made; answers follow.
+        std::vector<Bytes> objectAnswers;
+        if (isInstrumentMessage (message) && SimulatorObjects::handles (message))
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            objectAnswers = objects.answer (message);
+        }
+        else if (isInstrumentMessage (message))
+        {
+            handleInstrumentMessage (message);
+        }
+        else if (message.size() == 3 && (message[0] & 0xF0) == 0xB0)
+        {
+            handleController (message[0] & 0x0F, message[1], message[2]);
+        }
+
         bool echoing;
         {
             const std::lock_guard<std::mutex> guard (lock);
@@ -254,14 +271,9 @@ namespace testsupport
             const auto reply = identityReply (answering);
             answer (Bytes (reply.begin(), reply.end()));
         }
-        else if (isInstrumentMessage (message))
-        {
-            handleInstrumentMessage (message);
-        }
-        else if (message.size() == 3 && (message[0] & 0xF0) == 0xB0)
-        {
-            handleController (message[0] & 0x0F, message[1], message[2]);
-        }
+
+        for (const auto& a : objectAnswers)
+            answer (a);
     }
 
     void InstrumentSimulator::handleController (int ch, int controller, int value)
@@ -303,12 +315,6 @@ namespace testsupport
 
     void InstrumentSimulator::handleInstrumentMessage (const Bytes& m)
     {
-        if (SimulatorObjects::handles (m))
-        {
-            answerObjects (m);
-            return;
-        }
-
         // m[4] is the device id, m[5] the message type; the body runs to the F7. Message types
         // with no case here (dump requests, dumps, object input and output) are heard and logged
         // only.
@@ -353,10 +359,11 @@ namespace testsupport
 
     void InstrumentSimulator::send (const Bytes& message)
     {
-        {
-            const std::lock_guard<std::mutex> guard (lock);
-            sentLog.push_back (toInts (message));
-        }
+        // Logged only once it is queued at the program's input, so that whatever a test injects
+        // after seeing it in the log arrives after it.
         VirtualMidi::inject (inputHandle, juce::MidiMessage (message.data(), (int) message.size()));
+
+        const std::lock_guard<std::mutex> guard (lock);
+        sentLog.push_back (toInts (message));
     }
 }

@@ -112,8 +112,6 @@ namespace testsupport
         void answer (const Bytes& message);
         /** Sends a message to the program at once. */
         void send (const Bytes& message);
-        /** Answers dumps, dump requests and object messages through the objects. */
-        void answerObjects (const Bytes& message);
         /** Sends a message as a MIDI output does: whole up to 256 bytes, else in pieces of 256. */
         void sendInPieces (const Bytes& message);
 

@@ -16,24 +16,12 @@ namespace testsupport
         tearNext = true;
     }
 
-    void InstrumentSimulator::answerObjects (const Bytes& message)
-    {
-        std::vector<Bytes> answers;
-        {
-            const std::lock_guard<std::mutex> guard (lock);
-            answers = objects.answer (message);
-        }
-        for (const auto& a : answers)
-            answer (a);
-    }
-
     void InstrumentSimulator::sendInPieces (const Bytes& message)
     {
         constexpr size_t pieceSize = 256;
         bool tear;
         {
             const std::lock_guard<std::mutex> guard (lock);
-            sentLog.emplace_back (message.begin(), message.end());
             tear = tearNext;
             tearNext = false;
         }
@@ -49,10 +37,16 @@ namespace testsupport
             const juce::uint8 note[] = { 0x90, 60, 1 };
             inject (note, sizeof (note));
             inject (message.data() + half, message.size() - half);
-            return;
+        }
+        else
+        {
+            for (size_t offset = 0; offset < message.size(); offset += pieceSize)
+                inject (message.data() + offset, std::min (pieceSize, message.size() - offset));
         }
 
-        for (size_t offset = 0; offset < message.size(); offset += pieceSize)
-            inject (message.data() + offset, std::min (pieceSize, message.size() - offset));
+        // Logged only once it is queued at the program's input, so that whatever a test injects
+        // after seeing it in the log arrives after it.
+        const std::lock_guard<std::mutex> guard (lock);
+        sentLog.emplace_back (message.begin(), message.end());
     }
 }
