@@ -249,3 +249,29 @@ TEST_F (ObjectTransferOnSimulator, AStoredProgramIsReadBack)
     expectSameProgram (1030);
     EXPECT_EQ (engine->VQ5.Fifo->SlotEvent.load(), FIFO_Class::slotReceiveStopped);
 }
+
+TEST_F (ObjectTransferOnSimulator, OtherTypesMoveTheSameWayAndBanksThatCannotTakeThemSaySo)
+{
+    simulator->withObjects (
+        [] (SimulatorObjects& o)
+        {
+            o.fillUserBank (OBJ_SETUP, 2);
+            o.fillUserBank (OBJ_ARP, 1024);
+            o.fillUserBank (OBJ_SONG, 1);
+        });
+
+    transfer->startReceive (OBJ_SETUP, 1025, 1026);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::stored, Outcome::stored }));
+    const auto theirs = toVector (simulatorObject (OBJ_SETUP, 1026));
+    EXPECT_EQ (toVector (engine->VQ5.getBank (OBJ_SETUP)->GetItemNoName (1026)), Bytes (theirs.begin() + 20, theirs.end()));
+    EXPECT_EQ (engine->VQ5.getBank (OBJ_SETUP)->GetObjName (1026).trimEnd(), "User 1026");
+
+    // Arpeggiator presets above 2047 and songs (a bank never loaded) have no place to go.
+    transfer->startReceive (OBJ_ARP, 2047, 2048);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::stored, Outcome::notStored }));
+    transfer->startReceive (OBJ_SONG, 1025, 1025);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::notStored }));
+}

@@ -204,7 +204,7 @@ namespace testsupport
         auto* objects = bank (type);
         for (int n = 1; objects != nullptr && n <= count; ++n)
         {
-            auto payload = objects->GetItem (n);
+            auto payload = objects->GetItem (objects->ItemExists (n) ? n : 1);
             const auto id = lastFactoryObjectId + n;
             const auto name = ("User " + juce::String (id)).paddedRight (' ', nameLength);
             if (payload.getSize() > (size_t) nameLength)

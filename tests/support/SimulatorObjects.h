@@ -43,7 +43,7 @@ namespace testsupport
         void damageNextHeardChunk ();
 
         /** Fills the user range of a bank (ids 1025 on) with count objects: copies of the factory
-            objects 1 to count, named "User " and the id. */
+            objects 1 to count (object 1 where the factory bank has none), named "User " and the id. */
         void fillUserBank (int type, int count);
         /** The bank of an object type (made from its factory image on first use), or nullptr. */
         DataMBHolderClass* bank (int type);
