@@ -26,6 +26,11 @@ namespace testsupport
         channel's buffer, and a parameter run of a program parameter it knows is written into the
         buffer of the run's channel. It can be told to stay silent, to answer late, to answer as another model, or to echo
         every message it hears (a loop or MIDI thru).
+
+        Dump requests, dumps, store messages and object transfers are answered through its objects
+        (SimulatorObjects: its other banks, the setup edit buffer, the master sections); they can be
+        told to refuse, corrupt or oversize a chunk. Answers go out as a MIDI output sends them, in
+        pieces of 256 bytes, and the next one can be torn by a channel message (tearNextAnswer).
     */
     class InstrumentSimulator
     {
