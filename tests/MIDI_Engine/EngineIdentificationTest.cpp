@@ -192,8 +192,7 @@ TEST_F (EngineIdentification, InstrumentFramesGoOutWhole)
 TEST_F (EngineIdentification, ProgramLoadsCopyFromTheProgramBank)
 {
     const auto* bank = engine->VQ5.getBank (OBJ_PROGRAM);
-    if (bank == nullptr)
-        GTEST_SKIP() << "the model store holds no program bank yet";
+    ASSERT_NE (bank, nullptr);
     ASSERT_TRUE (bank->ItemExists (5));
     auto& buffer = *engine->VQ5.ProgramEdit[2];
     const auto before = testsupport::toVector (buffer.Payload.GetData());
