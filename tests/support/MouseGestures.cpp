@@ -4,27 +4,44 @@ namespace testsupport
 {
     namespace
     {
-        void sendToPeer (juce::ComponentPeer* peer, juce::Point<float> position, bool buttonDown)
+        juce::int64 nextEventTime()
+        {
+            static juce::int64 lastTime = juce::Time::currentTimeMillis();
+            lastTime += 50;
+            return lastTime;
+        }
+
+        void sendToPeer (juce::ComponentPeer* peer, juce::Point<float> position, juce::ModifierKeys::Flags buttons)
         {
             jassert (peer != nullptr);
 
             if (peer == nullptr)
                 return;
 
-            static juce::int64 lastTime = juce::Time::currentTimeMillis();
-            lastTime += 50;
-
-            const auto mods = buttonDown ? juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
+            const auto mods = juce::ModifierKeys (buttons);
             juce::ModifierKeys::currentModifiers = mods;
             peer->handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, mods,
                                     juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                                    lastTime);
+                                    nextEventTime());
         }
 
         void send (juce::Component& target, juce::Point<int> point, bool buttonDown)
         {
             auto* top = target.getTopLevelComponent();
-            sendToPeer (top->getPeer(), top->getLocalPoint (&target, point).toFloat(), buttonDown);
+            sendToPeer (top->getPeer(), top->getLocalPoint (&target, point).toFloat(),
+                        buttonDown ? juce::ModifierKeys::leftButtonModifier : juce::ModifierKeys::noModifiers);
+        }
+
+        /** Move, press and release at one point with the button. */
+        void click (juce::Component& target, juce::Point<int> point, juce::ModifierKeys::Flags button)
+        {
+            // the press may delete the target: the release goes to the window all the same
+            auto* top = target.getTopLevelComponent();
+            auto* peer = top->getPeer();
+            const auto position = top->getLocalPoint (&target, point).toFloat();
+            sendToPeer (peer, position, juce::ModifierKeys::noModifiers);
+            sendToPeer (peer, position, button);
+            sendToPeer (peer, position, juce::ModifierKeys::noModifiers);
         }
     }
 
@@ -34,13 +51,31 @@ namespace testsupport
 
     void mouseClick (juce::Component& target, juce::Point<int> point)
     {
-        // the press may delete the target: the release goes to the window all the same
+        click (target, point, juce::ModifierKeys::leftButtonModifier);
+    }
+
+    void popUpClick (juce::Component& target, juce::Point<int> point)
+    {
+        click (target, point, juce::ModifierKeys::rightButtonModifier);
+    }
+
+    void mouseWheel (juce::Component& target, juce::Point<int> point, float deltaY)
+    {
         auto* top = target.getTopLevelComponent();
         auto* peer = top->getPeer();
-        const auto position = top->getLocalPoint (&target, point).toFloat();
-        sendToPeer (peer, position, false);
-        sendToPeer (peer, position, true);
-        sendToPeer (peer, position, false);
+        jassert (peer != nullptr);
+
+        if (peer == nullptr)
+            return;
+
+        juce::MouseWheelDetails wheel;
+        wheel.deltaX = 0.0f;
+        wheel.deltaY = deltaY;
+        wheel.isReversed = false;
+        wheel.isSmooth = false;
+        wheel.isInertial = false;
+        peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&target, point).toFloat(),
+                                nextEventTime(), wheel);
     }
 
     MenuAnswer::MenuAnswer (int itemsDown) : steps (itemsDown)

@@ -9,10 +9,15 @@ namespace testsupport
         component must be showing on the desktop (tests that use these need a display). Points are
         in the target's own coordinates and may lie outside it. */
     void mouseMove (juce::Component& target, juce::Point<int> point);
+    /** The left button held at the point: a press, or a drag to the point when the button is already down. */
     void mousePress (juce::Component& target, juce::Point<int> point);
     void mouseRelease (juce::Component& target, juce::Point<int> point);
     /** Move, press and release at one point. */
     void mouseClick (juce::Component& target, juce::Point<int> point);
+    /** Move, press and release at one point with the right button: a pop-up-menu click. */
+    void popUpClick (juce::Component& target, juce::Point<int> point);
+    /** One step of the mouse wheel at the point (positive deltaY turns it away from the user). */
+    void mouseWheel (juce::Component& target, juce::Point<int> point, float deltaY);
 
     /** Answers the next pop-up menu that opens (while it lives): moves down the given number of
         items and picks that item, or dismisses the menu when the number is 0. For code that shows

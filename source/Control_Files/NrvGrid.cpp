@@ -1,0 +1,187 @@
+#include "NrvGrid.h"
+#include "ImagePieces.h"
+
+namespace
+{
+    constexpr int dismissed = -999;
+    constexpr juce::uint32 separatorColour = 0xff555555;
+
+    juce::Font arial (int size, bool bold)
+    {
+        return juce::Font ("Arial", (float) size, bold ? juce::Font::bold : juce::Font::plain);
+    }
+
+    /** The background picture stretched over the whole grid at the opacity. */
+    void drawBackground (juce::Graphics& g, const juce::Image& picture, int w, int h, float opacity)
+    {
+        g.setOpacity (opacity);
+        ImagePieces::draw (g, picture, 0, 0, w, h, 0, 0, picture.getWidth(), picture.getHeight());
+        g.setOpacity (1.0f);
+    }
+
+    /** Shows the menu with the look at the pointer and waits: the chosen id, 0 when dismissed.
+        The grid may be gone when the menu closes, so nothing of it is touched after. */
+    int showMenu (juce::PopupMenu& menu, juce::LookAndFeel* look)
+    {
+        menu.setLookAndFeel (look);
+        return menu.show();
+    }
+}
+
+NrvGrid::NrvGrid (DataMBHolderClass& bankToList)
+    : bank (bankToList), bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
+      suvGridTmb (juce::ImageCache::getFromMemory (suvGridTmb_png, suvGridTmb_pngSize))
+{
+    selectedValue = 1;
+}
+
+NrvGrid::~NrvGrid() = default;
+
+//==============================================================================
+void NrvGrid::LoadColorSet (int set)
+{
+    if (set != 0)
+        return;
+
+    rowBackground = 0;
+    selectedBackground = 0x22606060;
+    plainText[0] = 0xffaaaaaa;
+    plainText[1] = 0xffcccccc;
+    plainText[2] = 0xffbbbbbb;
+    selectedText[0] = 0xffeeeeee;
+    selectedText[1] = 0xffffffff;
+    selectedText[2] = 0xffffffff;
+}
+
+void NrvGrid::fill (const juce::Array<int>& objectNumbers)
+{
+    resetView();
+    items = objectNumbers;
+    count = items.size();
+    repaint();
+}
+
+void NrvGrid::Populate (int mode, int argument)
+{
+    listMode = mode;
+    listArgument = argument;
+    fill (bank.PopulateBanks (mode, argument));
+}
+
+void NrvGrid::PopulateArray (const juce::Array<int>& objectNumbers)
+{
+    fill (objectNumbers);
+}
+
+void NrvGrid::SetToNone()
+{
+    postWord (chosen, 0);
+}
+
+int NrvGrid::valueOfRow (int row) const
+{
+    return items[row];
+}
+
+juce::String NrvGrid::rowThirdText (int objectNumber) const
+{
+    return bank.GetCategory_M (objectNumber);
+}
+
+juce::String NrvGrid::FormatBANK (int number)
+{
+    const auto text = juce::String (number);
+    return number >= 0 && number < 1000 ? text.paddedLeft ('0', 4) : text;
+}
+
+//==============================================================================
+juce::PopupMenu NrvGrid::makeCategoryMenu_M()
+{
+    juce::PopupMenu menu;
+    for (int category = 1; category <= 20; ++category)
+        menu.addItem (category + 1, DataMBHolderClass::CategoryPrg_M (category));
+    return menu;
+}
+
+juce::PopupMenu NrvGrid::makeCategoryMenu_S (int mainCategory)
+{
+    juce::PopupMenu menu;
+    for (int sub = 1; sub <= 20; ++sub)
+        if (const auto text = DataMBHolderClass::CategoryPrg_S (mainCategory, sub); text.isNotEmpty())
+            menu.addItem (sub + 1, text);
+    return menu;
+}
+
+int NrvGrid::CategoryPopUp_M (juce::LookAndFeel* look)
+{
+    auto menu = makeCategoryMenu_M();
+    const auto chosen = showMenu (menu, look);
+    return chosen > 0 ? chosen - 1 : dismissed;
+}
+
+int NrvGrid::CategoryPopUp_S (int mainCategory, juce::LookAndFeel* look)
+{
+    auto menu = makeCategoryMenu_S (mainCategory);
+    if (menu.getNumItems() == 0)
+        return dismissed;
+
+    const auto chosen = showMenu (menu, look);
+    return chosen > 0 ? chosen - 1 : dismissed;
+}
+
+//==============================================================================
+void NrvGrid::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colours::black);
+    drawBackground (g, bankBkgrnd, getWidth(), getHeight(), 0.9f);
+    PaintMe (g);
+    Suv_Repaint (g, suvGridTmb, rowBackground);
+    drawBackground (g, bankBkgrnd, getWidth(), getHeight(), 0.2f);
+}
+
+void NrvGrid::PaintMe (juce::Graphics& g)
+{
+    const auto shown = juce::jmin (visibleRows(), count);
+    const auto c1 = columnWidths[0] + 4;
+    const auto c2 = c1 + columnWidths[1];
+    const auto c3 = c2 + columnWidths[2];
+
+    for (int i = 0; i < shown; ++i)
+    {
+        const auto row = firstRow + i;
+        if (row < 0 || row >= count)
+            continue;
+
+        const auto y = i * rowHeight;
+        const auto isSelected = row == selectedIndex;
+        const auto* colours = isSelected ? selectedText : plainText;
+        const auto item = items[row];
+
+        g.setColour (juce::Colour (separatorColour));
+        g.fillRect (0, y, c3, 1);
+
+        if (isSelected && selectedBackground != 0)
+        {
+            g.setColour (juce::Colour (selectedBackground));
+            g.fillRect (0, y, c3, rowHeight + 3);
+        }
+        else if (!isSelected && rowBackground != 0)
+        {
+            g.setColour (juce::Colour (rowBackground));
+            g.fillRect (0, y, c3, rowHeight - 1);
+        }
+
+        const auto baseline = y + numberSize + 3;
+        g.setColour (juce::Colour (colours[0]));
+        g.setFont (arial (numberSize, isSelected));
+        g.drawSingleLineText (FormatBANK (item), 7, baseline);
+
+        g.setColour (juce::Colour (colours[1]));
+        g.setFont (arial (nameSize, isSelected));
+        g.drawSingleLineText (bank.GetObjName (item), c1 + 2, baseline);
+
+        g.setColour (juce::Colour (colours[2]));
+        g.setFont (arial (categorySize, isSelected));
+        g.drawText (rowThirdText (item), 0, baseline - 6, listWidth - 8, 20, juce::Justification::bottomRight, true);
+    }
+}
