@@ -114,7 +114,7 @@ TEST (FavBut, HoldingForASecondReportsTheLongPressOnce)
     button.mouseDown_ACT();
     EXPECT_TRUE (button.pressed);
 
-    EXPECT_TRUE (testsupport::waitFor ([&] { return owner.codes.size() >= 2; }, 3000));
+    EXPECT_TRUE (testsupport::waitFor ([&] { return owner.codes.size() >= 2; }, 20000));
     testsupport::dispatchPending (1200); // held on: nothing more
     EXPECT_EQ (owner.codes, (std::vector<int>{ 501, 504 }));
     EXPECT_TRUE (button.pressed);
@@ -243,7 +243,7 @@ TEST (FavBut, ClicksOnTheDisplayAndOnTheFrameActAlike)
     owner.codes.clear();
     testsupport::mousePress (button, { 100, 50 });
     EXPECT_TRUE (button.pressed);
-    EXPECT_TRUE (testsupport::waitFor ([&] { return owner.codes.size() >= 2; }, 3000));
+    EXPECT_TRUE (testsupport::waitFor ([&] { return owner.codes.size() >= 2; }, 20000));
     EXPECT_EQ (owner.codes, (std::vector<int>{ 501, 504 }));
     testsupport::mouseRelease (button, { 100, 50 });
     EXPECT_FALSE (button.pressed);

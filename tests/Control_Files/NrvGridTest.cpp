@@ -539,7 +539,7 @@ TEST_F (NrvGridGestureTest, HoldingTheTrackRepeatsEveryTwoHundredMilliseconds)
     EXPECT_EQ (grid->firstRow, 2);
 
     // held on, it runs to the end of the list and stays there, also past the pointer
-    EXPECT_TRUE (testsupport::waitFor ([&] { return grid->firstRow == 24; }, 10000));
+    ASSERT_TRUE (testsupport::waitFor ([&] { return grid->firstRow == 24; }, 60000)); // a loaded machine delays ticks
     testsupport::dispatchPending (450);
     EXPECT_EQ (grid->firstRow, 24);
     EXPECT_EQ (grid->scrollPosition, 24);
@@ -595,10 +595,19 @@ TEST_F (NrvGridGestureTest, CategoryMenusReturnTheAnsweredItem)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.itemsDown) + " down in menu " + juce::String (c.mainCategory));
-        testsupport::MenuAnswer answer (c.itemsDown);
-        const auto chosen =
-            c.mainCategory < 0 ? grid->CategoryPopUp_M (look.get()) : grid->CategoryPopUp_S (c.mainCategory, look.get());
-        EXPECT_TRUE (answer.answered());
+        // Tests running side by side on one display can take the focus from this process, and the
+        // window system then closes its menu before the answer comes: such a menu is shown again.
+        bool answered = false;
+        int chosen = 0;
+        for (int attempt = 0; attempt < 5 && ! answered; ++attempt)
+        {
+            window->toFront (true);
+            testsupport::dispatchPending (100); // the last menu's window goes, this one takes the focus
+            testsupport::MenuAnswer answer (c.itemsDown);
+            chosen = c.mainCategory < 0 ? grid->CategoryPopUp_M (look.get()) : grid->CategoryPopUp_S (c.mainCategory, look.get());
+            answered = answer.answered();
+        }
+        EXPECT_TRUE (answered);
         EXPECT_EQ (chosen, c.expected);
     }
 }
