@@ -43,6 +43,15 @@ namespace testsupport
         sendToPeer (peer, position, false);
     }
 
+    juce::MouseEvent mouseEventAt (juce::Component& target, juce::Point<int> position, juce::Point<int> pressPosition)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return { juce::Desktop::getInstance().getMainMouseSource(), position.toFloat(), juce::ModifierKeys(),
+                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                 juce::MouseInputSource::defaultTiltY, &target, &target, now, pressPosition.toFloat(), now, 1, false };
+    }
+
     MenuAnswer::MenuAnswer (int itemsDown) : steps (itemsDown)
     {
         startTimer (20);
