@@ -2,6 +2,7 @@
 
 #include "EditrixAudioProcessor.h"
 #include "ImagePieces.h"
+#include "KnobFrames.h"
 #include "NrvBut.h"
 #include "NrvResor.h"
 
@@ -67,22 +68,6 @@ namespace
 
     /** LED ladder: the scaled value must exceed these for 10, 9, ... 1 lit segments above the lowest. */
     constexpr int ladderThresholds[] = { 126, 112, 98, 84, 70, 56, 42, 28, 14, 1 };
-
-    /** The filmstrip frame of a knob value: the minimum gives frame 0, the maximum frame 54; a knob
-        without a range shows frame 0. */
-    int knobFrameFor (int v, int minimum, int maximum)
-    {
-        const double span = (double) maximum - (double) minimum;
-        if (span <= 0.0)
-            return 0;
-
-        auto x = (300.0 - (span - ((double) v - (double) minimum)) * (300.0 / span)) / 5.66;
-        if (x > 53.0)
-            x = 54.0;
-        if (x < 0.0)
-            x = 0.0;
-        return (int) std::lround (x);
-    }
 }
 
 NrvCont::NrvCont (EditrixAudioProcessor* processorToUse) : processor (processorToUse) {}
@@ -232,7 +217,7 @@ void NrvCont::ValueHasChanged (int v, juce::String text)
 
 int NrvCont::GetValueK (int v) const
 {
-    return knobFrameFor (v, minimum, maximum);
+    return KnobFrames::frameFor (v, minimum, maximum);
 }
 
 int NrvCont::MoveSlider (int v) const
