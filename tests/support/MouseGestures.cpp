@@ -1,4 +1,5 @@
 #include "MouseGestures.h"
+#include "TestSupport.h"
 
 namespace testsupport
 {
@@ -50,6 +51,44 @@ namespace testsupport
                  juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                  juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                  juce::MouseInputSource::defaultTiltY, &target, &target, now, pressPosition.toFloat(), now, 1, false };
+    }
+
+    void mouseWheel (juce::Component& target, juce::Point<int> point, float deltaY)
+    {
+        auto* top = target.getTopLevelComponent();
+        auto* peer = top->getPeer();
+        jassert (peer != nullptr);
+
+        if (peer == nullptr)
+            return;
+
+        juce::MouseWheelDetails wheel;
+        wheel.deltaX = 0.0f;
+        wheel.deltaY = deltaY;
+        wheel.isReversed = false;
+        wheel.isSmooth = false;
+        wheel.isInertial = false;
+        peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&target, point).toFloat(),
+                                juce::Time::currentTimeMillis(), wheel);
+    }
+
+    void GestureSteps::press (juce::Point<int> point)
+    {
+        mouseMove (target, point);
+        mousePress (target, point);
+        dispatchPending();
+    }
+
+    void GestureSteps::dragTo (juce::Point<int> point)
+    {
+        mousePress (target, point);
+        dispatchPending();
+    }
+
+    void GestureSteps::release (juce::Point<int> point)
+    {
+        mouseRelease (target, point);
+        dispatchPending();
     }
 
     MenuAnswer::MenuAnswer (int itemsDown) : steps (itemsDown)
