@@ -4,6 +4,14 @@ namespace testsupport
 {
     namespace
     {
+        /** Event times 50 ms apart, so that two presses at one point within 400 ms make a double click. */
+        juce::int64 nextEventTime()
+        {
+            static juce::int64 lastTime = juce::Time::currentTimeMillis();
+            lastTime += 50;
+            return lastTime;
+        }
+
         void sendToPeer (juce::ComponentPeer* peer, juce::Point<float> position, bool buttonDown)
         {
             jassert (peer != nullptr);
@@ -11,8 +19,7 @@ namespace testsupport
             if (peer == nullptr)
                 return;
 
-            static juce::int64 lastTime = juce::Time::currentTimeMillis();
-            lastTime += 50;
+            const auto lastTime = nextEventTime();
 
             const auto mods = buttonDown ? juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
             juce::ModifierKeys::currentModifiers = mods;
@@ -41,6 +48,25 @@ namespace testsupport
         sendToPeer (peer, position, false);
         sendToPeer (peer, position, true);
         sendToPeer (peer, position, false);
+    }
+
+    void mouseWheel (juce::Component& target, juce::Point<int> point, float deltaY)
+    {
+        auto* top = target.getTopLevelComponent();
+        auto* peer = top->getPeer();
+        jassert (peer != nullptr);
+
+        if (peer == nullptr)
+            return;
+
+        juce::MouseWheelDetails wheel;
+        wheel.deltaX = 0.0f;
+        wheel.deltaY = deltaY;
+        wheel.isReversed = false;
+        wheel.isSmooth = false;
+        wheel.isInertial = false;
+        peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&target, point).toFloat(),
+                                nextEventTime(), wheel);
     }
 
     MenuAnswer::MenuAnswer (int itemsDown) : steps (itemsDown)

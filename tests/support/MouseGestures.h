@@ -13,6 +13,8 @@ namespace testsupport
     void mouseRelease (juce::Component& target, juce::Point<int> point);
     /** Move, press and release at one point. */
     void mouseClick (juce::Component& target, juce::Point<int> point);
+    /** One turn of the mouse wheel over the point (deltaY above 0: away from the user). */
+    void mouseWheel (juce::Component& target, juce::Point<int> point, float deltaY);
 
     /** Answers the next pop-up menu that opens (while it lives): moves down the given number of
         items and picks that item, or dismisses the menu when the number is 0. For code that shows
