@@ -217,3 +217,22 @@ TEST_F (QvtContGestures, ALockedControlOnlyAsksForTheValueEntry)
     mouseClick (knob, { 50, 10 });
     EXPECT_EQ (callTypes (knob), (std::vector<int> { 19, 19 }));
 }
+
+TEST_F (QvtContGestures, TheValueMenuAppliesTheChosenValueAsAnEdit)
+{
+    auto& lamp = add (1, 0, 1, { 100, 100, 100, 20 }, { 1, 110, 0, 0, 1, 0, 24 });
+    lamp.displayId = 778;
+
+    {
+        MenuAnswer dismiss (0);
+        EXPECT_TRUE (sentBy ([&] { lamp.setPopUpMenu(); }).empty());
+        EXPECT_TRUE (dismiss.answered());
+    }
+    EXPECT_EQ (lamp.value, 0);
+
+    MenuAnswer secondItem (2);  // "ON"
+    EXPECT_EQ (sentBy ([&] { lamp.setPopUpMenu(); }), runOn (1, { 1, 0, 1, 0, 24 }, 64, 1));
+    EXPECT_TRUE (secondItem.answered());
+    EXPECT_EQ (lamp.value, 1);
+    EXPECT_EQ (callTypes (lamp), (std::vector<int> { 17 }));
+}
