@@ -5,6 +5,14 @@ namespace testsupport
 {
     namespace
     {
+        /** Event times 50 ms apart, so that two presses at one point within 400 ms make a double click. */
+        juce::int64 nextEventTime()
+        {
+            static juce::int64 lastTime = juce::Time::currentTimeMillis();
+            lastTime += 50;
+            return lastTime;
+        }
+
         void sendToPeer (juce::ComponentPeer* peer, juce::Point<float> position, bool buttonDown)
         {
             jassert (peer != nullptr);
@@ -12,8 +20,7 @@ namespace testsupport
             if (peer == nullptr)
                 return;
 
-            static juce::int64 lastTime = juce::Time::currentTimeMillis();
-            lastTime += 50;
+            const auto lastTime = nextEventTime();
 
             const auto mods = buttonDown ? juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
             juce::ModifierKeys::currentModifiers = mods;
@@ -69,7 +76,7 @@ namespace testsupport
         wheel.isSmooth = false;
         wheel.isInertial = false;
         peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&target, point).toFloat(),
-                                juce::Time::currentTimeMillis(), wheel);
+                                nextEventTime(), wheel);
     }
 
     void GestureSteps::press (juce::Point<int> point)
