@@ -1,9 +1,11 @@
 #include "MouseGestures.h"
+#include "TestSupport.h"
 
 namespace testsupport
 {
     namespace
     {
+        /** Event times 50 ms apart, so that two presses at one point within 400 ms make a double click. */
         juce::int64 nextEventTime()
         {
             static juce::int64 lastTime = juce::Time::currentTimeMillis();
@@ -59,6 +61,15 @@ namespace testsupport
         click (target, point, juce::ModifierKeys::rightButtonModifier);
     }
 
+    juce::MouseEvent mouseEventAt (juce::Component& target, juce::Point<int> position, juce::Point<int> pressPosition)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return { juce::Desktop::getInstance().getMainMouseSource(), position.toFloat(), juce::ModifierKeys(),
+                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                 juce::MouseInputSource::defaultTiltY, &target, &target, now, pressPosition.toFloat(), now, 1, false };
+    }
+
     void mouseWheel (juce::Component& target, juce::Point<int> point, float deltaY)
     {
         auto* top = target.getTopLevelComponent();
@@ -76,6 +87,25 @@ namespace testsupport
         wheel.isInertial = false;
         peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&target, point).toFloat(),
                                 nextEventTime(), wheel);
+    }
+
+    void GestureSteps::press (juce::Point<int> point)
+    {
+        mouseMove (target, point);
+        mousePress (target, point);
+        dispatchPending();
+    }
+
+    void GestureSteps::dragTo (juce::Point<int> point)
+    {
+        mousePress (target, point);
+        dispatchPending();
+    }
+
+    void GestureSteps::release (juce::Point<int> point)
+    {
+        mouseRelease (target, point);
+        dispatchPending();
     }
 
     MenuAnswer::MenuAnswer (int itemsDown) : steps (itemsDown)
