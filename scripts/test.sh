@@ -29,17 +29,13 @@ if [ $# -gt 0 ] && [ "${ZQ8_TSAN:-0}" != 1 ]; then
     exit 0
 fi
 
-# ThreadSanitizer: only the test program is built (no benchmarks, fuzz targets or application).
+# ThreadSanitizer: only the test program is built (no benchmarks, fuzz targets or application), and
+# it holds only the tests where the MIDI input thread and the message thread meet.
 tsan=build/tsan
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZQ8_TSAN=ON -DZQ8_BENCH=OFF
 cmake --build "$tsan" --parallel "$jobs" --target zq8_tests
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp:${TSAN_OPTIONS:-}"
 
-# The suites where threads meet: the engine, the ports, the transfers and the simulator.
-threaded='^(EngineThreads|EngineLink|EngineIdentification|IncomingMidi|StateMessages|DumpRoundTrip|ObjectTransferOnSimulator|RecTrn|ProgBarTest|MIDI_scanTest|MidiPortsTest|MIDI_OUT_ControlTest|MIDI_SetupOnPortsTest|InstrumentSimulatorTest)\.'
-if [ $# -eq 0 ]; then
-    set -- -R "$threaded"
-fi
 xvfb-run -a -s "-screen 0 1920x1200x24" \
     ctest --test-dir "$tsan" --output-on-failure --parallel "$jobs" --timeout 600 "$@"
