@@ -39,7 +39,7 @@ namespace
             engine->setSettingsSlot (SettingsSlot::MidiInPort, juce::String (simulator.programInputPort()));
             engine->setSettingsSlot (SettingsSlot::MidiOutPort, juce::String (simulator.programOutputPort()));
             engine->ActivatePorts();
-            auto transfer = std::make_unique<ObjectTransfer> (*engine);
+            auto transfer = std::make_unique<ObjectTransfer> (engine->getTransferLink());
 
             size_t wireBytes = 0;
             int stored = 0;

@@ -1,8 +1,18 @@
 # Sanitizer flags for every target of this project (the JUCE modules included, so that
 # container overflow checks agree between all compile units).
+if (ZQ8_SANITIZE AND ZQ8_TSAN)
+    message (FATAL_ERROR "ZQ8_SANITIZE and ZQ8_TSAN exclude each other: build them in separate folders")
+endif ()
+
 if (ZQ8_SANITIZE)
     add_compile_options (-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options (-fsanitize=address,undefined)
+endif ()
+
+# ThreadSanitizer: where the MIDI input thread and the message thread meet.
+if (ZQ8_TSAN)
+    add_compile_options (-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options (-fsanitize=thread)
 endif ()
 
 if (ZQ8_FUZZ)

@@ -60,7 +60,8 @@ namespace
     }
 }
 
-ProgBar::ProgBar (MidiCntrState& engineToUse, int width, int height) : engine (engineToUse)
+ProgBar::ProgBar (MidiCntrState& engineToUse, int width, int height)
+    : engine (engineToUse), transfer (engineToUse.getTransferLink())
 {
     focusHolder.setBounds (-417, 264, 150, 24);
     addChildComponent (focusHolder);
@@ -108,19 +109,16 @@ ProgBar::ProgBar (MidiCntrState& engineToUse, int width, int height) : engine (e
         addAndMakeVisible (*button);
     }
 
-    fifo().addChangeListener (this);
+    transfer.addListener (this);
+    transfer.slot().addChangeListener (this);
     setBounds (0, 0, width, height);
 }
 
 ProgBar::~ProgBar()
 {
-    abandonReceive();
-    fifo().removeChangeListener (this);
-}
-
-FIFO_Class& ProgBar::fifo()
-{
-    return *engine.VQ5.Fifo;
+    transfer.slot().removeChangeListener (this);
+    transfer.removeListener (this);
+    transfer.cancel();
 }
 
 void ProgBar::paint (juce::Graphics& g)
@@ -271,7 +269,7 @@ void ProgBar::Action_Button (NrvBut* button, int)
     else if (button == &cancelButton)
     {
         // A receive the user cancels ends here; nothing it read reaches the banks.
-        abandonReceive();
+        transfer.cancel();
     }
 }
 
@@ -302,10 +300,14 @@ void ProgBar::Start_Receive()
 
 void ProgBar::Stop_Receive()
 {
-    fifo().STOP_RECEIVE();
-    fifo().RepeatReqestCancel();
-    commitChanges();
+    // Ending the receive here (not by its last id) is a cancel: the banks keep what they held.
+    if (transfer.isRunning())
+        transfer.cancel();
+    rangeDone();
+}
 
+void ProgBar::rangeDone()
+{
     if (allFlag)
     {
         if (const auto follower = nextTypeOfAll (objectType); follower != 0)
@@ -322,322 +324,71 @@ void ProgBar::Stop_Receive()
 }
 
 //==================================================================================================
-// The receive
+// The receive: thin calls into the transfer, and the view of its progress
 
-void ProgBar::armReceive (int type, int first, int last, int offset, int mode)
+void ProgBar::IOI_REQUEST_ROM_BANK (int type, int first, int last, int, int)
 {
-    auto& f = fifo();
-    pending.clear();
-    chunkFailures = 0;
-    f.clearReceived();
-    f.TransferOn = true;
-    f.CurrentId = first;
-    f.CurrentType = type;
-    f.ChunkOffset = offset;
-    f.FirstId = first;
-    f.LastId = last;
-    f.TransferMode = mode;
-    f.ObjectSize = 0;
-    f.ObjectBuffer.reset();
-    Open_Object (type, first);
+    transfer.startReceive (type, first, last, MODE_GET_BANK);
 }
 
-void ProgBar::IOI_REQUEST_ROM_BANK (int type, int first, int last, int offset, int)
-{
-    armReceive (type, first, last, offset, MODE_GET_BANK);
-}
-
-void ProgBar::REQUEST_ROM_BANK_NAME (int type, int first, int last, int offset, int)
+void ProgBar::REQUEST_ROM_BANK_NAME (int type, int first, int last, int, int)
 {
     lastId = last - first;
-    armReceive (type, first, last, offset, MODE_GET_BANK_NAMES);
+    transfer.startReceive (type, first, last, MODE_GET_BANK_NAMES);
 }
 
-void ProgBar::REQUEST_ROM_ONE (int type, int first, int last, int offset, int)
+void ProgBar::REQUEST_ROM_ONE (int type, int first, int last, int, int)
 {
     lastId = last - first;
-    armReceive (type, first, last, offset, MODE_GET_ONE);
+    transfer.startReceive (type, first, last, MODE_GET_ONE);
 }
 
-void ProgBar::send (const juce::MemoryBlock& payload)
-{
-    if (! payload.isEmpty())
-        engine.SEND_quin_SYSEX (payload);
-}
+void ProgBar::Open_Object (int, int id) { transfer.open (id); }
 
-void ProgBar::Open_Object (int type, int id)
-{
-    auto& f = fifo();
-    f.RepeatHold = false;
+void ProgBar::Get_Opened_Obj (int offset, int size) { transfer.requestChunk (offset, size); }
 
-    if (! f.TransferOn)
-        return;
+void ProgBar::changeListenerCallback (juce::ChangeBroadcaster*) { transfer.takeWaitingMessages(); }
 
-    if (id > f.LastId)
-    {
-        f.STOP_RECEIVE();
-        f.RepeatReqestCancel();
-        Stop_Receive();
-        return;
-    }
+void ProgBar::RECEIVE_DATA (juce::MemoryBlock& message) { transfer.takeMessage (message); }
 
-    f.ObjectSize = 0;
-    f.ObjectBuffer.reset();
-    chunkFailures = 0;
-    send (f.OPEN_OBJECT (type, id));
-}
+void ProgBar::I_O_I_Receive (juce::MemoryBlock& message) { transfer.takeMessage (message); }
 
-void ProgBar::Get_Opened_Obj (int offset, int size)
-{
-    auto& f = fifo();
-    f.ChunkOffset = offset;
-    ValueChangedRec (f.CurrentId - f.FirstId);
-    send (f.READ_OBJECT (f.CurrentType, f.CurrentId, offset, size));
-}
+void ProgBar::Resp_Info (juce::MemoryBlock& message) { transfer.takeMessage (message); }
 
-void ProgBar::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    auto& f = fifo();
+void ProgBar::Receive_Load (juce::MemoryBlock& message) { transfer.takeMessage (message); }
 
-    if (source != &f)
-        return;
-
-    // Steps may end the receive or lead the owner to delete the panel: stop when that happens.
-    juce::Component::SafePointer<ProgBar> alive (this);
-    juce::MemoryBlock message;
-
-    while (alive != nullptr && f.takeReceived (message))
-        if (! message.isEmpty())
-            RECEIVE_DATA (message);
-}
-
-void ProgBar::RECEIVE_DATA (juce::MemoryBlock& message)
-{
-    const auto type = message.getSize() > 4 ? (int) (juce::uint8) message[4] : -1;
-
-    if (type == MSG_OBJECT_IO || type == MSG_OBJECT_IO_OTHER)
-        I_O_I_Receive (message);
-    else
-        fifo().Receive_Dump (message);
-}
-
-void ProgBar::I_O_I_Receive (juce::MemoryBlock& message)
-{
-    auto& f = fifo();
-
-    // Answers that arrive after the receive ended (cancelled, or the range done) are not acted on.
-    if (! f.TransferOn)
-        return;
-
-    const auto command = message.getSize() > 5 ? (int) (juce::uint8) message[5] : -1;
-
-    switch (command)
-    {
-        case IOI_DATA:
-            f.RepeatReqestCancel();
-            Receive_Load (message);
-            break;
-
-        case IOI_DACK:
-            f.RepeatReqestCancel();
-            f.Resp_Dack (message);
-            break;
-
-        case IOI_NACK:
-        {
-            const auto refusal = ObjectIoMessage::read (message);
-
-            // a refusal naming another object answers an earlier request
-            if (refusal.type >= 0 && refusal.id >= 0 && (refusal.type != f.CurrentType || refusal.id != f.CurrentId))
-                break;
-
-            f.RepeatReqestCancel();
-            Resp_Nack (refusal.reason);
-            break;
-        }
-
-        case IOI_INFO:
-            f.RepeatReqestCancel();
-            Resp_Info (message);
-            break;
-
-        default:
-            break;
-    }
-}
-
-void ProgBar::Resp_Info (juce::MemoryBlock& message)
-{
-    auto& f = fifo();
-    const auto info = ObjectIoMessage::read (message);
-
-    // Only the answer to the object just opened counts.
-    if (! info.valid || info.type != f.CurrentType || info.id != f.CurrentId || f.ObjectSize != 0
-        || ! f.ObjectBuffer.isEmpty())
-        return;
-
-    f.LastSize = info.size;
-    objectName = info.name;
-    nameBlock = info.nameBytes;
-    f.ObjectBuffer.reset();
-
-    if (f.TransferMode != MODE_GET_BANK && f.TransferMode != MODE_GET_ONE)
-        return;
-
-    if (info.size == 0)
-    {
-        // nothing to read: the walk goes on instead of waiting for data that never comes
-        ValueChangedRec (f.CurrentId - f.FirstId);
-        finishObject();
-        return;
-    }
-
-    f.ObjectSize = info.size;
-    Get_Opened_Obj (0, juce::jmin (info.size, ObjectIoMessage::largestChunk));
-}
-
-void ProgBar::requestNextChunk()
-{
-    auto& f = fifo();
-    const auto have = (int) f.ObjectBuffer.getSize();
-    Get_Opened_Obj (have, juce::jmin (ObjectIoMessage::largestChunk, f.ObjectSize - have));
-}
-
-void ProgBar::Receive_Load (juce::MemoryBlock& message)
-{
-    auto& f = fifo();
-
-    // A data message that no info answer announced is dropped.
-    if (f.ObjectSize == 0)
-        return;
-
-    const auto chunk = ObjectIoMessage::read (message);
-
-    // Only the chunk just asked for counts; a stray answer to an earlier request is ignored.
-    if (chunk.type != f.CurrentType || chunk.id != f.CurrentId || chunk.offset != f.ChunkOffset)
-        return;
-
-    f.LastSize = chunk.size;
-
-    if (! chunk.valid || chunk.offset + chunk.size > f.ObjectSize)
-    {
-        // A damaged or oversized chunk is never stored: ask again, then give the object up.
-        if (++chunkFailures <= chunkRetries)
-        {
-            Get_Opened_Obj (f.ChunkOffset, juce::jmin (ObjectIoMessage::largestChunk, f.ObjectSize - f.ChunkOffset));
-            f.RepeatReqest();
-            return;
-        }
-
-        finishObject();
-        return;
-    }
-
-    chunkFailures = 0;
-    f.ObjectBuffer.append (chunk.data.getData(), chunk.data.getSize());
-
-    if ((int) f.ObjectBuffer.getSize() < f.ObjectSize)
-    {
-        requestNextChunk();
-        f.RepeatReqest();
-        return;
-    }
-
-    auto data = f.ObjectBuffer;
-    Object_Update (f.CurrentType, f.CurrentId, data, nameBlock);
-    finishObject();
-}
-
-void ProgBar::finishObject()
-{
-    auto& f = fifo();
-    f.ObjectSize = 0;
-    f.ObjectBuffer.reset();
-    objectName.clear();
-
-    if (f.TransferMode == MODE_GET_ONE)
-    {
-        commitChanges();
-        f.STOP_RECEIVE();
-        return;
-    }
-
-    f.CurrentId = f.CurrentId + 1;
-    Open_Object (f.CurrentType, f.CurrentId);
-    f.RepeatReqest();
-}
-
-juce::String ProgBar::Resp_Nack (int reason)
-{
-    auto& f = fifo();
-
-    if (f.TransferOn)
-    {
-        objectName.clear();
-
-        // Only "no such object" means that the program's copy should go.
-        if (ObjectIoMessage::meansNoSuchObject (reason))
-            Object_Delete (f.CurrentType, f.CurrentId);
-
-        ValueChangedRec (f.CurrentId - f.FirstId);
-        f.ObjectSize = 0;
-        f.ObjectBuffer.reset();
-        f.CurrentId = f.CurrentId + 1;
-        f.RepeatReqest();
-        Open_Object (f.CurrentType, f.CurrentId);
-    }
-
-    return ObjectIoMessage::reasonText (reason);
-}
+juce::String ProgBar::Resp_Nack (int reason) { return transfer.refuseCurrent (reason); }
 
 void ProgBar::Object_Update (int type, int id, juce::MemoryBlock& data, juce::MemoryBlock& name)
 {
-    pending.add ({ type, id, false, data, type == OBJ_ALG ? juce::MemoryBlock() : name });
+    transfer.keepObject (type, id, data, name);
 }
 
-void ProgBar::Object_Delete (int type, int id)
+void ProgBar::Object_Delete (int type, int id) { transfer.keepRemoval (type, id); }
+
+void ProgBar::objectStarted (int, int, const juce::String& name)
 {
-    pending.add ({ type, id, true, {}, {} });
+    objectName = name;
+    if (name.isNotEmpty())
+        ValueChangedRec (transfer.slot().CurrentId - transfer.slot().FirstId);
 }
 
-void ProgBar::commitChanges()
+void ProgBar::objectDone (const ObjectTransfer::Result&)
 {
-    if (pending.isEmpty())
-        return;
-
-    const juce::ScopedLock lock (engine.EngineLock);
-
-    for (auto& change : pending)
-    {
-        auto* bank = engine.VQ5.getBank (change.type);
-
-        if (bank == nullptr)
-            continue;
-
-        if (change.remove)
-            bank->RemoveItem (change.id);
-        else
-            bank->SetItemWithName (change.id, change.data, change.name);
-    }
-
-    pending.clear();
+    // The progress text names the id just done (a refused id: "Checking...", as no name came).
+    ValueChangedRec (transfer.slot().CurrentId - transfer.slot().FirstId);
 }
 
-void ProgBar::abandonReceive()
+void ProgBar::transferEnded (bool completed)
 {
-    pending.clear();
-    auto& f = fifo();
-
-    if (f.TransferOn)
-    {
-        f.STOP_RECEIVE();
-        f.RepeatReqestCancel();
-    }
+    // A one-object read-back ends with the slot's stop event, which its host watches.
+    if (completed && singleFlag != 1 && direction == receiveDirection)
+        rangeDone();
 }
 
 void ProgBar::ValueChangedRec (int value)
 {
-    auto& f = fifo();
+    const auto& f = transfer.slot();
     progressValue = juce::jlimit (juce::jmin (firstId, lastId), juce::jmax (firstId, lastId), value);
 
     int fill = 0;
@@ -661,17 +412,10 @@ void ProgBar::ValueChangedRec (int value)
 
 bool ProgBar::Get_Spool (int type, int id)
 {
-    const auto* bank = engine.VQ5.getBank (type);
-
-    if (bank == nullptr || findType (type) == nullptr || type == OBJ_FXPRESET)
+    if (findType (type) == nullptr || type == OBJ_FXPRESET)
         return false;
-
-    const auto data = bank->GetItemNoName (id);
-
-    if (data.isEmpty())
+    if (! transfer.spoolObject (type, id, spool, spoolEnds))
         return false;
-
-    fifo().SPOOL_OBJECT (data, bank->GetObjName (id), type, id, spool, spoolEnds);
     return Send_Object (id, 0);
 }
 

@@ -1,27 +1,31 @@
 #pragma once
 
 #include "NrvBut.h"
+#include "ObjectTransfer.h"
 #include "nrvclass.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MidiCntrState;
-class FIFO_Class;
 
-/** The transfer panel: receives every object of one type within an id range from the instrument
-    with the object input and output protocol (open, info, reads of at most 2048 bytes), and shows
-    the type, the current id and name, a progress bar, the From and To ids, START and CANCEL.
+/** The transfer panel: receives every object of one type within an id range from the instrument,
+    and shows the type, the current id and name, a progress bar, the From and To ids, START and
+    CANCEL.
 
-    It is the one listener that turns the messages of the receive slot (FIFO_Class) into steps;
-    every step runs on the message thread. Received objects and refusals change the banks only when
-    the whole range has been read: a receive that is cancelled, or that the instrument stops
-    answering, leaves the banks as they were. Only a refusal saying that the instrument holds no
-    such object removes the program's copy; an answer that does not belong to the request under way
-    is ignored, and a damaged chunk is asked for again a few times before the object is skipped.
+    The receive itself is its ObjectTransfer's (open, info, reads of at most 2048 bytes; the banks
+    change only when the whole range is done, so CANCEL, a silent instrument or deleting the panel
+    leave them as they were). The panel is a view of it: it listens and draws, and its protocol
+    operations (Open_Object, Resp_Info, Receive_Load, ...) are thin calls into the transfer. When a
+    range is done it moves to the next type of the all-objects form or presses its own CANCEL to
+    tell its owner.
 
     The transmit direction only shows its title.
 */
-class ProgBar : public juce::Component, public juce::ChangeListener, public nrvbutListener, public juce::Timer
+class ProgBar : public juce::Component,
+                public juce::ChangeListener,
+                public nrvbutListener,
+                public juce::Timer,
+                private ObjectTransfer::Listener
 {
 public:
     /** Builds the layout over (0, 0, width, height) and listens to the receive slot and its buttons. */
@@ -30,7 +34,7 @@ public:
     ~ProgBar() override;
 
     void paint (juce::Graphics& g) override;
-    /** Takes the messages waiting in the receive slot, in order. */
+    /** Lets the transfer take the messages waiting in the receive slot, in order. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     /** START begins the receive (or the empty transmit); CANCEL ends a running receive. */
     void Action_Button (NrvBut* button, int id) override;
@@ -43,17 +47,17 @@ public:
 
     /** Reads the range from the fields, limits it, and opens the first id. */
     void Start_Receive();
-    /** The range is done: stores what was read, then moves to the next type of the all-objects
-        form, or presses CANCEL to tell the owner. */
+    /** Ends the receive; once the range is done, moves to the next type of the all-objects form,
+        or presses CANCEL to tell the owner. */
     void Stop_Receive();
     void Start_Transmit() {}
     void Stop_Transmit() {}
     void ValueChangedTrn (int) {}
 
-    /** One message from the receive slot (without F0): object messages to I_O_I_Receive, dump
-        messages to the slot's own handling. */
+    /** One message from the receive slot (without F0), handed to the transfer: object messages
+        to its protocol, dump messages to the slot's own handling. */
     void RECEIVE_DATA (juce::MemoryBlock& message);
-    /** Dispatches an object message by its command byte. */
+    /** An object message, dispatched by the transfer by its command byte. */
     void I_O_I_Receive (juce::MemoryBlock& message);
 
     /** Arms a bank receive (mode 786) and opens the first id. */
@@ -104,6 +108,8 @@ public:
     static int nextTypeOfAll (int type);
 
     MidiCntrState& engine;
+    /** The receive this panel shows. */
+    ObjectTransfer transfer;
     nrvclass codec;
     juce::TextButton focusHolder { "new button" };
     int singleFlag = 0;
@@ -131,35 +137,13 @@ public:
     int nextSpoolMessage = 0;
     juce::MemoryBlock lastSpoolMessage;
 
-    /** Times a damaged chunk is asked for again before the object is skipped. */
-    static constexpr int chunkRetries = 3;
-
 private:
-    /** A bank change kept until the range is done. */
-    struct PendingChange
-    {
-        int type, id;
-        bool remove;
-        juce::MemoryBlock data, name;
-    };
+    void objectStarted (int type, int id, const juce::String& name) override;
+    void objectDone (const ObjectTransfer::Result& result) override;
+    void transferEnded (bool completed) override;
 
-    FIFO_Class& fifo();
-    /** Arms the receive slot's state for a range and a mode, then opens the first id. */
-    void armReceive (int type, int first, int last, int offset, int mode);
-    /** Applies every kept change to the banks (under the engine lock) and forgets them. */
-    void commitChanges();
-    /** Ends a receive without touching the banks. */
-    void abandonReceive();
-    /** The current object is done (stored, skipped or empty): the next id, or the end of a one-object
-        receive. */
-    void finishObject();
-    /** Asks for the next missing part of the object being read. */
-    void requestNextChunk();
-    /** Sends a payload with its placeholders through the engine. */
-    void send (const juce::MemoryBlock& payload);
-
-    juce::Array<PendingChange> pending;
-    int chunkFailures = 0;
+    /** Moves to the next type of the all-objects form, or presses CANCEL. */
+    void rangeDone();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgBar)
 };

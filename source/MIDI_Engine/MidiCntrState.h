@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeferredCall.h"
+#include "EngineTransferLink.h"
 #include "FavoriteSlot.h"
 #include "FeelAndLook.h"
 #include "MIDI_OUT_Control.h"
@@ -31,12 +33,22 @@
     files) in its constructor and writes its files in its destructor; the processor opens the MIDI
     ports after it is built.
 
-    Threads: the MIDI input thread and the message thread share the engine. Flags read by the MIDI
-    input thread are atomic; the settings list, texts, pending events and listener list are handed
-    over under EngineLock, a re-entrant lock. Its operations live in several source files by
-    concern: lifecycle (MidiCntrState.cpp), files (MidiCntrStateFiles.cpp), view events
-    (MidiCntrStateEvents.cpp), parameter table (MidiCntrStateParams.cpp), input
-    (MidiCntrStateInput.cpp).
+    Threads, and what the engine's lock guards:
+    - The MIDI input thread (handleIncomingMidiMessage and what it calls: SysEx gathering, identity
+      replies, dump decoding, the transfer slot) only gathers, decodes and hands over. It writes the
+      model's edit buffers and the master object, the pending event lists, the settings list and the
+      model name, each under EngineLock; it sends on the output port and wakes the view.
+    - The message thread does everything else: pages, timers, change callbacks, object transfers,
+      file writes. Every read of a buffer the input thread may replace (an edit buffer, the master
+      object, the banks a transfer fills) takes EngineLock; flags both threads use are atomic.
+    - EngineLock is the engine's own, re-entrant and private: other classes go through the engine's
+      operations (an object transfer through its EngineTransferLink). Nothing waits while holding
+      it: no listener is called under it (the list is copied under the lock and called outside), no
+      file is written under it, and no port is opened or closed under it. A file write asked for on
+      the input thread (the settings after a scan's identity reply) is handed to the message thread.
+    Its operations live in several source files by concern: lifecycle (MidiCntrState.cpp), files
+    (MidiCntrStateFiles.cpp), view events (MidiCntrStateEvents.cpp), parameter table
+    (MidiCntrStateParams.cpp), input (MidiCntrStateInput.cpp).
 */
 class MidiCntrState : public juce::MidiInputCallback,
                       public juce::Timer,
@@ -399,12 +411,12 @@ public:
     void SetVSTFXC (int chain, int kind, int channel);
 
     /** Takes a program into the row's channel, then sends the row (send) and posts its value to the
-        view (notify); a refused program changes, sends and posts nothing. Under the engine lock. */
+        view (notify); a refused program changes, sends and posts nothing. The channel changes under the engine lock; the send and the post follow outside it. */
     void PARAM_PRG_CHANGE (int row, int program, bool send, bool, bool, bool notify);
     /** Applies a table value: program rows as PARAM_PRG_CHANGE, chain rows first rebuild the
-        controller lists; then store, send and post. Under the engine lock. */
+        controller lists; then store, send and post. The rows change under the engine lock; the send and the post follow outside it. */
     void PARAM_A_CHANGE (int row, int value, bool send, bool, bool, bool notify);
-    /** Stores the setup number in row 2304, then sends and posts it. Under the engine lock. */
+    /** Stores the setup number in row 2304, then sends and posts it. */
     void PARAM_MLT_CHANGE (int setup, bool send, bool, bool, bool notify);
     /** The same, always posting to the view. */
     void APPLY_CHANGE (int row, int value, bool send);
@@ -515,20 +527,30 @@ public:
     VP_HolderClass VPH;                          ///< per channel, the controllers the program assigns
     juce::String ArrangementName;                ///< the arrangement name; nothing sets it
 
-    juce::CriticalSection EngineLock;  ///< the one lock between the MIDI input and message threads
     SysexReassembler SysexIn;          ///< the SysEx message being gathered (MIDI input thread only)
+
+    /** What an object transfer needs of the engine (receive slot, banks under the lock, SysEx send,
+        TransferFlag); every ObjectTransfer is built on it. */
+    ObjectTransfer::Link& getTransferLink() noexcept { return TransferLink; }
 
     /** The name of the instrument that answered the identity request (under the engine lock). */
     juce::String getConnectedModelName() const;
     void setConnectedModelName (const juce::String& name);
 
 private:
+    friend class EngineTransferLink;
+
     /** A row's value read as a current choice: at least 1. */
     int currentChoice (int row) const;
     /** Queues a word on its pending list and wakes the listeners, or hands it to them directly. */
     template <typename Word>
     void deliver (juce::Array<Word>& pending, Word word, bool queued);
     void notifyListeners (const std::function<void (stateListener&)>& call);
+
+    juce::CriticalSection EngineLock;     // the one lock between the MIDI input and message threads
+    juce::CriticalSection ListenerCalls;  // held while a thread other than the message thread calls listeners
+    EngineTransferLink TransferLink { *this };
+    DeferredCall SettingsWrite { [this] { ReadWriteIni (1); } };  // the settings file, written on the message thread
 
     juce::String ConnectedModelName;    // under EngineLock
     juce::StringArray SettingsStrings;  // under EngineLock

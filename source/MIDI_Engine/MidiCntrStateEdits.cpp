@@ -129,7 +129,12 @@ int MidiCntrState::Check_QPN_Exceptions (juce::uint8 code, juce::uint8 channel, 
     {
         if (value != 0)
             return 0;
-        const auto tempo = VQ5.Master != nullptr ? VQ5.Master->Setup_Base_Tempo() : 0;
+        int tempo = 0;
+        {
+            // The MIDI input thread replaces the master object's sections when a master dump comes.
+            const juce::ScopedLock lock (EngineLock);
+            tempo = VQ5.Master != nullptr ? VQ5.Master->Setup_Base_Tempo() : 0;
+        }
         return tempo != 0 ? tempo : defaultTempo;
     }
 

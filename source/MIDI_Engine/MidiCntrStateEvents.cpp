@@ -4,10 +4,33 @@
 
 void MidiCntrState::notifyListeners (const std::function<void (stateListener&)>& call)
 {
-    const juce::ScopedLock lock (EngineLock);
-    for (int i = Listeners.size(); --i >= 0;)
-        if (auto* listener = Listeners[i])
+    // The list is copied under the lock and called outside it: a listener may close a port, whose
+    // input thread may be waiting for the lock. Off the message thread the calls hold ListenerCalls,
+    // so that removeListener returns only when no other thread is still calling the listener.
+    juce::Array<stateListener*> listeners;
+    {
+        const juce::ScopedLock lock (EngineLock);
+        listeners = Listeners;
+    }
+
+    const auto onMessageThread = juce::MessageManager::existsAndIsCurrentThread();
+    if (! onMessageThread)
+        ListenerCalls.enter();
+
+    for (int i = listeners.size(); --i >= 0;)
+    {
+        auto* listener = listeners[i];
+        bool listed;
+        {
+            const juce::ScopedLock lock (EngineLock);
+            listed = Listeners.contains (listener);  // a listener may leave while others are called
+        }
+        if (listed && listener != nullptr)
             call (*listener);
+    }
+
+    if (! onMessageThread)
+        ListenerCalls.exit();
 }
 
 namespace
@@ -25,10 +48,12 @@ namespace
 template <typename Word>
 void MidiCntrState::deliver (juce::Array<Word>& pending, Word word, bool queued)
 {
-    const juce::ScopedLock lock (EngineLock);
     if (queued)
     {
-        appendCapped (pending, word, maxPendingEvents);
+        {
+            const juce::ScopedLock lock (EngineLock);
+            appendCapped (pending, word, maxPendingEvents);
+        }
         notifyListeners ([] (stateListener& l) { l.update_GUI_asyn(); });
     }
     else if constexpr (std::is_same_v<Word, StateMessage32>)
@@ -96,8 +121,12 @@ void MidiCntrState::addListener (stateListener* listener)
 
 void MidiCntrState::removeListener (stateListener* listener)
 {
-    const juce::ScopedLock lock (EngineLock);
-    Listeners.removeAllInstancesOf (listener);
+    {
+        const juce::ScopedLock lock (EngineLock);
+        Listeners.removeAllInstancesOf (listener);
+    }
+    // Waits for a call still running on the MIDI input thread.
+    const juce::ScopedLock calls (ListenerCalls);
 }
 
 void MidiCntrState::takePendingEvents (juce::Array<StateMessage32>& words32, juce::Array<StateMessage64>& words64)

@@ -97,8 +97,7 @@ void MidiCntrState::SetVSTFXC (int chain, int kind, int channel)
 
 void MidiCntrState::PARAM_PRG_CHANGE (int row, int program, bool send, bool, bool, bool notify)
 {
-    const juce::ScopedLock lock (EngineLock);
-
+    // SetVSTPROG changes the channel under the lock; the send and the view are told outside it.
     if (! SetVSTPROG (program, Params.channel (row)))
         return;
     if (send)
@@ -109,7 +108,6 @@ void MidiCntrState::PARAM_PRG_CHANGE (int row, int program, bool send, bool, boo
 
 void MidiCntrState::PARAM_A_CHANGE (int row, int value, bool send, bool flag1, bool flag2, bool notify)
 {
-    const juce::ScopedLock lock (EngineLock);
     const auto kind = Params.kind (row);
 
     if (kind == ParamKind::Program)
@@ -118,10 +116,12 @@ void MidiCntrState::PARAM_A_CHANGE (int row, int value, bool send, bool flag1, b
         return;
     }
 
-    if (kind == ParamKind::InsertChain || kind == ParamKind::Aux1Chain || kind == ParamKind::Aux2Chain)
-        SetVSTFXC (value, kind, Params.channel (row));
-
-    Params.setValue (row, value);
+    {
+        const juce::ScopedLock lock (EngineLock);
+        if (kind == ParamKind::InsertChain || kind == ParamKind::Aux1Chain || kind == ParamKind::Aux2Chain)
+            SetVSTFXC (value, kind, Params.channel (row));
+        Params.setValue (row, value);
+    }
     if (send)
         Send_PARAM (row, value, 0, 0.0);
     if (notify)
@@ -130,8 +130,6 @@ void MidiCntrState::PARAM_A_CHANGE (int row, int value, bool send, bool flag1, b
 
 void MidiCntrState::PARAM_MLT_CHANGE (int setup, bool send, bool, bool, bool notify)
 {
-    const juce::ScopedLock lock (EngineLock);
-
     Params.setValue (setupRow, setup);
     if (send)
         Send_PARAM (setupRow, setup, 0, 0.0);

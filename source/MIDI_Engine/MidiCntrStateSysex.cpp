@@ -52,10 +52,13 @@ bool MidiCntrState::DeviceInq (const juce::MemoryBlock& message)
 
     if (ScanningFlag)
     {
-        const juce::ScopedLock lock (EngineLock);
-        setSettingsSlot (SettingsSlot::MidiInPort, juce::String (ScanInPort.load()));
-        setSettingsSlot (SettingsSlot::MidiOutPort, juce::String (ScanOutPort.load()));
-        ReadWriteIni (1);
+        {
+            const juce::ScopedLock lock (EngineLock);
+            setSettingsSlot (SettingsSlot::MidiInPort, juce::String (ScanInPort.load()));
+            setSettingsSlot (SettingsSlot::MidiOutPort, juce::String (ScanOutPort.load()));
+        }
+        // This runs on the MIDI input thread: the file is written on the message thread.
+        SettingsWrite.request();
     }
 
     Update_GUI_32 (StateCode::OnLine, true);

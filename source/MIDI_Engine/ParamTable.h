@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ParamColumns.h"
+
 #include <juce_core/juce_core.h>
 
 #include <atomic>
@@ -73,7 +75,7 @@ struct ParamRow
     pages read it on the message thread, so each value is an atomic int. Captions of controller rows
     are replaced when a channel's controller assignments change and are guarded by their own lock.
 */
-class ParamTable
+class ParamTable final : public ParamColumns
 {
 public:
     static constexpr int numChannelRows = 256;
@@ -108,12 +110,12 @@ public:
     /** The current value of a row (0 outside the table). */
     int value (int row) const noexcept;
     /** Stores a value; a row outside the table is ignored. */
-    void setValue (int row, int newValue) noexcept;
+    void setValue (int row, int newValue) noexcept override;
 
     /** The caption column: a caption id as text, or a controller's assigned name. */
     juce::String caption (int row) const;
     /** Replaces a caption; a row outside the table is ignored. */
-    void setCaption (int row, const juce::String& newCaption);
+    void setCaption (int row, const juce::String& newCaption) override;
 
     /** A copy of a whole row (an empty row outside the table). */
     ParamRow row (int row) const;

@@ -1,5 +1,4 @@
 #include "RecTrn.h"
-#include "MidiCntrState.h"
 #include "ProgBar.h"
 
 namespace
@@ -77,7 +76,7 @@ void RecTrn::Action_Button (NrvBut* button, int id)
         return;
     }
 
-    if (panel != nullptr && button == &panel->cancelButton && engine.TransferFlag)
+    if (panel != nullptr && button == &panel->cancelButton && panel->transfer.routesToTransfer())
         startTimer (cancelDelayMs);
 }
 
@@ -95,7 +94,7 @@ void RecTrn::showProgressBar (bool show, int type, int newDirection, int)
         addChildComponent (*panel);
     }
 
-    engine.TransferFlag = true;
+    panel->transfer.routeToTransfer (true);
     panel->setAlwaysOnTop (true);
     panel->cancelButton.addListener (this);
     panel->enterModalState (true, nullptr, false);
@@ -105,11 +104,11 @@ void RecTrn::showProgressBar (bool show, int type, int newDirection, int)
 
 void RecTrn::hideProgressBar()
 {
-    engine.TransferFlag = false;
     buttons[0]->setVisible (true);
 
     if (panel != nullptr)
     {
+        panel->transfer.routeToTransfer (false);
         panel->exitModalState (0);
         panel.reset();
     }

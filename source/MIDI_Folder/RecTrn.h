@@ -8,8 +8,8 @@ class MidiCntrState;
 class ProgBar;
 
 /** The RECEIVE/TRANSMIT DATA window: one button per kind of data opens the transfer panel
-    (ProgBar) modally over the window and sets the engine's TransferFlag, so that every instrument
-    message reaches the receive slot while the panel is up. When the panel ends or is cancelled the
+    (ProgBar) modally over the window and, through the panel's transfer, routes every instrument
+    message to the receive slot (the engine's TransferFlag) while the panel is up. When the panel ends or is cancelled the
     window removes it 200 ms later and clears the flag. CLOSE sets the close code 1111 and asks the
     owner (change message) to close the window.
 */

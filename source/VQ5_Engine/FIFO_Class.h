@@ -8,6 +8,8 @@
 #include <atomic>
 #include <deque>
 
+class ObjectTransfer;
+
 /** The request and transfer class of the model store: it builds the dump requests and the object
     input and output messages the program sends, and it is the receive slot through which object
     messages pass from the MIDI input thread to the transfer on the message thread.
@@ -193,6 +195,7 @@ public:
     juce::MemoryBlock ObjectBuffer;  ///< the chunks read so far
     juce::Array<bool> ReceivedFlags; ///< one per object id 0-2559
     std::atomic<int> SlotEvent{ 0 }; ///< 2012 a message waits; 13 the receive stopped
+    ObjectTransfer* Taker = nullptr; ///< the transfer that takes the slot's messages while it runs; null when free
 
     /** SlotEvent values. */
     static constexpr int slotMessageWaits = 2012, slotReceiveStopped = 13;

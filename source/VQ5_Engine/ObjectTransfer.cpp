@@ -1,70 +1,119 @@
 #include "ObjectTransfer.h"
 
-#include "MidiCntrState.h"
+#include "FIFO_Class.h"
+#include "VQ5Class.h"
 
 namespace
 {
     int typeByteOf (const juce::MemoryBlock& message) { return message.getSize() > 4 ? (int) (juce::uint8) message[4] : 0; }
 }
 
-ObjectTransfer::ObjectTransfer (MidiCntrState& e)
-    : engine (e)
+ObjectTransfer::ObjectTransfer (Link& l)
+    : link (l)
 {
-    engine.VQ5.Fifo->addChangeListener (this);
+    slot().addChangeListener (this);
 }
 
 ObjectTransfer::~ObjectTransfer()
 {
-    engine.VQ5.Fifo->removeChangeListener (this);
-    if (ownsTransferFlag)
-        engine.TransferFlag = false;
+    *alive = false;
+    listeners.clear();
+    cancel();
+    slot().removeChangeListener (this);
 }
 
-bool ObjectTransfer::isRunning() const { return sending || engine.VQ5.Fifo->TransferOn; }
+bool ObjectTransfer::isRunning() const
+{
+    return sending || link.transferSlot().TransferOn;
+}
+
+bool ObjectTransfer::ownsSlot() const
+{
+    const auto* taker = link.transferSlot().Taker;
+    return taker == nullptr || taker == this;
+}
+
+bool ObjectTransfer::notify (const std::function<void (Listener&)>& call)
+{
+    // Stops calling (and touching the list) as soon as a listener has deleted this transfer.
+    struct Deleted
+    {
+        std::weak_ptr<bool> token;
+        bool shouldBailOut() const noexcept
+        {
+            const auto held = token.lock();
+            return held == nullptr || ! *held;
+        }
+    };
+
+    const Deleted deleted { alive };
+    listeners.callChecked (deleted, call);
+    return ! deleted.shouldBailOut();
+}
 
 void ObjectTransfer::begin()
 {
     outcomes.clear();
+    held.clear();
     sending = false;
-    if (! engine.TransferFlag)
+    chunkFailures = 0;
+    slot().Taker = this;
+    if (! link.routesToTransfer())
     {
-        engine.TransferFlag = true;
-        ownsTransferFlag = true;
+        link.routeToTransfer (true);
+        ownsRouting = true;
     }
 }
 
-void ObjectTransfer::finish()
+void ObjectTransfer::finish (bool completed)
 {
     sending = false;
-    if (ownsTransferFlag)
-        engine.TransferFlag = false;
-    ownsTransferFlag = false;
-    listeners.call ([] (Listener& l) { l.transferEnded(); });
+    held.clear();
+    if (slot().Taker == this)
+        slot().Taker = nullptr;
+    if (ownsRouting)
+        link.routeToTransfer (false);
+    ownsRouting = false;
+    notify ([completed] (Listener& l) { l.transferEnded (completed); });
 }
 
 void ObjectTransfer::cancel()
 {
-    auto& fifo = *engine.VQ5.Fifo;
+    auto& fifo = slot();
+    if (! ownsSlot())
+        return; // another transfer's receive
+
     const auto wasRunning = isRunning();
     if (fifo.TransferOn)
+    {
         fifo.STOP_RECEIVE();
+        fifo.RepeatReqestCancel();
+    }
     fifo.clearReceived();
-    if (wasRunning)
-        finish();
+    if (wasRunning || slot().Taker == this)
+        finish (false);
 }
 
 void ObjectTransfer::changeListenerCallback (juce::ChangeBroadcaster*) { takeWaitingMessages(); }
 
 void ObjectTransfer::takeWaitingMessages()
 {
+    // A step may lead a listener to delete this transfer: stop taking messages then.
+    const std::weak_ptr<bool> stillHere = alive;
     juce::MemoryBlock message;
-    while (engine.VQ5.Fifo->takeReceived (message))
+    while (ownsSlot() && slot().takeReceived (message))
+    {
+        if (message.isEmpty())
+            continue;
         takeMessage (message);
+        if (stillHere.expired())
+            return;
+    }
 }
 
 void ObjectTransfer::takeMessage (const juce::MemoryBlock& message)
 {
-    auto& fifo = *engine.VQ5.Fifo;
+    auto& fifo = slot();
     const auto type = typeByteOf (message);
 
     // Dumps that reach the slot during a transfer go to the older receive, which imports nothing.
@@ -82,8 +131,13 @@ void ObjectTransfer::takeMessage (const juce::MemoryBlock& message)
         return;
     }
 
+    // Answers that arrive after the receive ended (cancelled, or the range done) are not acted on.
     if (! fifo.TransferOn)
         return;
+
+    // A receive armed elsewhere (the engine's read-back) belongs to the first transfer that takes it.
+    if (fifo.Taker == nullptr)
+        fifo.Taker = this;
 
     switch (m.command)
     {
@@ -96,8 +150,11 @@ void ObjectTransfer::takeMessage (const juce::MemoryBlock& message)
             fifo.Resp_Dack (message);
             break;
         case IOI_NACK:
+            // a refusal naming another object answers an earlier request
+            if (m.type >= 0 && m.id >= 0 && ! isCurrent (m))
+                break;
             fifo.RepeatReqestCancel();
-            takeRefusal (m);
+            refuseCurrent (m.reason);
             break;
         case IOI_INFO:
             fifo.RepeatReqestCancel();
@@ -109,17 +166,17 @@ void ObjectTransfer::takeMessage (const juce::MemoryBlock& message)
 
 bool ObjectTransfer::isCurrent (const ObjectIoMessage& m) const
 {
-    const auto& fifo = *engine.VQ5.Fifo;
+    const auto& fifo = link.transferSlot();
     return m.type == fifo.CurrentType && m.id == fifo.CurrentId;
 }
 
 //==================================================================================================
 // Receiving
 
-void ObjectTransfer::startReceive (int type, int first, int last)
+void ObjectTransfer::startReceive (int type, int first, int last, int mode)
 {
     begin();
-    auto& fifo = *engine.VQ5.Fifo;
+    auto& fifo = slot();
     fifo.clearReceived();
     fifo.TransferOn = true;
     fifo.CurrentType = type;
@@ -128,141 +185,214 @@ void ObjectTransfer::startReceive (int type, int first, int last)
     fifo.LastId = last;
     fifo.ChunkOffset = 0;
     fifo.ObjectSize = 0;
-    fifo.TransferMode = MODE_GET_BANK;
+    fifo.ObjectBuffer.reset();
+    fifo.TransferMode = mode;
     open (first);
 }
 
 void ObjectTransfer::open (int id)
 {
-    auto& fifo = *engine.VQ5.Fifo;
+    auto& fifo = slot();
     fifo.RepeatHold = false;
     if (! fifo.TransferOn)
         return;
 
     if (id > fifo.LastId)
     {
+        // The range is done: the banks take what it read.
         fifo.STOP_RECEIVE();
         fifo.RepeatReqestCancel();
-        finish();
+        commitHeldChanges();
+        finish (true);
         return;
     }
 
     fifo.CurrentId = id;
     fifo.ObjectSize = 0;
+    fifo.ObjectBuffer.reset();
+    chunkFailures = 0;
     objectName.clear();
-    listeners.call ([&fifo] (Listener& l) { l.objectStarted (fifo.CurrentType, fifo.CurrentId, {}); });
-    engine.SEND_quin_SYSEX (fifo.OPEN_OBJECT (fifo.CurrentType, id));
+    const auto type = fifo.CurrentType;
+    if (! notify ([type, id] (Listener& l) { l.objectStarted (type, id, {}); }))
+        return;
+    if (fifo.TransferOn)
+        link.sendToInstrument (fifo.OPEN_OBJECT (type, id));
 }
 
 void ObjectTransfer::requestChunk (int offset, int size)
 {
-    auto& fifo = *engine.VQ5.Fifo;
+    auto& fifo = slot();
     fifo.ChunkOffset = offset;
-    engine.SEND_quin_SYSEX (fifo.READ_OBJECT (fifo.CurrentType, fifo.CurrentId, offset, size));
+    link.sendToInstrument (fifo.READ_OBJECT (fifo.CurrentType, fifo.CurrentId, offset, size));
 }
 
 void ObjectTransfer::takeInfo (const ObjectIoMessage& info)
 {
-    auto& fifo = *engine.VQ5.Fifo;
-    if (! info.valid || ! isCurrent (info))
-        return; // a stray answer, not about the object being read
+    auto& fifo = slot();
+
+    // Only the first answer to the object just opened counts.
+    if (! info.valid || ! isCurrent (info) || fifo.ObjectSize != 0 || ! fifo.ObjectBuffer.isEmpty())
+        return;
 
     fifo.LastSize = info.size;
     objectName = info.name;
     nameBlock = fifo.CurrentType == OBJ_ALG ? juce::MemoryBlock() : info.nameBytes;
-    fifo.ObjectBuffer.reset();
-    listeners.call ([&fifo, &info] (Listener& l) { l.objectStarted (fifo.CurrentType, fifo.CurrentId, info.name); });
+    const auto type = fifo.CurrentType, id = fifo.CurrentId;
+    if (! notify ([type, id, &info] (Listener& l) { l.objectStarted (type, id, info.name); }))
+        return;
 
     if (fifo.TransferMode != MODE_GET_BANK && fifo.TransferMode != MODE_GET_ONE)
         return;
 
-    fifo.ObjectSize = info.size;
     if (info.size == 0)
     {
-        objectEnded (Outcome::damaged, "Empty object");
+        // nothing to read: the walk goes on instead of waiting for data that never comes
+        objectEnded (Outcome::empty, "Empty object");
         return;
     }
+
+    fifo.ObjectSize = info.size;
     requestChunk (0, juce::jmin (info.size, ObjectIoMessage::largestChunk));
 }
 
 void ObjectTransfer::takeChunk (const ObjectIoMessage& chunk)
 {
-    auto& fifo = *engine.VQ5.Fifo;
-    if (! isCurrent (chunk) || fifo.ObjectSize == 0)
-        return; // stray, or no info answer announced an object
+    auto& fifo = slot();
 
-    // Only the chunk that was asked for, whole and with its checksum, is taken.
-    const auto held = (int) fifo.ObjectBuffer.getSize();
-    if (! chunk.valid || chunk.offset != held || chunk.offset + chunk.size > fifo.ObjectSize)
+    // A data message that no info answer announced, or an answer to an earlier request, is dropped.
+    if (fifo.ObjectSize == 0 || ! isCurrent (chunk) || chunk.offset != fifo.ChunkOffset)
+        return;
+
+    fifo.LastSize = chunk.size;
+    if (! chunk.valid || chunk.offset + chunk.size > fifo.ObjectSize)
     {
-        objectEnded (Outcome::damaged, "Bad chunk at " + juce::String (juce::jmax (0, chunk.offset)));
+        // A damaged or oversized chunk is never stored: ask again, then give the object up.
+        if (++chunkFailures <= chunkRetries)
+        {
+            requestChunk (fifo.ChunkOffset, juce::jmin (ObjectIoMessage::largestChunk, fifo.ObjectSize - fifo.ChunkOffset));
+            fifo.RepeatReqest();
+            return;
+        }
+        objectEnded (Outcome::damaged, "Bad chunk at " + juce::String (fifo.ChunkOffset));
         return;
     }
 
-    fifo.LastSize = chunk.size;
-    fifo.ChunkOffset = chunk.offset;
+    chunkFailures = 0;
     fifo.ObjectBuffer.append (chunk.data.getData(), chunk.data.getSize());
 
-    const auto missing = fifo.ObjectSize - (int) fifo.ObjectBuffer.getSize();
-    if (missing > 0)
+    const auto have = (int) fifo.ObjectBuffer.getSize();
+    if (have < fifo.ObjectSize)
     {
-        requestChunk ((int) fifo.ObjectBuffer.getSize(), juce::jmin (ObjectIoMessage::largestChunk, missing));
+        requestChunk (have, juce::jmin (ObjectIoMessage::largestChunk, fifo.ObjectSize - have));
         fifo.RepeatReqest();
         return;
     }
 
-    if (storeObject (fifo.ObjectBuffer))
-        objectEnded (Outcome::stored, objectName.trimEnd());
-    else
-        objectEnded (Outcome::notStored, "Not stored: the bank does not take this object");
+    keepObject (fifo.CurrentType, fifo.CurrentId, fifo.ObjectBuffer, nameBlock);
+    objectEnded (Outcome::held, objectName.trimEnd());
 }
 
-bool ObjectTransfer::storeObject (const juce::MemoryBlock& data)
+juce::String ObjectTransfer::refuseCurrent (int reason)
 {
-    auto& fifo = *engine.VQ5.Fifo;
-    const juce::ScopedLock lock (engine.EngineLock);
-    auto* bank = engine.VQ5.getBank (fifo.CurrentType);
-    return bank != nullptr && bank->SetItemWithName (fifo.CurrentId, data, nameBlock);
-}
+    auto& fifo = slot();
+    const auto text = ObjectIoMessage::reasonText (reason);
+    if (! fifo.TransferOn)
+        return text;
 
-void ObjectTransfer::takeRefusal (const ObjectIoMessage& refusal)
-{
-    auto& fifo = *engine.VQ5.Fifo;
-    if (refusal.type >= 0 && refusal.id >= 0 && ! isCurrent (refusal))
-        return; // about another object
-
-    const auto reason = ObjectIoMessage::reasonText (refusal.reason);
-    if (ObjectIoMessage::meansNoSuchObject (refusal.reason))
+    objectName.clear();
+    if (ObjectIoMessage::meansNoSuchObject (reason))
     {
-        const juce::ScopedLock lock (engine.EngineLock);
-        if (auto* bank = engine.VQ5.getBank (fifo.CurrentType))
-            bank->RemoveItem (fifo.CurrentId);
-        objectEnded (Outcome::removed, reason);
+        keepRemoval (fifo.CurrentType, fifo.CurrentId);
+        objectEnded (Outcome::held, text);
     }
     else
     {
-        objectEnded (Outcome::refused, reason.isEmpty() ? juce::String ("Refused") : reason);
+        objectEnded (Outcome::refused, text.isEmpty() ? juce::String ("Refused") : text);
     }
+    return text;
+}
+
+void ObjectTransfer::keepObject (int type, int id, const juce::MemoryBlock& data, const juce::MemoryBlock& name)
+{
+    held.push_back ({ type, id, false, data, type == OBJ_ALG ? juce::MemoryBlock() : name, (int) outcomes.size() });
+}
+
+void ObjectTransfer::keepRemoval (int type, int id)
+{
+    held.push_back ({ type, id, true, {}, {}, (int) outcomes.size() });
 }
 
 void ObjectTransfer::objectEnded (Outcome outcome, const juce::String& text)
 {
-    auto& fifo = *engine.VQ5.Fifo;
+    auto& fifo = slot();
     const Result result{ fifo.CurrentType, fifo.CurrentId, outcome, text };
     outcomes.push_back (result);
     fifo.ObjectSize = 0;
     fifo.ObjectBuffer.reset();
-    listeners.call ([&result] (Listener& l) { l.objectDone (result); });
+    if (! notify ([&result] (Listener& l) { l.objectDone (result); }))
+        return;
 
     if (fifo.TransferMode == MODE_GET_ONE)
     {
         fifo.STOP_RECEIVE();
-        finish();
+        commitHeldChanges();
+        finish (true);
         return;
     }
 
     open (fifo.CurrentId + 1);
     fifo.RepeatReqest();
+}
+
+void ObjectTransfer::commitHeldChanges()
+{
+    if (held.empty())
+        return;
+
+    link.withBanks ([this] (VQ5Class& model)
+    {
+        for (auto& change : held)
+        {
+            auto* bank = model.getBank (change.type);
+            auto& result = outcomes[(size_t) change.result];
+            if (change.remove)
+            {
+                if (bank != nullptr)
+                    bank->RemoveItem (change.id);
+                result.outcome = Outcome::removed;
+            }
+            else if (bank != nullptr && bank->SetItemWithName (change.id, change.data, change.name))
+            {
+                result.outcome = Outcome::stored;
+            }
+            else
+            {
+                result.outcome = Outcome::notStored;
+                result.text = "Not stored: the bank does not take this object";
+            }
+        }
+    });
+    held.clear();
+}
+
+bool ObjectTransfer::spoolObject (int type, int id, juce::MemoryBlock& out, juce::Array<int>& ends)
+{
+    juce::MemoryBlock data;
+    juce::String name;
+    link.withBanks ([&] (VQ5Class& model)
+    {
+        if (const auto* bank = model.getBank (type))
+        {
+            data = bank->GetItemNoName (id);
+            name = bank->GetObjName (id);
+        }
+    });
+
+    if (data.isEmpty())
+        return false;
+
+    slot().SPOOL_OBJECT (data, name, type, id, out, ends);
+    return true;
 }
 
 //==================================================================================================
@@ -274,13 +404,13 @@ void ObjectTransfer::startSend (int type, int first, int last)
     sending = true;
     sendType = type;
     sendIds.clear();
+    link.withBanks ([&] (VQ5Class& model)
     {
-        const juce::ScopedLock lock (engine.EngineLock);
-        if (const auto* bank = engine.VQ5.getBank (type))
+        if (const auto* bank = model.getBank (type))
             for (int id = juce::jmax (1, first); id <= juce::jmin (last, bank->getCount() - 1); ++id)
                 if (bank->ItemExists (id))
                     sendIds.add (id);
-    }
+    });
     sendIndex = 0;
     sendNextObject();
 }
@@ -289,22 +419,16 @@ void ObjectTransfer::sendNextObject()
 {
     if (sendIndex >= sendIds.size())
     {
-        finish();
+        finish (true);
         return;
     }
 
     const auto id = sendIds[sendIndex];
-    juce::MemoryBlock data;
     juce::String name;
-    {
-        const juce::ScopedLock lock (engine.EngineLock);
-        const auto* bank = engine.VQ5.getBank (sendType);
-        data = bank->GetItemNoName (id);
-        name = bank->GetObjName (id);
-    }
-
-    engine.VQ5.Fifo->SPOOL_OBJECT (data, name, sendType, id, spool, spoolEnds);
-    listeners.call ([this, id, &name] (Listener& l) { l.objectStarted (sendType, id, name); });
+    link.withBanks ([&] (VQ5Class& model) { name = model.getBank (sendType)->GetObjName (id); });
+    spoolObject (sendType, id, spool, spoolEnds);
+    if (! notify ([this, id, &name] (Listener& l) { l.objectStarted (sendType, id, name); }))
+        return;
     sendMessage (0);
 }
 
@@ -312,7 +436,7 @@ void ObjectTransfer::sendMessage (int index)
 {
     spoolMessage = index;
     const auto from = index == 0 ? 0 : spoolEnds[index - 1];
-    engine.SEND_quin_SYSEX (engine.VQ5.Fifo->GetArray (spool, from, spoolEnds[index]));
+    link.sendToInstrument (slot().GetArray (spool, from, spoolEnds[index]));
 }
 
 void ObjectTransfer::takeSendAnswer (const ObjectIoMessage& answer)
@@ -337,7 +461,8 @@ void ObjectTransfer::takeSendAnswer (const ObjectIoMessage& answer)
         result = { sendType, id, Outcome::refused, reason.isEmpty() ? juce::String ("Refused") : reason };
     }
     outcomes.push_back (result);
-    listeners.call ([&result] (Listener& l) { l.objectDone (result); });
+    if (! notify ([&result] (Listener& l) { l.objectDone (result); }))
+        return;
 
     ++sendIndex;
     sendNextObject();

@@ -8,7 +8,7 @@ int VP_HolderClass::entry (const List& list, int channel, int i)
 }
 
 void VP_HolderClass::add (Counts& counts, List& list, int channel, int controller, int value, const juce::String& caption,
-                          ParamTable& table, int base)
+                          ParamColumns& table, int base)
 {
     if (! juce::isPositiveAndBelow (channel, 16) || ! juce::isPositiveAndBelow (controller, 128))
         return;
@@ -23,22 +23,22 @@ void VP_HolderClass::add (Counts& counts, List& list, int channel, int controlle
     ++count;
 }
 
-void VP_HolderClass::add_vpPRG (int channel, int controller, int value, const juce::String& caption, ParamTable& table, int base)
+void VP_HolderClass::add_vpPRG (int channel, int controller, int value, const juce::String& caption, ParamColumns& table, int base)
 {
     add (cnt_vpPRG, vpPRG, channel, controller, value, caption, table, base);
 }
 
-void VP_HolderClass::add_vpINS (int channel, int controller, int value, const juce::String& caption, ParamTable& table, int base)
+void VP_HolderClass::add_vpINS (int channel, int controller, int value, const juce::String& caption, ParamColumns& table, int base)
 {
     add (cnt_vpINS, vpINS, channel, controller, value, caption, table, base);
 }
 
-void VP_HolderClass::add_vpAX1 (int channel, int controller, int value, const juce::String& caption, ParamTable& table, int base)
+void VP_HolderClass::add_vpAX1 (int channel, int controller, int value, const juce::String& caption, ParamColumns& table, int base)
 {
     add (cnt_vpAX1, vpAX1, channel, controller, value, caption, table, base);
 }
 
-void VP_HolderClass::add_vpAX2 (int channel, int controller, int value, const juce::String& caption, ParamTable& table, int base)
+void VP_HolderClass::add_vpAX2 (int channel, int controller, int value, const juce::String& caption, ParamColumns& table, int base)
 {
     add (cnt_vpAX2, vpAX2, channel, controller, value, caption, table, base);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParamTable.h"
+#include "ParamColumns.h"
 
 #include <array>
 
@@ -29,10 +29,10 @@ public:
 
     /** Appends a controller to a channel's list and gives the controller's row of the parameter
         table (base + controller) the caption and the value. */
-    void add_vpPRG (int channel, int controller, int value, const juce::String& caption, ParamTable& table, int base);
-    void add_vpINS (int channel, int controller, int value, const juce::String& caption, ParamTable& table, int base);
-    void add_vpAX1 (int channel, int controller, int value, const juce::String& caption, ParamTable& table, int base);
-    void add_vpAX2 (int channel, int controller, int value, const juce::String& caption, ParamTable& table, int base);
+    void add_vpPRG (int channel, int controller, int value, const juce::String& caption, ParamColumns& table, int base);
+    void add_vpINS (int channel, int controller, int value, const juce::String& caption, ParamColumns& table, int base);
+    void add_vpAX1 (int channel, int controller, int value, const juce::String& caption, ParamColumns& table, int base);
+    void add_vpAX2 (int channel, int controller, int value, const juce::String& caption, ParamColumns& table, int base);
 
     /** Empties the four lists of a channel. */
     void clearChannel (int channel);
@@ -46,7 +46,7 @@ public:
 private:
     static int entry (const List& list, int channel, int i);
     static void add (Counts& counts, List& list, int channel, int controller, int value, const juce::String& caption,
-                     ParamTable& table, int base);
+                     ParamColumns& table, int base);
 
     JUCE_LEAK_DETECTOR (VP_HolderClass)
 };

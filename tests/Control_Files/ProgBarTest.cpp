@@ -402,7 +402,7 @@ TEST_F (ProgBarTest, ADamagedChunkIsAskedForAgainAndNeverStored)
     // 1026 keeps arriving damaged: after the retries it is given up and the walk ends
     answer (infoMessage (138, 1026, 500, "Broken"));
     sentSinceLast (1);
-    for (int i = 0; i <= ProgBar::chunkRetries; ++i)
+    for (int i = 0; i <= ObjectTransfer::chunkRetries; ++i)
         answerData (138, 1026, 0, good, true);
 
     EXPECT_FALSE (fifo().TransferOn);

@@ -2,6 +2,8 @@
 #include "FileMan.h"
 #include "MidiRecorder.h"
 
+#include <thread>
+
 using testsupport::InstrumentSimulator;
 
 namespace
@@ -122,11 +124,23 @@ TEST_F (EngineIdentification, AReplyDuringTheScanStoresTheScannedPorts)
     engine->ScanInPort = 7;
     engine->ScanOutPort = 9;
     ASSERT_TRUE (pollAndWaitForTheAnswer());
+    testsupport::dispatchPending();
 
     EXPECT_EQ (engine->getSettingsSlot (SettingsSlot::MidiInPort), "7");
     EXPECT_EQ (engine->getSettingsSlot (SettingsSlot::MidiOutPort), "9");
     const auto written = FileMan::SettingsFile().loadFileAsString();
     EXPECT_TRUE (written.startsWith ("^|1.0.4|^^|7|^^|9|^")) << written;
+
+    // The MIDI input thread only stores the ports: the file is written on the message thread.
+    engine->ScanInPort = 3;
+    engine->ScanOutPort = 4;
+    const auto reply = replyWith (0x10, 0x00, 0x03, 0x00);
+    std::thread input ([&] { engine->handleIncomingMidiMessage (nullptr, juce::MidiMessage (reply.getData(), (int) reply.getSize())); });
+    input.join();
+    EXPECT_EQ (engine->getSettingsSlot (SettingsSlot::MidiInPort), "3");
+    EXPECT_EQ (FileMan::SettingsFile().loadFileAsString(), written);
+    testsupport::dispatchPending();
+    EXPECT_TRUE (FileMan::SettingsFile().loadFileAsString().startsWith ("^|1.0.4|^^|3|^^|4|^"));
 }
 
 TEST_F (EngineIdentification, SilentAndLateInstruments)

@@ -2,6 +2,8 @@
 #include "ProgramLayout.h"
 #include "VirtualMidi.h"
 
+#include <optional>
+
 using testsupport::SimulatorObjects;
 using testsupport::toVector;
 
@@ -31,10 +33,19 @@ namespace
     class DumpRoundTrip : public testsupport::EngineOnSimulatorTest
     {
     protected:
+        /** Runs a read of the model under the engine lock (the MIDI input thread imports into it). */
         template <typename Call> auto locked (Call call)
         {
-            const juce::ScopedLock lock (engine->EngineLock);
-            return call();
+            if constexpr (std::is_void_v<decltype (call())>)
+            {
+                engine->getTransferLink().withBanks ([&] (VQ5Class&) { call(); });
+            }
+            else
+            {
+                std::optional<decltype (call())> result;
+                engine->getTransferLink().withBanks ([&] (VQ5Class&) { result.emplace (call()); });
+                return *result;
+            }
         }
 
         /** Sends a request, waits for the simulator's answer, for the engine to have taken it in and

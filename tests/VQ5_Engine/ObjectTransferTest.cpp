@@ -17,7 +17,7 @@ namespace
         void SetUp () override
         {
             EngineOnSimulatorTest::SetUp();
-            transfer = std::make_unique<ObjectTransfer> (*engine);
+            transfer = std::make_unique<ObjectTransfer> (engine->getTransferLink());
             simulator->withObjects ([] (SimulatorObjects& o) { o.fillUserBank (OBJ_PROGRAM, 8); });
         }
 
@@ -145,24 +145,128 @@ TEST_F (ObjectTransferOnSimulator, ARefusalRemovesTheProgramsCopyOnlyWhenTheInst
     EXPECT_EQ (toVector (programs().GetItem (1026)), kept);
 }
 
-TEST_F (ObjectTransferOnSimulator, ABadChunkIsRefusedAndNothingOfItIsStored)
+TEST_F (ObjectTransferOnSimulator, ADamagedChunkIsAskedForAgainAndAnObjectThatStaysDamagedIsSkipped)
 {
     for (int id = 1025; id <= 1027; ++id)
         changeProgramsCopy (id);
     const auto before1025 = toVector (programs().GetItem (1025));
-    const auto before1026 = toVector (programs().GetItem (1026));
 
-    simulator->withObjects ([] (SimulatorObjects& o) { o.corruptNextChunk(); });
+    // Every answer for 1025 is damaged: the first chunk and its three repeats, then the object is given up.
+    simulator->withObjects ([] (SimulatorObjects& o) { o.corruptNextChunk (1 + ObjectTransfer::chunkRetries); });
     transfer->startReceive (OBJ_PROGRAM, 1025, 1025);
     ASSERT_TRUE (waitUntilEnded());
-    simulator->withObjects ([] (SimulatorObjects& o) { o.oversizeNextChunk(); });
-    transfer->startReceive (OBJ_PROGRAM, 1026, 1027);
-    ASSERT_TRUE (waitUntilEnded());
-
-    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::damaged, Outcome::stored }));
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::damaged }));
     EXPECT_EQ (toVector (programs().GetItem (1025)), before1025);
-    EXPECT_EQ (toVector (programs().GetItem (1026)), before1026);
+
+    int reads = 0;
+    for (const auto& m : simulator->heard())
+        reads += (m.size() == 19 && m[5] == 0x5A && m[6] == 0x00) ? 1 : 0;
+    EXPECT_EQ (reads, 1 + ObjectTransfer::chunkRetries);
+
+    // A chunk damaged once (a bad checksum, a size larger than its bytes) is asked again and stored.
+    simulator->withObjects ([] (SimulatorObjects& o) { o.corruptNextChunk(); });
+    transfer->startReceive (OBJ_PROGRAM, 1026, 1026);
+    ASSERT_TRUE (waitUntilEnded());
+    simulator->withObjects ([] (SimulatorObjects& o) { o.oversizeNextChunk(); });
+    transfer->startReceive (OBJ_PROGRAM, 1027, 1027);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::stored }));
+    expectSameProgram (1026);
     expectSameProgram (1027);
+}
+
+TEST_F (ObjectTransferOnSimulator, TwoTransfersDoNotShareAReceive)
+{
+    for (int id = 1025; id <= 1028; ++id)
+        changeProgramsCopy (id);
+
+    // A second transfer listening to the same slot leaves the messages of this receive alone.
+    ObjectTransfer other (engine->getTransferLink());
+    transfer->startReceive (OBJ_PROGRAM, 1025, 1028);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::stored, Outcome::stored, Outcome::stored, Outcome::stored }));
+    EXPECT_TRUE (other.results().empty());
+    for (int id = 1025; id <= 1028; ++id)
+        expectSameProgram (id);
+
+    // Cancelling the idle one does not end the other's receive.
+    simulator->setSilent (true);
+    transfer->startReceive (OBJ_PROGRAM, 1025, 1026);
+    other.cancel();
+    EXPECT_TRUE (transfer->isRunning());
+    transfer->cancel();
+}
+
+TEST_F (ObjectTransferOnSimulator, ChangesReachTheBanksOnlyWhenTheRangeIsDone)
+{
+    for (int id = 1025; id <= 1027; ++id)
+        changeProgramsCopy (id);
+    const auto ours1025 = toVector (programs().GetItem (1025));
+    simulator->withObjects ([] (SimulatorObjects& o) { o.bank (OBJ_PROGRAM)->RemoveItem (1026); });
+
+    // The instrument falls silent after two objects: the user cancels, the banks are as they were.
+    struct StopAfterTwo : ObjectTransfer::Listener
+    {
+        StopAfterTwo (InstrumentSimulator& s) : simulator (s) {}
+        void objectStarted (int, int, const juce::String&) override {}
+        void objectDone (const ObjectTransfer::Result&) override
+        {
+            if (++done == 2)
+                simulator.setSilent (true);
+        }
+        void transferEnded (bool completed) override { ended.push_back (completed); }
+        InstrumentSimulator& simulator;
+        int done = 0;
+        std::vector<bool> ended;
+    } listener (*simulator);
+    transfer->addListener (&listener);
+
+    transfer->startReceive (OBJ_PROGRAM, 1025, 1027);
+    ASSERT_TRUE (testsupport::waitFor ([&] { return listener.done == 2; }, 10000));
+    testsupport::dispatchPending (50);
+    EXPECT_TRUE (transfer->isRunning());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::held, Outcome::held }));
+    transfer->cancel();
+    EXPECT_EQ (listener.ended, (std::vector<bool>{ false }));
+    EXPECT_EQ (toVector (programs().GetItem (1025)), ours1025);
+    EXPECT_TRUE (programs().ItemExists (1026));
+
+    // The same range done whole: stored and removed together at its end.
+    simulator->setSilent (false);
+    listener.done = 0;
+    transfer->removeListener (&listener);
+    transfer->startReceive (OBJ_PROGRAM, 1025, 1027);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::stored, Outcome::removed, Outcome::stored }));
+    expectSameProgram (1025);
+    EXPECT_FALSE (programs().ItemExists (1026));
+}
+
+TEST_F (ObjectTransferOnSimulator, AListenerMayDeleteTheTransferItListensTo)
+{
+    // The owner of a transfer deletes it from a progress call, as a panel's host may do.
+    struct Deleter : ObjectTransfer::Listener
+    {
+        explicit Deleter (std::unique_ptr<ObjectTransfer>& t) : owned (t) {}
+        void objectStarted (int, int, const juce::String&) override {}
+        void objectDone (const ObjectTransfer::Result&) override { owned.reset(); }
+        void transferEnded (bool) override {}
+        std::unique_ptr<ObjectTransfer>& owned;
+    } deleter (transfer);
+
+    const auto before = toVector (programs().GetItem (1025));
+    changeProgramsCopy (1025);
+    const auto changed = toVector (programs().GetItem (1025));
+    ASSERT_NE (before, changed);
+    transfer->addListener (&deleter);
+    transfer->startReceive (OBJ_PROGRAM, 1025, 1026);
+    ASSERT_TRUE (testsupport::waitFor ([&] { return transfer == nullptr; }, 10000));
+    testsupport::dispatchPending (100);
+
+    // The receive ended with it; nothing reached the banks, and later answers change nothing.
+    EXPECT_FALSE (engine->VQ5.Fifo->TransferOn);
+    EXPECT_FALSE (engine->TransferFlag);
+    EXPECT_EQ (toVector (programs().GetItem (1025)), changed);
 }
 
 TEST_F (ObjectTransferOnSimulator, ObjectsTheBankCannotTakeAreReportedNotStored)

@@ -245,7 +245,7 @@ namespace testsupport
         refusalsLeft = count;
     }
 
-    void SimulatorObjects::corruptNextChunk() { corruptChunk = true; }
+    void SimulatorObjects::corruptNextChunk (int count) { corruptChunks = count; }
     void SimulatorObjects::oversizeNextChunk() { oversizeChunk = true; }
     void SimulatorObjects::damageNextHeardChunk() { damageHeardChunk = true; }
 
@@ -487,10 +487,10 @@ namespace testsupport
                 int sum = 0;
                 for (auto i = packedStart; i < chunk.size(); ++i)
                     sum = (sum + chunk[i]) & 0x3FFF;
-                if (corruptChunk)
+                if (corruptChunks > 0)
                 {
                     chunk[packedStart + 3] ^= 0x01;
-                    corruptChunk = false;
+                    --corruptChunks;
                 }
                 putLowFirst (chunk, sum, 2);
                 return { finished (chunk) };

@@ -35,8 +35,8 @@ namespace testsupport
 
         /** The next count opens or prepares are refused with the reason. */
         void refuseNext (int reason, int count = 1);
-        /** The next data chunk sent carries a changed byte (its checksum no longer fits). */
-        void corruptNextChunk ();
+        /** The next count data chunks sent carry a changed byte (their checksum no longer fits). */
+        void corruptNextChunk (int count = 1);
         /** The next data chunk sent says a size larger than the bytes it carries. */
         void oversizeNextChunk ();
         /** The next data chunk heard is damaged on its way in (so its checksum no longer fits). */
@@ -88,6 +88,7 @@ namespace testsupport
         std::unique_ptr<Incoming> incoming;
 
         int refusalReason = 0, refusalsLeft = 0;
-        bool corruptChunk = false, oversizeChunk = false, damageHeardChunk = false;
+        int corruptChunks = 0;
+        bool oversizeChunk = false, damageHeardChunk = false;
     };
 }
