@@ -1,6 +1,6 @@
-// Loads arbitrary bytes as a bank image (the first byte picks the object type), lists and reads every
-// id, then rewrites objects in place and checks that each stored object reads back as stored while
-// the others keep their bytes.
+// Loads arbitrary bytes as a bank image (the first byte picks the object type and the last id indexed,
+// up to the 8192 of the largest banks), lists and reads every id, then rewrites objects in place and
+// checks that each stored object reads back as stored while the others keep their bytes.
 #include "DataMBHolderClass.h"
 
 #include <cstdlib>
@@ -10,14 +10,15 @@ namespace
 {
     const int types[] = { OBJ_PROGRAM, OBJ_SETUP, OBJ_FXCHAIN, OBJ_KEYMAP, OBJ_INTONATION, OBJ_SHIFTPATTERN,
                           OBJ_VELPATTERN, OBJ_ARP, OBJ_SONG, OBJ_ALG, OBJ_SAMPLE, OBJ_FXPRESET };
-    constexpr int lastId = 40;
+    /** The last ids the banks index at start, and a small one. */
+    const int lastIds[] = { 40, 2047, 2048, 2560, 8192 };
 
     bool same (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
     {
         return a.getSize() == b.getSize() && (a.getSize() == 0 || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
     }
 
-    void readEverything (const DataMBHolderClass& bank)
+    void readEverything (const DataMBHolderClass& bank, int lastId)
     {
         for (int mode : { (int) BLM_ALL, (int) BLM_BANK, (int) BLM_CATEGORY, (int) BLM_EXISTING, 5 })
             for (int argument : { 0, 1, 100 })
@@ -56,20 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
 
-    const int type = types[data[0] % (sizeof (types) / sizeof (types[0]))];
+    constexpr auto typeCount = sizeof (types) / sizeof (types[0]);
+    const int type = types[data[0] % typeCount];
+    const int lastId = lastIds[(data[0] / typeCount) % (sizeof (lastIds) / sizeof (lastIds[0]))];
     const juce::MemoryBlock image (data + 1, size - 1);
 
     DataMBHolderClass bank;
     bank.Set_Data (type, image, 1, lastId, true);
     if (! same (bank.GetImage(), type == OBJ_FXPRESET ? juce::MemoryBlock() : image))
         std::abort();
-    readEverything (bank);
+    readEverything (bank, lastId);
 
-    // Rewrite a few objects: payload sizes and ids come from the input itself.
-    for (size_t i = 1; i + 1 < size && i < 24; i += 2)
+    // Rewrite a few objects: ids (two bytes) and payload sizes come from the input itself.
+    for (size_t i = 1; i + 2 < size && i < 36; i += 3)
     {
-        const int id = data[i] % (lastId + 3) - 1;
-        const int payloadSize = data[i + 1] % 64;
+        const int id = (((int) data[i] << 8) | data[i + 1]) % (lastId + 3) - 1;
+        const int payloadSize = data[i + 2] % 64;
         juce::MemoryBlock payload ((size_t) payloadSize);
         for (int b = 0; b < payloadSize; ++b)
             payload[(size_t) b] = (char) (id + b);
@@ -78,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         for (int other = 0; other <= lastId; ++other)
             before.push_back (bank.GetItem (other));
 
-        if (data[i + 1] & 0x80)
+        if (data[i + 2] & 0x80)
         {
             bank.RemoveItem (id);
             if (bank.ItemExists (id))
@@ -96,10 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             if (other != id && ! same (bank.GetItem (other), before[(size_t) other]))
                 std::abort();
     }
-    readEverything (bank);
+    readEverything (bank, lastId);
 
     DataMBHolderClass reloaded;
     reloaded.Set_Data (type, bank.GetImage(), 1, lastId, true);
-    readEverything (reloaded);
+    readEverything (reloaded, lastId);
     return 0;
 }

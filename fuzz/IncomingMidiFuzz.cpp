@@ -1,12 +1,13 @@
 // Plays arbitrary bytes to the engine as the MIDI input would deliver them: complete messages, pieces
-// of SysEx messages, real-time bytes and partial-SysEx notifications, during a transfer or not. The
-// reassembly never hands on more than its bound, only whole messages reach the decoder, and the
-// pending lists and the receive slot stay bounded.
+// of SysEx messages, SysEx messages far longer than the input, real-time bytes and partial-SysEx
+// notifications, during a transfer or not. The reassembly never hands on more than its bound, only
+// whole messages reach the decoder, and the pending lists and the receive slot stay bounded.
 #include "MidiCntrState.h"
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "FuzzHome.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -16,28 +17,9 @@ namespace
             std::abort();
     }
 
-    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> framework;
-    std::unique_ptr<MidiCntrState> instance;
-
-    MidiCntrState& engine ()
+    MidiCntrState& engine()
     {
-        if (instance == nullptr)
-        {
-            // The engine reads and writes its files in the application folder: keep them in a
-            // folder of the fuzzer's own. It is torn down at exit before the framework.
-            const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zq8-incoming-midi-fuzz");
-            folder.createDirectory();
-            setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-            framework = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-            instance = std::make_unique<MidiCntrState>();
-            std::atexit (
-                []
-                {
-                    instance.reset();
-                    framework.reset();
-                });
-        }
-        return *instance;
+        return fuzzInstance<MidiCntrState> ("zq8-incoming-midi-fuzz");
     }
 }
 
@@ -45,12 +27,31 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
     auto& e = engine();
 
-    // Records: a control byte, then (for a message) its bytes. Control bit 7: a partial-SysEx
-    // notification; bit 6: the transfer flag for what follows; bits 0-5: the message length - 1.
+    // Records: a control byte, then (for a message) its bytes. Control bit 7 alone: a partial-SysEx
+    // notification; bits 7 and 6: a long SysEx message (below); bit 6 alone: the transfer flag for
+    // what follows; bits 0-5: the message length - 1.
     size_t p = 0;
     while (p < size)
     {
         const auto control = data[p++];
+        if ((control & 0xC0) == 0xC0)
+        {
+            // A SysEx message of (count + 1) x 512 bytes, up to twice the reassembly's bound: F0, the
+            // pattern of the next (bits 0-5) + 1 bytes repeated, F7.
+            if (p >= size)
+                break;
+            const auto length = (size_t) (data[p++] + 1) * 512;
+            const auto patternLength = std::min<size_t> ((size_t) (control & 0x3F) + 1, size - p);
+            std::vector<juce::uint8> message (length, 0);
+            message.front() = 0xF0;
+            message.back() = 0xF7;
+            for (size_t i = 1; i + 1 < length && patternLength > 0; ++i)
+                message[i] = data[p + (i - 1) % patternLength];
+            p += patternLength;
+            e.handleIncomingMidiMessage (nullptr, juce::MidiMessage (message.data(), (int) length, 0.0));
+            continue;
+        }
+
         e.TransferFlag = (control & 0x40) != 0;
         if ((control & 0x80) != 0)
         {

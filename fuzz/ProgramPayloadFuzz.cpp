@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a program payload through the program edit buffer (layers, info and
 // virtual-parameter blocks, their decoding) and as bare info and VP blocks through the decoder, and
-// checks that every count and place it reports stays inside the bytes.
+// checks that every count and place it reports stays inside the bytes; then imports the bytes as
+// each section of the program and writes its fields, and checks the program again.
 #include "BankFileTags.h"
 #include "ObjProgramBankClass.h"
 #include "ObjProgramEditClass.h"
@@ -15,9 +16,8 @@ namespace
             std::abort();
     }
 
-    void readProgram (ObjProgramEditClass& buffer, const juce::MemoryBlock& payload)
+    void readAll (ObjProgramEditClass& buffer)
     {
-        buffer.SetProgram (payload);
         const auto size = buffer.Payload.GetSize();
 
         buffer.GETNAME();
@@ -60,6 +60,47 @@ namespace
         juce::Array<int> numbers;
         buffer.AvailMods (texts, numbers);
         buffer.Get_IP_Descr_and_ID (texts, numbers);
+    }
+
+    void readProgram (ObjProgramEditClass& buffer, const juce::MemoryBlock& payload)
+    {
+        buffer.SetProgram (payload);
+        readAll (buffer);
+    }
+
+    /** The bytes imported as every section of the program in turn, and its fields written with
+        values from them; the program is read again after each. */
+    void importAndWrite (ObjProgramEditClass& buffer, const uint8_t* data, size_t size)
+    {
+        const juce::MemoryBlock bytes (data, size);
+        auto at = [&] (size_t i) { return size > 0 ? (int) data[i % size] : 0; };
+
+        const auto layer = at (0) % 34 - 1; // -1 and 32 lie outside
+        buffer.importLAYER (bytes, layer, true);
+        readAll (buffer);
+        buffer.SetLayer (layer, bytes);
+        readAll (buffer);
+        buffer.importCOMMON (bytes, true);
+        readAll (buffer);
+        buffer.importHW7LAYER (bytes, true);
+        readAll (buffer);
+        buffer.importINFO (bytes, true);
+        readAll (buffer);
+        buffer.importVPT (bytes, true);
+        readAll (buffer);
+        buffer.importARP (bytes, true);
+        readAll (buffer);
+
+        const auto item = at (1) % 70 - 2, entry = at (2) % 70 - 2;
+        buffer.set_ip_StrLen (item, at (3) * 256 + at (4));
+        readAll (buffer);
+        buffer.set_IP_Description (item, juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) juce::jmin ((size_t) 200, size))
+                                             .retainCharacters ("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz0123456789"));
+        readAll (buffer);
+        buffer.set_vp_value (entry, at (5) - 128);
+        buffer.set_vp_midi_cc (entry, at (6));
+        buffer.setCommon_Parameter (at (7) * 2, at (8));
+        readAll (buffer);
     }
 
     /** The bytes as program 1 of a bank image, read through the program bank's readers. */
@@ -119,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         program[60] = 1;
         program.append (data, size);
         readProgram (buffer, program);
+        importAndWrite (buffer, data, size);
     }
     return 0;
 }

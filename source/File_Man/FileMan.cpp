@@ -1,5 +1,7 @@
 #include "FileMan.h"
 
+#include <cstring>
+
 namespace
 {
     FileMan::DialogAnswerer& dialogAnswerer()
@@ -187,8 +189,10 @@ bool FileMan::SaveFileI (const juce::File& file, const juce::MemoryBlock& bytes)
 
 bool FileMan::SaveFileS (const juce::File& file, const juce::String& text)
 {
+    // The bytes the text holds, counted as stored (a count of the decoded characters' shortest
+    // form could be shorter).
     const auto utf8 = text.toRawUTF8();
-    return writeWholeFile (file, utf8, text.getNumBytesAsUTF8());
+    return writeWholeFile (file, utf8, std::strlen (utf8));
 }
 
 //==============================================================================

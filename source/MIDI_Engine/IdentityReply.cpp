@@ -1,5 +1,7 @@
 #include "IdentityReply.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -22,6 +24,9 @@ namespace
     };
 
     constexpr int zq8MemberCode = 3;
+    /** Bytes 5 to 9 of the ZQ8's reply: maker, family code (low, high), member code (low, high). */
+    constexpr juce::uint8 zq8Identity[] = { 0x07, 0x44, 0x00, 0x03, 0x00 };
+    constexpr size_t identityStart = 5;
     constexpr size_t shortestReply = 11;  // up to the member code's high byte, then F7
 }
 
@@ -43,6 +48,7 @@ std::optional<IdentityReply> IdentityReply::read (const juce::uint8* data, size_
                 reply.modelName = name;
     }
 
-    reply.isZQ8 = data[8] == zq8MemberCode;
+    reply.hasZQ8Member = data[8] == zq8MemberCode;
+    reply.isZQ8 = std::equal (std::begin (zq8Identity), std::end (zq8Identity), data + identityStart);
     return reply;
 }

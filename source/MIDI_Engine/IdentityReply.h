@@ -15,7 +15,11 @@ struct IdentityReply
     /** The model the family and member codes name, "Connected - Device Unknown" for a known family
         with an unknown member, or empty when no family rule matches (the name is then left as it was). */
     juce::String modelName;
-    /** The member code is the ZQ8's (3); the family is not looked at. */
+    /** The member code's low byte is the ZQ8's (3); a reply without it marks the instrument as
+        another model. The maker and family are not looked at. */
+    bool hasZQ8Member = false;
+    /** The whole identity is the ZQ8's: maker 07, family 44 00, member 03 00. Only such a reply
+        undoes an earlier reply of another model. */
     bool isZQ8 = false;
 
     /** Reads a reply (F0 included); nothing when the bytes are not one. */

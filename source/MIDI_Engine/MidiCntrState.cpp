@@ -50,7 +50,7 @@ void MidiCntrState::InitializeMe()
     {
         VQ5.Preload_Factory_Objects (type);
         if (VQ5.userFileRefused (type))
-            addFileReport (VQ5Class::userBankFile (type).getFileName() + " is not a bank of its type: factory bank used");
+            addFileReport (VQ5Class::userBankFile (type).getFileName() + " " + VQ5.userFileRefusal (type) + ": factory bank used");
     }
 
     VQ5.SetupBank->LoadFromRomToEdit (1, VQ5.SetupEdit.get());

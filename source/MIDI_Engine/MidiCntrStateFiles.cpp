@@ -9,7 +9,8 @@
 juce::String MidiCntrState::FileBytesToText (const char* data, size_t size)
 {
     // Every byte outside 1-127 of a file that is not clean UTF-8 becomes '?', so damaged bytes are
-    // never misread as text.
+    // never misread as text. Clean means shortest form too: an overlong sequence (C0 80 for a
+    // zero, E0 83 83) decodes to fewer bytes than it takes, and would throw lengths off later.
     if (data == nullptr || size == 0)
         return {};
 
@@ -18,7 +19,11 @@ juce::String MidiCntrState::FileBytesToText (const char* data, size_t size)
 
     if (! hasZero && size < (size_t) std::numeric_limits<int>::max()
         && juce::CharPointer_UTF8::isValidString (data, (int) size))
-        return juce::String::fromUTF8 (data, (int) size);
+    {
+        auto text = juce::String::fromUTF8 (data, (int) size);
+        if (text.getNumBytesAsUTF8() == size)
+            return text;
+    }
 
     std::string ascii (bytes);
     for (auto& c : ascii)
@@ -106,9 +111,9 @@ juce::String MidiCntrState::ArrayToString (const juce::StringArray& list)
 
 juce::StringArray MidiCntrState::StringToArray (const juce::String& text)
 {
-    // The markers are ASCII, so searching the UTF-8 bytes finds the same places as searching
-    // characters. Each marker search resumes where the last one ended: one pass over the text.
-    const std::string_view s (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    // The markers are ASCII, so searching the UTF-8 bytes as stored finds the same places as
+    // searching characters. Each marker search resumes where the last one ended: one pass over the text.
+    const std::string_view s (text.toRawUTF8());
     constexpr auto none = std::string_view::npos;
 
     juce::StringArray list;

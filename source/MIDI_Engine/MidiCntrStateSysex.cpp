@@ -42,8 +42,12 @@ bool MidiCntrState::DeviceInq (const juce::MemoryBlock& message)
     if (reply->modelName.isNotEmpty())
         setConnectedModelName (reply->modelName);
 
-    // A good reply clears the flag an earlier reply of another model set.
-    WrongInstrumentFlag = ! reply->isZQ8;
+    // Another member code marks the instrument as another model; only the ZQ8's whole identity
+    // undoes that, so another maker's device with the same member code cannot switch sends back on.
+    if (! reply->hasZQ8Member)
+        WrongInstrumentFlag = true;
+    else if (reply->isZQ8)
+        WrongInstrumentFlag = false;
 
     // The reply is followed by one run of channel 16's level row, with the level the table holds.
     Send_PARAM (rowSentAfterReply, Params.value (rowSentAfterReply), 0, 0.0);

@@ -5,7 +5,7 @@ void SysexReassembler::abandon()
     if (gathering || skipping)
         ++dropped;
     gathering = skipping = false;
-    buffer.reset();
+    buffer.clear();
 }
 
 void SysexReassembler::take (const juce::uint8* data, int size, const std::function<void (const juce::MemoryBlock&)>& complete)
@@ -21,7 +21,7 @@ void SysexReassembler::take (const juce::uint8* data, int size, const std::funct
         {
             abandon();
             gathering = true;
-            buffer.append (&b, 1);
+            buffer.push_back (b);
             continue;
         }
 
@@ -32,23 +32,23 @@ void SysexReassembler::take (const juce::uint8* data, int size, const std::funct
         {
             if (skipping)
                 continue;
-            if ((int) buffer.getSize() >= maxMessageSize - 1)
+            if ((int) buffer.size() >= maxMessageSize - 1)
             {
                 ++dropped;
                 gathering = false;
                 skipping = true;
-                buffer.reset();
+                buffer.clear();
                 continue;
             }
-            buffer.append (&b, 1);
+            buffer.push_back (b);
             continue;
         }
 
         if (b == 0xF7 && gathering)
         {
-            buffer.append (&b, 1);
-            const auto whole = std::move (buffer);
-            buffer = juce::MemoryBlock();
+            buffer.push_back (b);
+            const juce::MemoryBlock whole (buffer.data(), buffer.size());
+            buffer.clear();
             gathering = false;
             complete (whole);
             continue;
@@ -58,6 +58,6 @@ void SysexReassembler::take (const juce::uint8* data, int size, const std::funct
         if (gathering)
             ++dropped;
         gathering = skipping = false;
-        buffer.reset();
+        buffer.clear();
     }
 }

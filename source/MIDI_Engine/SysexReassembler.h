@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <vector>
 
 /** Gathers SysEx messages that arrive whole or in pieces, and hands on only whole ones.
 
@@ -29,7 +30,8 @@ public:
     int droppedCount () const noexcept { return dropped; }
 
 private:
-    juce::MemoryBlock buffer;
+    // Grows by doubling, so that gathering a long message byte by byte stays linear.
+    std::vector<juce::uint8> buffer;
     bool gathering = false;
     bool skipping = false; // a message too long to keep: its bytes are skipped up to its end
     int dropped = 0;

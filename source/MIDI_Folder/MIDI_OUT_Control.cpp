@@ -129,26 +129,22 @@ void MIDI_OUT_Control::Send_SYSEX (juce::MemoryBlock message)
     if (! active || message.isEmpty())
         return;
 
-    const auto size = (int) message.getSize();
-    const auto* data = static_cast<const juce::uint8*> (message.getData());
+    // Always one whole message, never pieces: the framework's output backends take a SysEx message
+    // of any length in one call (sizing their encoders or packet lists to it), and some drop a piece
+    // that does not end in F7. No platform needs it cut here.
+    const juce::MidiMessage whole (message.getData(), (int) message.getSize());
 
-    if (size <= sysexPieceSize)
+    if (message.getSize() <= (size_t) shortSysexLimit)
     {
         juce::MidiBuffer buffer;
-        buffer.addEvent (data, size, 0);
+        buffer.addEvent (whole, 0);
         SEND_MIDI (buffer);
         return;
     }
 
-    // The pieces must not be interleaved with buffered messages: those are dropped and the
-    // background thread is stopped until the last piece is out.
-    output->clearAllPendingMessages();
-    output->stopBackgroundThread();
-
-    for (int offset = 0; offset < size; offset += sysexPieceSize)
-        output->sendMessageNow (juce::MidiMessage (data + offset, juce::jmin (sysexPieceSize, size - offset)));
-
-    output->startBackgroundThread();
+    // A long message (an object chunk, a dump) goes out at once, after whatever is still queued:
+    // nothing sent before it is dropped or comes after it.
+    output->sendNowAfterPending (whole);
 }
 
 void MIDI_OUT_Control::SEND_QVT_SYSEX (juce::MemoryBlock& body)

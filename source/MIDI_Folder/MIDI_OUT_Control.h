@@ -17,7 +17,8 @@ public:
 /** The open MIDI output port: every message the program sends to the instrument passes here.
 
     Channel messages and short SysEx messages go through the port's background thread, at once or at
-    a buffer's time stamps; a SysEx message over 256 bytes bypasses it and goes out at once in pieces.
+    a buffer's time stamps; a SysEx message over 256 bytes goes out at once, after the messages still
+    queued. Every message reaches the device whole, in the order it was sent.
     Nothing is sent while no port is open. Sends may come from the message thread and from the MIDI
     input thread; opening and closing the port is guarded against both.
     A component only by descent: it is never shown.
@@ -25,8 +26,8 @@ public:
 class MIDI_OUT_Control : public juce::Component
 {
 public:
-    /** Longest SysEx message sent whole through the background thread, and the piece size above it. */
-    static constexpr int sysexPieceSize = 256;
+    /** Longest SysEx message sent through the background thread; a longer one goes out at once. */
+    static constexpr int shortSysexLimit = 256;
 
     MIDI_OUT_Control() = default;
     /** Closes the port. */
@@ -60,9 +61,9 @@ public:
     /** A MIDI program change; programs outside 0-127 send nothing. */
     void Send_PrCh (int channel, int program);
 
-    /** Sends one complete SysEx message (F0 to F7): up to 256 bytes through the background thread;
-        longer ones at once in pieces of 256 bytes, after dropping buffered messages not yet sent
-        and stopping the background thread, which starts again afterwards. */
+    /** Sends one complete SysEx message (F0 to F7) as one message: up to 256 bytes through the
+        background thread; a longer one at once, right after the buffered messages not yet sent
+        (none is dropped). */
     void Send_SYSEX (juce::MemoryBlock message);
     /** Sends F0 07 44 03, the device id, the body (message type first), F7. */
     void SEND_QVT_SYSEX (juce::MemoryBlock& body);

@@ -40,6 +40,21 @@ void MidiOutputPort::sendBlockOfMessages (const juce::MidiBuffer& buffer, double
     pendingChanged.notify_all();
 }
 
+void MidiOutputPort::sendNowAfterPending (const juce::MidiMessage& message)
+{
+    const std::lock_guard<std::mutex> sending (sendLock);
+
+    std::multimap<double, juce::MidiMessage> queued;
+    {
+        const std::lock_guard<std::mutex> guard (pendingLock);
+        queued.swap (pending);
+    }
+
+    for (const auto& [due, m] : queued)
+        destination (m);
+    destination (message);
+}
+
 void MidiOutputPort::clearAllPendingMessages()
 {
     const std::lock_guard<std::mutex> guard (pendingLock);
@@ -100,11 +115,19 @@ void MidiOutputPort::sendPendingUntilStopped()
             continue;
         }
 
-        const auto message = next->second;
-        pending.erase (next);
+        // The send lock is taken before the queue's, and the message only then taken from the
+        // queue, so that sendNowAfterPending never sends queued messages ahead of one taken here.
+        guard.unlock();
+        const std::lock_guard<std::mutex> sending (sendLock);
+        guard.lock();
+        if (! threadShouldRun || pending.empty() || pending.begin()->first > juce::Time::getMillisecondCounterHiRes())
+            continue;
+
+        const auto message = pending.begin()->second;
+        pending.erase (pending.begin());
 
         guard.unlock();
-        sendMessageNow (message);
+        destination (message);
         guard.lock();
     }
 }

@@ -43,6 +43,10 @@ public:
     void sendBlockOfMessages (const juce::MidiBuffer& buffer, double millisecondCounterToStartAt,
                               double samplesPerSecondForBuffer);
 
+    /** Sends every buffered message not yet sent at once, in their order (also those not yet due),
+        then the message, on the calling thread: nothing queued before it is dropped or comes after it. */
+    void sendNowAfterPending (const juce::MidiMessage& message);
+
     /** Drops every buffered message not yet sent. */
     void clearAllPendingMessages();
 

@@ -1,4 +1,5 @@
 #include "MidiPorts.h"
+#include "RealMidiOutputs.h"
 #include "VirtualMidi.h"
 #include "VirtualMidiOutput.h"
 
@@ -36,7 +37,7 @@ juce::Array<juce::MidiDeviceInfo> MidiPorts::getInputDevices()
 
 juce::Array<juce::MidiDeviceInfo> MidiPorts::getOutputDevices()
 {
-    auto devices = juce::MidiOutput::getAvailableDevices();
+    auto devices = RealMidiOutputs::getAvailableDevices();
     devices.addArray (VirtualMidi::getOutputDevices());
     return devices;
 }
@@ -90,13 +91,5 @@ std::unique_ptr<MidiOutputPort> MidiPorts::openOutputDevice (const juce::String&
         return std::make_unique<MidiOutputPort> (device->name, identifier,
                                                  [device] (const juce::MidiMessage& m) { device->send (m); });
 
-    if (auto device = juce::MidiOutput::openDevice (identifier))
-    {
-        auto* raw = device.get();
-        return std::make_unique<MidiOutputPort> (device->getName(), identifier,
-                                                 [raw] (const juce::MidiMessage& m) { raw->sendMessageNow (m); },
-                                                 std::move (device));
-    }
-
-    return nullptr;
+    return RealMidiOutputs::open (identifier);
 }

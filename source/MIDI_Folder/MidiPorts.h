@@ -5,8 +5,8 @@
 
 /** The program's one way to the MIDI ports: device lists and opening by 1-based port number.
 
-    Each list holds the framework's real devices first, then the virtual devices registered through
-    VirtualMidi. Port numbers are 1-based indexes into these lists; numbers below 1 or past the end
+    Each list holds the framework's real devices first (outputs as RealMidiOutputs lists them, where
+    a test may put a stand-in), then the virtual devices registered through VirtualMidi. Port numbers are 1-based indexes into these lists; numbers below 1 or past the end
     of a list open nothing.
 */
 class MidiPorts

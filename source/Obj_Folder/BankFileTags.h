@@ -18,6 +18,9 @@ struct BankFileTags
     static constexpr int markerLength = 10;
     /** Highest id that 4 digits can name. */
     static constexpr int highestTaggedId = 9999;
+    /** Room allowed for one object's payload when a bank file's size is judged: well above the
+        largest object of any type a bank file holds. */
+    static constexpr long long largestPayload = 65536;
 
     int objectType;
     /** The 5-character type tag, "Prog*". */
@@ -37,6 +40,9 @@ struct BankFileTags
     /** Tag bytes between one payload's end and the next payload's start. */
     int tagGap() const { return 2 * (tagLength + innerLength()); }
     int innerLength() const { return innerWord != nullptr ? markerLength : 0; }
+    /** The size of a bank file of this type with every id its tags can name holding the largest
+        payload: no bank file of the type can be larger. */
+    long long largestFileSize() const { return 2LL * markerLength + highestTaggedId * (tagGap() + largestPayload); }
 
     std::string head() const { return std::string (typeTag) + "Bank>"; }
     std::string tail() const { return "<" + std::string (typeTag) + "Bank"; }

@@ -367,8 +367,8 @@ juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
                 addRange (lastFactoryObjectId + 1, count - 1, every);
             break;
         case BLM_CATEGORY:
-            // Empty slots have no category: they are never listed under one.
-            addRange (0, count - 1, [&] (int id) { return ItemExists (id) && GetObjCat_M (id) == argument; });
+            // An empty slot reads category 0, so category 0 ("-----------") lists the empty slots.
+            addRange (0, count - 1, [&] (int id) { return GetObjCat_M (id) == argument; });
             break;
         case BLM_EXISTING:
             addRange (1, count - 1, existing);

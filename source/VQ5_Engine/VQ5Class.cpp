@@ -115,12 +115,19 @@ void VQ5Class::Preload_Factory_Objects (int type)
         return;
 
     Factory_Banks_ZQ8 factory;
-    auto image = wholeFile (userBankFile (type));
+    const auto file = userBankFile (type);
+    refusals.remove (type);
 
-    refusedTypes.removeFirstMatchingValue (type);
+    // A file larger than any bank of its type is not read at all.
+    juce::MemoryBlock image;
+    if (const auto* tags = BankFileTags::forType (type); tags != nullptr && file.getSize() > tags->largestFileSize())
+        refusals.set (type, "is larger than a bank of its type can be");
+    else
+        image = wholeFile (file);
+
     if (! image.isEmpty() && ! hasHeadOf (type, image))
     {
-        refusedTypes.add (type);
+        refusals.set (type, "is not a bank of its type");
         image.reset();
     }
 

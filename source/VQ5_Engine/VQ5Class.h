@@ -39,9 +39,9 @@ public:
     // Banks and their files
 
     /** Loads one bank from its user bank file or, when that is missing or empty, from the factory
-        bank. A user file that is not a bank file of the type (its head tag differs) is refused: the
-        factory bank is loaded instead and the type is remembered (userFileRefused). Types without a
-        bank file do nothing. */
+        bank. A user file that is not a bank file of the type (its head tag differs) or is larger than
+        any bank of the type can be is refused: the factory bank is loaded instead and the type is
+        remembered with the reason (userFileRefusal). Types without a bank file do nothing. */
     void Preload_Factory_Objects (int type);
 
     /** The whole content of a type's user bank file when it exists as a file; else an empty block. */
@@ -65,8 +65,11 @@ public:
     const DataMBHolderClass* getBank (int type) const;
     /** The user bank file of a type (an invalid file for a type without one). */
     static juce::File userBankFile (int type);
-    /** True when the type's user bank file was refused at load (not a bank of the type). */
-    bool userFileRefused (int type) const { return refusedTypes.contains (type); }
+    /** True when the type's user bank file was refused at load. */
+    bool userFileRefused (int type) const { return refusals.contains (type); }
+    /** Why the type's user bank file was refused ("is not a bank of its type", "is larger than a
+        bank of its type can be"), or an empty text when it was not. */
+    juce::String userFileRefusal (int type) const { return refusals[type]; }
 
     //==============================================================================================
     // Value texts (display id and value to the text shown)
@@ -177,7 +180,7 @@ public:
     std::unique_ptr<FIFO_Class> Fifo;                  ///< dump requests, object messages and the receive slot
 
 private:
-    juce::Array<int> refusedTypes;
+    juce::HashMap<int, juce::String> refusals;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VQ5Class)
 };

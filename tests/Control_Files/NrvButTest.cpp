@@ -1,7 +1,11 @@
 #include "NrvBut.h"
+#include "EmbeddedImages.h"
 #include "MouseGestures.h"
 #include "RenderSupport.h"
 #include "TestSupport.h"
+
+#include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -423,6 +427,67 @@ TEST (NrvBut, DrawsEveryStyleFromItsPictures)
     }
 
     testsupport::saveRender (sheet, "NrvBut_styles");
+
+    // Without a caption, the bar, key or box of each style is exactly its own picture, drawn where
+    // the style puts it; drawn with any other picture of the table the same place looks different.
+    struct PictureCase
+    {
+        int style, h;
+        bool lit;
+        const char* picture;
+        juce::Rectangle<int> drawn, source;  // an empty source means the whole picture
+    };
+    const PictureCase pictures[] = {
+        { 1, 20, false, "iledR0", { 2, 5, 15, 11 }, {} },
+        { 1, 20, true, "iledR1", { 2, 5, 15, 11 }, {} },
+        { 6, 30, false, "button_up_l", { 0, 10, 100, 20 }, {} },
+        { 7, 30, false, "button_up_l", { 0, 5, 100, 20 }, {} },
+        { 9, 30, false, "lumar_button_up_l_noShadow_i", { 0, 3, 100, 24 }, {} },
+        { 10, 30, false, "zq8_rub_0", { 0, 2, 80, 25 }, { 0, 0, 80, 25 } },
+        { 10, 30, true, "zq8_rub_1", { 0, 2, 80, 25 }, { 0, 0, 80, 25 } },
+    };
+
+    const auto drawnWith = [] (const PictureCase& c, const char* picture)
+    {
+        const auto* entry = EmbeddedImages::find ("NrvBut", picture);
+        const auto image = EmbeddedImages::decode (*entry);
+        const auto source = c.source.isEmpty() ? image.getBounds() : c.source;
+        juce::Image expected (juce::Image::ARGB, 100, c.h, true);
+        juce::Graphics eg (expected);
+        eg.drawImage (image, c.drawn.getX(), c.drawn.getY(), c.drawn.getWidth(), c.drawn.getHeight(), source.getX(),
+                      source.getY(), source.getWidth(), source.getHeight());
+        return expected;
+    };
+
+    // The largest difference of one channel between the two images inside the rectangle, left of the
+    // lamp and the bar's right end.
+    const auto largestDifference = [] (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+    {
+        int largest = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < juce::jmin (area.getRight(), 80); ++x)
+            {
+                const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+                for (const auto d : { p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(),
+                                      p.getBlue() - q.getBlue() })
+                    largest = juce::jmax (largest, std::abs (d));
+            }
+        return largest;
+    };
+
+    for (const auto& c : pictures)
+    {
+        SCOPED_TRACE (testing::Message() << "style " << c.style << (c.lit ? " lit" : ""));
+        NrvBut button ("", 1, c.style, false, 12.0f);
+        button.setPosition (0, 0, 100, c.h);
+        button.SetValue (c.lit);
+        const auto rendered = testsupport::renderComponent (button);
+
+        EXPECT_LE (largestDifference (rendered, drawnWith (c, c.picture), c.drawn), 2);
+        for (const auto& other : pictures)
+            if (std::strcmp (other.picture, c.picture) != 0)
+                EXPECT_GT (largestDifference (rendered, drawnWith (c, other.picture), c.drawn), 24) << other.picture;
+    }
 }
 
 TEST (NrvBut, BarsAndKeysSitWhereTheirStyleSays)

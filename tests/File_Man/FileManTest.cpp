@@ -218,6 +218,10 @@ TEST_F (FileManTest, WholeFileWritesReplaceTheFileExactly)
     ASSERT_TRUE (FileMan::SaveFileS (FileMan::SettingsFile(), juce::String::fromUTF8 ("^|Gr\xc3\xbc\xc3\x9f" "e|^")));
     EXPECT_EQ (fileBytes (FileMan::SettingsFile()), std::vector<int> ({ '^', '|', 'G', 'r', 0xC3, 0xBC, 0xC3, 0x9F, 'e', '|', '^' }));
 
+    // A text holding an overlong sequence is written as it is held, not cut to its decoded length.
+    ASSERT_TRUE (FileMan::SaveFileS (FileMan::SettingsFile(), juce::String::fromUTF8 ("^|\xe0\x83\x83|^^|\xc0\x80|^", 13)));
+    EXPECT_EQ (fileBytes (FileMan::SettingsFile()), std::vector<int> ({ '^', '|', 0xE0, 0x83, 0x83, '|', '^', '^', '|', 0xC0, 0x80, '|', '^' }));
+
     EXPECT_EQ (appFolder().findChildFiles (juce::File::findFilesAndDirectories, false, "*", juce::File::FollowSymlinks::no).size(), 2)
         << "no temporary file stays behind";
 }

@@ -76,6 +76,7 @@ TEST_F (EngineIdentification, RepliesNameTheModelByTheirFamilyAndMemberBytes)
 
     for (const auto& c : cases)
     {
+        engine->WrongInstrumentFlag = false;
         EXPECT_TRUE (engine->DeviceInq (replyWith (c.familyLow, c.familyHigh, c.memberLow, c.memberHigh))) << c.name;
         EXPECT_EQ (engine->getConnectedModelName(), c.name) << c.name;
         EXPECT_EQ (engine->WrongInstrumentFlag.load(), c.wrong) << c.name;
@@ -84,6 +85,27 @@ TEST_F (EngineIdentification, RepliesNameTheModelByTheirFamilyAndMemberBytes)
     // A reply matching no family leaves the text as it was.
     EXPECT_TRUE (engine->DeviceInq (replyWith (0x10, 0x00, 0x03, 0x00)));
     EXPECT_EQ (engine->getConnectedModelName(), "QUINTREL ZQ8");
+}
+
+TEST_F (EngineIdentification, OnlyTheWholeZQ8IdentityClearsTheFlag)
+{
+    struct Case { int maker, familyLow, familyHigh, memberLow, memberHigh; bool clears; };
+    const std::vector<Case> cases {
+        { 0x07, 0x44, 0x00, 0x03, 0x00, true },
+        { 0x41, 0x44, 0x00, 0x03, 0x00, false },  // another maker, same family and member codes
+        { 0x22, 0x10, 0x05, 0x03, 0x00, false },  // another maker's device whose member code ends in 3
+        { 0x07, 0x00, 0x40, 0x03, 0x40, false },  // the maker's VQ5 with member low 3
+        { 0x07, 0x44, 0x01, 0x03, 0x00, false },
+        { 0x07, 0x44, 0x00, 0x03, 0x01, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        engine->WrongInstrumentFlag = true;
+        EXPECT_TRUE (engine->DeviceInq (replyWith (c.familyLow, c.familyHigh, c.memberLow, c.memberHigh, c.maker)));
+        EXPECT_EQ (engine->WrongInstrumentFlag.load(), ! c.clears)
+            << std::hex << c.maker << " " << c.familyLow << " " << c.familyHigh << " " << c.memberLow << " " << c.memberHigh;
+    }
 }
 
 TEST_F (EngineIdentification, TheOwnRequestHeardBackThroughALoopIsNoReply)

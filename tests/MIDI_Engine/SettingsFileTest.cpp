@@ -2,6 +2,8 @@
 #include "MidiCntrState.h"
 #include "TestSupport.h"
 
+#include <cstring>
+
 namespace
 {
     juce::File settingsFile() { return FileMan::SettingsFile(); }
@@ -11,6 +13,10 @@ namespace
         settingsFile().getParentDirectory().createDirectory();
         ASSERT_TRUE (settingsFile().replaceWithText (text, false, false, nullptr));
     }
+
+    /** A text holding exactly these bytes (the framework keeps UTF-8 bytes as given when it is told
+        their count). */
+    juce::String held (const char* bytes) { return juce::String::fromUTF8 (bytes, (int) std::strlen (bytes)); }
 
     juce::String fileOf (std::initializer_list<const char*> values)
     {
@@ -46,11 +52,14 @@ TEST (SettingsText, StringToArrayFollowsTheMarkers)
         { "^|^|", { "" } },                    // the markers overlap: one empty string
         { "^|a|b|^", { "a|b" } },
         { "^|\xc3\xa9|^", { juce::String::fromUTF8 ("\xc3\xa9") } },
+        // Overlong sequences held as they are: the walk covers every byte that is held.
+        { "^|a\xe0\x83\x83|^^|b|^", { held ("a\xe0\x83\x83"), "b" } },
+        { "^|\xc0\x80|^^|b|^^|c|^", { held ("\xc0\x80"), "b", "c" } },
     };
 
     for (const auto& c : cases)
     {
-        const auto list = MidiCntrState::StringToArray (juce::String::fromUTF8 (c.text));
+        const auto list = MidiCntrState::StringToArray (held (c.text));
         EXPECT_EQ (std::vector<juce::String> (list.begin(), list.end()), c.expected) << c.text;
     }
 }
@@ -185,6 +194,34 @@ TEST_F (SettingsFile, DamagedBytesAreReadAsPlainText)
     EXPECT_EQ (engine.getSettingsSlot (2), "2?x");
     EXPECT_EQ (engine.getSettingsInt (2), 2);
     EXPECT_EQ (engine.getSettingsSlot (3), "3");
+}
+
+TEST_F (SettingsFile, OverlongSequencesLoseNoValueOnReadingOrWriting)
+{
+    struct Case { std::string raw; std::vector<juce::String> expected; };
+    const std::vector<Case> cases {
+        { "^|1.0.4|^^|2|^^|3\xe0\x83\x83|^^|4|^^|5|^", { "1.0.4", "2", "3???", "4", "5" } },
+        { "^|1.0.4|^^|\xc0\x80|^^|3|^^|4|^^|5|^", { "1.0.4", "??", "3", "4", "5" } },
+        { "^|^|\xe0\x83\x83|^|^^|6|^^|7|^", { "", "???", "", "6", "7" } },
+    };
+
+    for (const auto& c : cases)
+    {
+        settingsFile().getParentDirectory().createDirectory();
+        ASSERT_TRUE (settingsFile().replaceWithData (c.raw.data(), c.raw.size()));
+        {
+            MidiCntrState engine;
+            for (size_t slot = 0; slot < c.expected.size(); ++slot)
+                EXPECT_EQ (engine.getSettingsSlot ((int) slot), c.expected[slot]) << c.raw << " slot " << slot;
+        }
+
+        // The file written at quit holds all 82 strings, the values read first among them.
+        const auto written = MidiCntrState::StringToArray (settingsFile().loadFileAsString());
+        ASSERT_EQ (written.size(), SettingsSlot::NumHeld) << c.raw;
+        for (size_t slot = 0; slot < c.expected.size(); ++slot)
+            EXPECT_EQ (written[(int) slot], c.expected[slot]) << c.raw << " slot " << slot;
+        EXPECT_TRUE (settingsFile().loadFileAsString().endsWith ("^|0|^")) << c.raw;
+    }
 }
 
 TEST_F (SettingsFile, WritesKeepTheSettingsOfTheRunAndReportFailures)

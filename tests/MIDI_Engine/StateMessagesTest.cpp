@@ -138,7 +138,9 @@ TEST_F (StateMessages, WordsPostedFromAnotherThreadArriveWholeAndInOrder)
 
     juce::Array<StateMessage32> all32, words32;
     juce::Array<StateMessage64> all64, words64;
-    while (all64.size() < 1000)
+    // Words lost on the way would keep the loop waiting: it gives up after ten seconds.
+    const auto deadline = juce::Time::getMillisecondCounterHiRes() + 10000.0;
+    while (all64.size() < 1000 && juce::Time::getMillisecondCounterHiRes() < deadline)
     {
         engine->takePendingEvents (words32, words64);
         all32.addArray (words32);

@@ -1,7 +1,10 @@
+#include "BankFileTags.h"
 #include "Factory_Banks_ZQ8.h"
 #include "FileMan.h"
 #include "MidiCntrState.h"
 #include "TestSupport.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -135,6 +138,31 @@ TEST_F (UserBankFiles, AFileOfAnotherTypeIsRefusedKeptAsideAndReported)
         ASSERT_TRUE (file.loadFileAsData (written));
         EXPECT_TRUE (sameBytes (written, factoryImage (OBJ_PROGRAM))) << c.name;
     }
+}
+
+TEST_F (UserBankFiles, AFileLargerThanAnyBankOfItsTypeIsRefusedKeptAsideAndReported)
+{
+    // A bank head, then a hole up to one byte more than the largest program bank could be; the
+    // file is sparse, so nothing of that size is written or, if the size is judged first, read.
+    const auto file = VQ5Class::userBankFile (OBJ_PROGRAM);
+    writeUserFile (OBJ_PROGRAM, juce::MemoryBlock ("Prog*Bank>", 10));
+    const auto size = (std::uintmax_t) BankFileTags::forType (OBJ_PROGRAM)->largestFileSize() + 1;
+    std::filesystem::resize_file (file.getFullPathName().toStdString(), size);
+    {
+        MidiCntrState engine;
+        EXPECT_TRUE (engine.VQ5.userFileRefused (OBJ_PROGRAM));
+        EXPECT_TRUE (sameBytes (engine.VQ5.getBank (OBJ_PROGRAM)->GetImage(), factoryImage (OBJ_PROGRAM)));
+        EXPECT_EQ (engine.takeFileReports(),
+                   juce::StringArray ("ZQ8_ProgramData.dat is larger than a bank of its type can be: factory bank used"));
+    }
+
+    const auto aside = file.getSiblingFile ("ZQ8_ProgramData.dat.rejected");
+    EXPECT_EQ ((std::uintmax_t) aside.getSize(), size);
+    juce::FileInputStream head (aside);
+    EXPECT_EQ (head.readString().substring (0, 10), "Prog*Bank>");
+    juce::MemoryBlock written;
+    ASSERT_TRUE (file.loadFileAsData (written));
+    EXPECT_TRUE (sameBytes (written, factoryImage (OBJ_PROGRAM)));
 }
 
 TEST_F (UserBankFiles, ATruncatedUserFileIsReadAsFarAsItGoes)

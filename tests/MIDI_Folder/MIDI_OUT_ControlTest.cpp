@@ -2,6 +2,7 @@
 #include "MidiRecorder.h"
 #include "VirtualMidi.h"
 
+#include <algorithm>
 #include <atomic>
 
 using testsupport::bytes;
@@ -45,6 +46,20 @@ namespace
         std::unique_ptr<MidiRecorder> recorder;
         std::unique_ptr<MIDI_OUT_Control> out = std::make_unique<MIDI_OUT_Control>();
     };
+
+    /** One complete MIDI message: a status byte, then data bytes only, as many as the status asks
+        (a SysEx message from F0 to F7, whatever its length). */
+    bool isWholeMidiMessage (const Bytes& m)
+    {
+        if (m.empty() || m.front() < 0x80)
+            return false;
+        const auto data = [&] (size_t from, size_t to)
+        { return std::all_of (m.begin() + (std::ptrdiff_t) from, m.begin() + (std::ptrdiff_t) to, [] (int b) { return b >= 0 && b < 0x80; }); };
+
+        if (m.front() == 0xF0)
+            return m.size() >= 2 && m.back() == 0xF7 && data (1, m.size() - 1);
+        return (int) m.size() == juce::MidiMessage::getMessageLengthFromFirstByte ((juce::uint8) m.front()) && data (1, m.size());
+    }
 
     juce::MemoryBlock sysexOfSize (int size)
     {
@@ -131,60 +146,56 @@ TEST_F (MIDI_OUT_ControlTest, ChannelMessagesNeedChannelsOneToSixteen)
         EXPECT_EQ (sentBy (c.send), c.expected) << c.name;
 }
 
-TEST_F (MIDI_OUT_ControlTest, LongSysexGoesOutAtOnceInPiecesOf256)
+TEST_F (MIDI_OUT_ControlTest, SysexOfAnyLengthReachesARealOutputAsOneWholeMessage)
 {
-    out->Activate_Port (recorder->portNumber());
+    MidiRecorder real ("Real port", MidiRecorder::Kind::realDevice);
+    out->Activate_Port (real.portNumber());
+    ASSERT_EQ (out->getPortName(), "Real port");
 
-    struct Case
+    for (const auto size : { 6, 256, 257, 512, 513, 1200, 5000 })
     {
-        int size;
-        std::vector<int> pieces;
-        bool throughBackgroundThread;
-    };
-    const std::vector<Case> cases {
-        { 6, { 6 }, true },
-        { 256, { 256 }, true },
-        { 257, { 256, 1 }, false },
-        { 512, { 256, 256 }, false },
-        { 513, { 256, 256, 1 }, false },
-        { 600, { 256, 256, 88 }, false },
-    };
-
-    for (const auto& c : cases)
-    {
-        const auto message = sysexOfSize (c.size);
-        recorder->clear();
+        const auto message = sysexOfSize (size);
+        real.clear();
         out->Send_SYSEX (message);
-        ASSERT_TRUE (recorder->waitForCount (c.pieces.size())) << c.size;
+        ASSERT_TRUE (real.waitForCount (1)) << size;
+        testsupport::dispatchPending (5);
 
-        const auto received = recorder->messages();
-        ASSERT_EQ (received.size(), c.pieces.size()) << c.size;
-        for (size_t i = 0; i < received.size(); ++i)
-            EXPECT_EQ (received[i].getRawDataSize(), c.pieces[i]) << c.size << " piece " << i;
-        EXPECT_EQ (toVector (recorder->allBytes()), toVector (message)) << c.size;
-
-        const auto sender = recorder->senderThreads().front();
-        EXPECT_EQ (sender != std::this_thread::get_id(), c.throughBackgroundThread) << c.size;
-
-        // The background thread runs again afterwards.
-        EXPECT_EQ (sentBy ([&] { out->Send_NoteOn (1, 1, 1); }), (std::vector<Bytes> { { 0x90, 1, 1 } })) << c.size;
+        const auto received = real.messageBytes();
+        ASSERT_EQ (received.size(), 1u) << size;
+        EXPECT_EQ (received.front(), toVector (message)) << size;
+        EXPECT_TRUE (isWholeMidiMessage (received.front())) << size;
     }
+
+    // Virtual devices get the same whole messages.
+    out->Activate_Port (recorder->portNumber());
+    out->Send_SYSEX (sysexOfSize (1200));
+    ASSERT_TRUE (recorder->waitForCount (1));
+    testsupport::dispatchPending (5);
+    EXPECT_EQ (recorder->messageBytes(), (std::vector<Bytes> { toVector (sysexOfSize (1200)) }));
 }
 
-TEST_F (MIDI_OUT_ControlTest, LongSysexDropsBufferedMessagesNotYetSent)
+TEST_F (MIDI_OUT_ControlTest, MessagesQueuedBeforeALongSysexAreSentBeforeIt)
 {
-    out->Activate_Port (recorder->portNumber());
+    MidiRecorder real ("Real port", MidiRecorder::Kind::realDevice);
+    out->Activate_Port (real.portNumber());
 
     juce::MidiBuffer later;
     later.addEvent (juce::MidiMessage::controllerEvent (1, 7, 1), 0);
-    out->Send_BUFFER_AFTER (later, 150, 1000.0);
-    out->Send_SYSEX (sysexOfSize (300));
-    testsupport::dispatchPending (250);
+    const auto chunk = sysexOfSize (1200);
 
-    const auto received = recorder->messageBytes();
-    ASSERT_EQ (received.size(), 2u);
-    EXPECT_EQ (received[0].front(), 0xF0);
-    EXPECT_EQ (received[1].back(), 0xF7);
+    out->Send_CC (1, 99, 2);
+    out->Send_BUFFER_AFTER (later, 100, 1000.0);
+    out->Send_SYSEX (chunk);
+    out->Send_CC (1, 99, 3);
+    ASSERT_TRUE (real.waitForCount (4));
+    testsupport::dispatchPending (20);
+
+    const auto received = real.messageBytes();
+    ASSERT_EQ (received.size(), 4u);
+    EXPECT_EQ (received[0], (Bytes { 0xB0, 99, 2 }));
+    EXPECT_EQ (received[1], (Bytes { 0xB0, 7, 1 }));
+    EXPECT_EQ (received[2], toVector (chunk));
+    EXPECT_EQ (received[3], (Bytes { 0xB0, 99, 3 }));
 }
 
 TEST_F (MIDI_OUT_ControlTest, BuffersStartNowOrAfterTheDelay)
@@ -264,16 +275,9 @@ TEST_F (MIDI_OUT_ControlTest, SendingFromAnotherThreadWhileThePortIsReopenedIsSa
     stop = true;
     sender.join();
 
-    // Every piece sequence that reached a device is whole: the 300-byte messages are never cut
-    // between devices.
+    // Every message that reached a device is whole: the 300-byte messages are never cut between
+    // devices.
     for (auto* r : { recorder.get(), &other })
-    {
-        const auto received = r->messageBytes();
-        for (size_t i = 0; i < received.size(); ++i)
-            if (received[i].front() == 0xF0)
-            {
-                ASSERT_LT (i + 1, received.size());
-                EXPECT_EQ (received[i + 1].back(), 0xF7);
-            }
-    }
+        for (const auto& received : r->messageBytes())
+            EXPECT_TRUE (isWholeMidiMessage (received) && (received.size() == 3 || received.size() == 300));
 }

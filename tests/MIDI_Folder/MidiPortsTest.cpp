@@ -330,3 +330,22 @@ TEST_F (MidiPortsTest, RemovingOpenDevicesIsSafe)
     selfPort->sendMessageNow (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1));
     EXPECT_EQ (sent.load(), 2);
 }
+
+TEST_F (MidiPortsTest, TheRealOutputStandInTakesThePlaceOfTheFrameworksDevices)
+{
+    VirtualMidi::addOutput ("Virtual", nullptr);
+    auto recorder = std::make_unique<MidiRecorder> ("Stand-in", MidiRecorder::Kind::realDevice);
+    EXPECT_EQ (MidiPorts::getOutputNames(), juce::StringArray ({ "Stand-in", "Virtual" }));
+    EXPECT_EQ (recorder->portNumber(), 1);
+
+    auto port = MidiPorts::openOutput (1);
+    ASSERT_NE (port, nullptr);
+    EXPECT_EQ (port->getName(), "Stand-in");
+    port->sendMessageNow (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 1));
+    EXPECT_EQ (recorder->messageBytes(), (std::vector<std::vector<int>> { { 0x90, 60, 1 } }));
+
+    // Taken away: the framework's devices are listed again, and the port still open drops what it sends.
+    recorder.reset();
+    EXPECT_EQ (MidiPorts::getOutputNames(), with (realOutputs(), { "Virtual" }));
+    port->sendMessageNow (juce::MidiMessage::noteOn (1, 61, (juce::uint8) 1));
+}

@@ -1,6 +1,8 @@
 #include "BankImageFixture.h"
 #include "DataMBHolderClass.h"
 
+#include <algorithm>
+
 using bankfixture::payload;
 using testsupport::bytes;
 using testsupport::hex;
@@ -213,6 +215,10 @@ TEST (DataMBHolderClass, PopulateBanksListsByMode)
             ids.push_back (id);
         return ids;
     };
+    // Category 0 holds every slot without an object, id 0 included.
+    auto emptySlots = range (0, 1030);
+    for (int id : { 1, 5, 1024, 1026 })
+        emptySlots.erase (std::find (emptySlots.begin(), emptySlots.end(), id));
 
     struct Case { const char* name; int mode; int argument; std::vector<int> expected; };
     const std::vector<Case> cases {
@@ -223,7 +229,7 @@ TEST (DataMBHolderClass, PopulateBanksListsByMode)
         { "other bank argument", BLM_BANK, 2, {} },
         { "category 3", BLM_CATEGORY, 3, { 1, 1024, 1026 } },
         { "category 7", BLM_CATEGORY, 7, { 5 } },
-        { "category 0 lists no empty slots", BLM_CATEGORY, 0, {} },
+        { "category 0 lists the empty slots", BLM_CATEGORY, 0, emptySlots },
         { "existing", BLM_EXISTING, 0, { 1, 5, 1024, 1026 } },
         { "mode 3", 3, 0, {} },
         { "mode 5", 5, 0, {} },

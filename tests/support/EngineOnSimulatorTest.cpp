@@ -46,10 +46,11 @@ namespace testsupport
         return waitFor ([&] { return engine->AnsweredFlag.load() && masterRequests() > before; }, 3000);
     }
 
-    juce::MemoryBlock EngineOnSimulatorTest::replyWith (int familyLow, int familyHigh, int memberLow, int memberHigh)
+    juce::MemoryBlock EngineOnSimulatorTest::replyWith (int familyLow, int familyHigh, int memberLow, int memberHigh, int maker)
     {
-        const auto reply = InstrumentSimulator::identityReply (
-            { (juce::uint8) familyLow, (juce::uint8) familyHigh, (juce::uint8) memberLow, (juce::uint8) memberHigh });
+        const auto reply = InstrumentSimulator::identityReply ({ (juce::uint8) familyLow, (juce::uint8) familyHigh,
+                                                                 (juce::uint8) memberLow, (juce::uint8) memberHigh,
+                                                                 (juce::uint8) maker });
         juce::MemoryBlock block;
         for (auto b : reply)
             block.append (&b, 1);

@@ -20,7 +20,7 @@ namespace testsupport
             programs request that follows it has reached the simulator. */
         bool pollAndWaitForTheAnswer();
         /** The simulator's identity reply for these model bytes. */
-        static juce::MemoryBlock replyWith (int familyLow, int familyHigh, int memberLow, int memberHigh);
+        static juce::MemoryBlock replyWith (int familyLow, int familyHigh, int memberLow, int memberHigh, int maker = 0x07);
 
         std::unique_ptr<InstrumentSimulator> simulator;
         std::unique_ptr<MidiCntrState> engine;

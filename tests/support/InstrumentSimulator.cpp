@@ -183,8 +183,8 @@ namespace testsupport
 
     std::vector<int> InstrumentSimulator::identityReply (Identity i)
     {
-        // Device 0, general information, identity reply, manufacturer 07, model, software 1.0.9.
-        return { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, i.familyLow, i.familyHigh, i.memberLow, i.memberHigh,
+        // Device 0, general information, identity reply, manufacturer, model, software 1.0.9.
+        return { 0xF0, 0x7E, 0x00, 0x06, 0x02, i.maker, i.familyLow, i.familyHigh, i.memberLow, i.memberHigh,
                  0x01, 0x00, 0x09, 0x00, 0xF7 };
     }
 

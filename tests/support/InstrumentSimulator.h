@@ -39,6 +39,7 @@ namespace testsupport
         struct Identity
         {
             juce::uint8 familyLow = 0x44, familyHigh = 0x00, memberLow = 0x03, memberHigh = 0x00;
+            juce::uint8 maker = 0x07;
         };
 
         /** One parameter edit taken from a run of controllers 110-114, 118 and 119. */

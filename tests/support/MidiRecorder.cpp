@@ -1,5 +1,6 @@
 #include "MidiRecorder.h"
 #include "MidiPorts.h"
+#include "RealMidiOutputs.h"
 #include "VirtualMidi.h"
 
 namespace testsupport
@@ -10,19 +11,24 @@ namespace testsupport
         return std::vector<int> (data, data + message.getRawDataSize());
     }
 
-    MidiRecorder::MidiRecorder (const juce::String& name)
-        : handle (VirtualMidi::addOutput (name, [this] (const juce::MidiMessage& m) { record (m); }))
+    MidiRecorder::MidiRecorder (const juce::String& name, Kind kind)
+        : handle (kind == Kind::virtualDevice ? VirtualMidi::addOutput (name, [this] (const juce::MidiMessage& m) { record (m); }) : -1)
     {
+        if (kind == Kind::realDevice)
+            RealMidiOutputs::setStandIn (name, [this] (const juce::MidiMessage& m) { record (m); });
     }
 
     MidiRecorder::~MidiRecorder()
     {
-        VirtualMidi::remove (handle);
+        if (handle < 0)
+            RealMidiOutputs::setStandIn ({}, {});
+        else
+            VirtualMidi::remove (handle);
     }
 
     int MidiRecorder::portNumber() const
     {
-        return MidiPorts::getOutputPortNumber (VirtualMidi::identifierFor (handle));
+        return MidiPorts::getOutputPortNumber (handle < 0 ? RealMidiOutputs::standInIdentifier() : VirtualMidi::identifierFor (handle));
     }
 
     std::vector<juce::MidiMessage> MidiRecorder::messages() const

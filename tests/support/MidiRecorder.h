@@ -8,11 +8,15 @@
 
 namespace testsupport
 {
-    /** A virtual output device that records every message the program sends to it. */
+    /** An output device that records every message the program sends to it: a virtual device, or
+        the stand-in for the framework's real devices, which records exactly what a real output
+        would be handed. */
     class MidiRecorder
     {
     public:
-        explicit MidiRecorder (const juce::String& name = "Recorder");
+        enum class Kind { virtualDevice, realDevice };
+
+        explicit MidiRecorder (const juce::String& name = "Recorder", Kind kind = Kind::virtualDevice);
         ~MidiRecorder();
 
         /** The 1-based output port number under which the program opens it. */
@@ -32,6 +36,7 @@ namespace testsupport
 
         void clear();
 
+        /** The virtual device's handle; -1 for the real-device stand-in. */
         const int handle;
 
     private:

@@ -1,0 +1,34 @@
+#pragma once
+
+// Shared by the fuzz targets that need the framework and the program's files.
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdlib>
+#include <memory>
+
+/** The one object of type T for a whole fuzzing run, built on first use after HOME is pointed at a
+    temporary folder of the target's own (the program keeps its files in the application folder
+    there, never in the real one) and the framework is started. At exit the object is torn down
+    before the framework. */
+template <typename T>
+T& fuzzInstance (const char* folderName)
+{
+    static std::unique_ptr<juce::ScopedJuceInitialiser_GUI> framework;
+    static std::unique_ptr<T> instance;
+
+    if (instance == nullptr)
+    {
+        const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (folderName);
+        folder.createDirectory();
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+        framework = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+        instance = std::make_unique<T>();
+        std::atexit (
+            []
+            {
+                instance.reset();
+                framework.reset();
+            });
+    }
+    return *instance;
+}
