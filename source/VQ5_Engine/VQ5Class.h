@@ -65,6 +65,8 @@ public:
     const DataMBHolderClass* getBank (int type) const;
     /** The user bank file of a type (an invalid file for a type without one). */
     static juce::File userBankFile (int type);
+    /** The last id a type's bank indexes when it is loaded (0 for a type without a bank file). */
+    static int lastIdAtLoad (int type);
     /** True when the type's user bank file was refused at load (not a bank of the type). */
     bool userFileRefused (int type) const { return refusedTypes.contains (type); }
 
