@@ -1,55 +1,119 @@
-// Loading the largest factory bank image into a bank, beside a plain copy of the same bytes.
+// Loading factory bank images into banks, over the ids the engine indexes at start, beside a plain
+// copy of the same bytes: the largest bank alone and the eight banks of a start together.
 #include "DataMBHolderClass.h"
 #include "Factory_Banks_ZQ8.h"
+#include "MidiCntrState.h"
+#include "SideBySide.h"
+#include "VQ5Class.h"
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace
 {
-    struct LargestImage
+    struct BankImage
     {
-        juce::MemoryBlock bytes;
         int type;
-        int lastId;
+        const char* data;
+        size_t size;
     };
 
-    LargestImage largestFactoryImage()
+    const char* factoryData (int type, int& size)
     {
         using F = Factory_Banks_ZQ8;
-        const std::vector<LargestImage> images {
-            { juce::MemoryBlock (F::zq8_program_data_dat, (size_t) F::zq8_program_data_datSize), OBJ_PROGRAM, 2304 },
-            { juce::MemoryBlock (F::zq8_setup_data_dat, (size_t) F::zq8_setup_data_datSize), OBJ_SETUP, 2304 },
-            { juce::MemoryBlock (F::zq8_fx_chain_data_dat, (size_t) F::zq8_fx_chain_data_datSize), OBJ_FXCHAIN, 6912 },
-            { juce::MemoryBlock (F::zq8_keyMap_data_dat, (size_t) F::zq8_keyMap_data_datSize), OBJ_KEYMAP, 5120 },
-            { juce::MemoryBlock (F::zq8_song_data_dat, (size_t) F::zq8_song_data_datSize), OBJ_SONG, 2560 },
+        const struct
+        {
+            int type;
+            const char* const* data;
+            const int* size;
+        } table[] = {
+            {OBJ_PROGRAM, &F::zq8_program_data_dat, &F::zq8_program_data_datSize},
+            {OBJ_SETUP, &F::zq8_setup_data_dat, &F::zq8_setup_data_datSize},
+            {OBJ_FXCHAIN, &F::zq8_fx_chain_data_dat, &F::zq8_fx_chain_data_datSize},
+            {OBJ_KEYMAP, &F::zq8_keyMap_data_dat, &F::zq8_keyMap_data_datSize},
+            {OBJ_INTONATION, &F::zq8_pat_int_data_dat, &F::zq8_pat_int_data_datSize},
+            {OBJ_SHIFTPATTERN, &F::zq8_pat_shift_data_dat, &F::zq8_pat_shift_data_datSize},
+            {OBJ_VELPATTERN, &F::zq8_pat_vel_data_dat, &F::zq8_pat_vel_data_datSize},
+            {OBJ_ARP, &F::zq8_arp_data_dat, &F::zq8_arp_data_datSize},
         };
-        return *std::max_element (images.begin(), images.end(),
-                                  [] (const auto& a, const auto& b) { return a.bytes.getSize() < b.bytes.getSize(); });
+        for (const auto& row : table)
+            if (row.type == type)
+            {
+                size = *row.size;
+                return *row.data;
+            }
+        size = 0;
+        return nullptr;
     }
 
-    void PlainCopyOfLargestBank (benchmark::State& state)
+    /** The factory images of the banks the engine loads at start. */
+    std::vector<BankImage> startBanks()
     {
-        const auto image = largestFactoryImage();
-        for (auto _ : state)
+        std::vector<BankImage> banks;
+        for (const auto type : MidiCntrState::banksLoadedAtStart)
         {
-            juce::MemoryBlock copy (image.bytes.getData(), image.bytes.getSize());
-            benchmark::DoNotOptimize (copy.getData());
+            int size = 0;
+            const auto* data = factoryData (type, size);
+            banks.push_back ({type, data, (size_t)size});
         }
-        state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) image.bytes.getSize());
+        return banks;
+    }
+
+    std::vector<BankImage> largestBank()
+    {
+        const auto banks = startBanks();
+        return {*std::max_element (banks.begin(), banks.end(), [] (const auto& a, const auto& b) { return a.size < b.size; })};
+    }
+
+    /** Baseline: copy every image into a block of its own; measure: load every image into a bank.
+        Both keep what they made until the iteration's timing is over, so both touch the same amount
+        of fresh memory. */
+    void loadBeside (benchmark::State& state, const std::vector<BankImage>& banks)
+    {
+        std::vector<juce::MemoryBlock> blocks;
+        std::vector<std::unique_ptr<DataMBHolderClass>> loaded;
+        size_t bytes = 0;
+        for (const auto& bank : banks)
+            bytes += bank.size;
+
+        {
+            SideBySide timing (state);
+            for (auto _ : state)
+            {
+                timing.run (
+                    [&]
+                    {
+                        for (const auto& bank : banks)
+                            blocks.emplace_back (bank.data, bank.size);
+                    },
+                    [&]
+                    {
+                        for (const auto& bank : banks)
+                        {
+                            loaded.push_back (std::make_unique<DataMBHolderClass>());
+                            loaded.back()->Set_Data (bank.type, juce::MemoryBlock (bank.data, bank.size), 1,
+                                                     VQ5Class::lastIdAtLoad (bank.type), true);
+                        }
+                    });
+                benchmark::DoNotOptimize (loaded.back()->getObjectSize (1));
+                blocks.clear();
+                loaded.clear();
+            }
+        }
+        state.SetBytesProcessed ((int64_t)state.iterations() * (int64_t)bytes);
+        state.counters["bank_bytes"] = (double)bytes;
     }
 
     void LoadLargestBank (benchmark::State& state)
     {
-        const auto image = largestFactoryImage();
-        for (auto _ : state)
-        {
-            DataMBHolderClass bank;
-            bank.Set_Data (image.type, image.bytes, 1, image.lastId, true);
-            benchmark::DoNotOptimize (bank.getObjectSize (1));
-        }
-        state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) image.bytes.getSize());
+        loadBeside (state, largestBank());
     }
-}
+    void LoadAllBanks (benchmark::State& state)
+    {
+        loadBeside (state, startBanks());
+    }
+} // namespace
 
-BENCHMARK (PlainCopyOfLargestBank);
-BENCHMARK (LoadLargestBank);
+BENCHMARK (LoadLargestBank)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
+BENCHMARK (LoadAllBanks)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);

@@ -1,7 +1,12 @@
-// The engine's whole start (settings, the eight banks from user bank files, the parameter table and
-// the edit buffers) beside reading the same files' bytes, so the ratio is visible.
+// The engine's whole start (settings, the eight banks, the parameter table and the edit buffers),
+// measured beside a baseline in the same run:
+// - EngineStart: a start from user bank files beside reading the same files' bytes;
+// - EngineStartFactory: a start from the built-in factory banks beside a start from user files.
+// Every start and every read keeps what it made until its timing is over, so the baseline and the
+// measure touch the same amount of fresh memory.
 #include "FileMan.h"
 #include "MidiCntrState.h"
+#include "SideBySide.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,83 +14,121 @@
 
 namespace
 {
-    /** A HOME holding a settings file and the user bank files that a first start and quit leave. */
-    class BenchHome
+    void useHome (const juce::File& folder)
+    {
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    /** HOME folders for the starts, restored at the end. */
+    class BenchHomes
     {
     public:
-        BenchHome()
-        {
-            previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
-            folder = juce::File::createTempFile ("zq8benchhome");
-            folder.createDirectory();
-            setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+        BenchHomes() : previousHome (juce::SystemStats::getEnvironmentVariable ("HOME", {})) {}
 
+        ~BenchHomes()
+        {
+            setenv ("HOME", previousHome.toRawUTF8(), 1);
+            for (auto& folder : folders)
+                folder.deleteRecursively();
+        }
+
+        /** A fresh, empty HOME (made current). */
+        juce::File emptyHome()
+        {
+            folders.add (juce::File::createTempFile ("zq8benchhome"));
+            folders.getReference (folders.size() - 1).createDirectory();
+            useHome (folders.getLast());
+            return folders.getLast();
+        }
+
+        /** A HOME holding a settings file and every user bank file a start reads (made current). */
+        juce::File homeWithUserFiles()
+        {
+            auto folder = emptyHome();
             {
                 MidiCntrState firstStart;
                 // The arpeggiator presets are never written at quit; give them a user file too.
-                MidiCntrState::SaveFiles (firstStart.VQ5.getBank (OBJ_ARP) != nullptr
-                                              ? firstStart.VQ5.getBank (OBJ_ARP)->GetImage()
-                                              : juce::MemoryBlock(),
-                                          VQ5Class::userBankFile (OBJ_ARP));
+                MidiCntrState::SaveFiles (firstStart.VQ5.getBank (OBJ_ARP)->GetImage(), VQ5Class::userBankFile (OBJ_ARP));
             }
-
-            files.add (FileMan::SettingsFile());
-            for (auto type : MidiCntrState::banksLoadedAtStart)
-                files.add (VQ5Class::userBankFile (type));
+            return folder;
         }
-
-        ~BenchHome()
-        {
-            setenv ("HOME", previousHome.toRawUTF8(), 1);
-            folder.deleteRecursively();
-        }
-
-        juce::Array<juce::File> files;
 
     private:
-        juce::File folder;
         juce::String previousHome;
+        juce::Array<juce::File> folders;
     };
 
-    juce::int64 totalSize (const juce::Array<juce::File>& files)
+    juce::Array<juce::File> startFiles()
     {
-        juce::int64 total = 0;
-        for (const auto& file : files)
-            total += file.getSize();
-        return total;
-    }
-
-    void ReadStartFiles (benchmark::State& state)
-    {
-        juce::ScopedJuceInitialiser_GUI gui;
-        BenchHome home;
-        for (auto _ : state)
-            for (const auto& file : home.files)
-            {
-                juce::MemoryBlock bytes;
-                file.loadFileAsData (bytes);
-                benchmark::DoNotOptimize (bytes.getData());
-            }
-        state.SetBytesProcessed (state.iterations() * totalSize (home.files));
+        juce::Array<juce::File> files{FileMan::SettingsFile()};
+        for (auto type : MidiCntrState::banksLoadedAtStart)
+            files.add (VQ5Class::userBankFile (type));
+        return files;
     }
 
     void EngineStart (benchmark::State& state)
     {
         juce::ScopedJuceInitialiser_GUI gui;
-        BenchHome home;
+        BenchHomes homes;
+        homes.homeWithUserFiles();
+        const auto files = startFiles();
+        juce::int64 bytes = 0;
+        for (const auto& file : files)
+            bytes += file.getSize();
+
+        {
+            SideBySide timing (state);
+            std::vector<juce::MemoryBlock> read;
+            std::unique_ptr<MidiCntrState> engine;
+            for (auto _ : state)
+            {
+                timing.run (
+                    [&]
+                    {
+                        for (const auto& file : files)
+                            read.push_back (FileMan::readWholeFile (file));
+                    },
+                    [&] { engine = std::make_unique<MidiCntrState>(); });
+                benchmark::DoNotOptimize (read.back().getData());
+                read.clear();
+                engine.reset(); // quitting writes the files again; it is not part of the start
+            }
+        }
+        state.SetBytesProcessed (state.iterations() * bytes);
+    }
+
+    void EngineStartFactory (benchmark::State& state)
+    {
+        juce::ScopedJuceInitialiser_GUI gui;
+        BenchHomes homes;
+        const auto withFiles = homes.homeWithUserFiles();
+        const auto withoutFiles = homes.emptyHome();
+
+        SideBySide timing (state);
+        std::unique_ptr<MidiCntrState> fromFiles, fromFactory;
         for (auto _ : state)
         {
-            auto engine = std::make_unique<MidiCntrState>();
-            benchmark::DoNotOptimize (engine.get());
-
-            // Quitting writes the files again; it is not part of the start.
-            state.PauseTiming();
-            engine.reset();
-            state.ResumeTiming();
+            timing.run (
+                [&]
+                {
+                    useHome (withFiles);
+                    fromFiles = std::make_unique<MidiCntrState>();
+                },
+                [&]
+                {
+                    useHome (withoutFiles);
+                    fromFactory = std::make_unique<MidiCntrState>();
+                });
+            useHome (withFiles);
+            fromFiles.reset();
+            useHome (withoutFiles);
+            fromFactory.reset();
+            // Quitting wrote user bank files; the next factory start must not find them.
+            for (auto type : MidiCntrState::banksLoadedAtStart)
+                VQ5Class::userBankFile (type).deleteFile();
         }
-        state.SetBytesProcessed (state.iterations() * totalSize (home.files));
     }
-}
+} // namespace
 
-BENCHMARK (ReadStartFiles)->Unit (benchmark::kMillisecond);
-BENCHMARK (EngineStart)->Unit (benchmark::kMillisecond);
+BENCHMARK (EngineStart)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
+BENCHMARK (EngineStartFactory)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);

@@ -1,4 +1,5 @@
-// Packing and unpacking a 1 MB block beside a plain copy of the same bytes.
+// Packing and unpacking a 1 MB block, each beside a plain copy of the same bytes into a new block.
+#include "SideBySide.h"
 #include "nrvclass.h"
 
 #include <benchmark/benchmark.h>
@@ -10,40 +11,41 @@ namespace
         juce::MemoryBlock block (1 << 20);
         juce::Random random (1);
         for (size_t i = 0; i < block.getSize(); ++i)
-            block[i] = (char) random.nextInt (256);
+            block[i] = (char)random.nextInt (256);
         return block;
     }
 
-    void PlainCopy (benchmark::State& state)
+    /** Baseline: copy the input into a new block; measure: the codec's result. Both are kept until
+        the iteration's timing is over. */
+    template <typename Codec> void codecBeside (benchmark::State& state, juce::MemoryBlock input, Codec&& codec)
     {
-        const auto data = megabyte();
-        for (auto _ : state)
         {
-            juce::MemoryBlock copy (data.getData(), data.getSize());
-            benchmark::DoNotOptimize (copy.getData());
+            SideBySide timing (state);
+            juce::MemoryBlock copy, result;
+            for (auto _ : state)
+            {
+                timing.run ([&] { copy = juce::MemoryBlock (input.getData(), input.getSize()); },
+                            [&] { result = codec (input); });
+                benchmark::DoNotOptimize (copy.getData());
+                benchmark::DoNotOptimize (result.getData());
+                copy.reset();
+                result.reset();
+            }
         }
-        state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) data.getSize());
+        state.SetBytesProcessed ((int64_t)state.iterations() * (int64_t)input.getSize());
     }
 
     void Pack (benchmark::State& state)
     {
-        const auto data = megabyte();
-        nrvclass codec;
-        for (auto _ : state)
-            benchmark::DoNotOptimize (codec.DATA_PACK (data, true).getData());
-        state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) data.getSize());
+        codecBeside (state, megabyte(), [] (juce::MemoryBlock& data) { return nrvclass().DATA_PACK (data, true); });
     }
 
     void Unpack (benchmark::State& state)
     {
-        nrvclass codec;
-        auto packed = codec.DATA_PACK (megabyte(), true);
-        for (auto _ : state)
-            benchmark::DoNotOptimize (codec.DATA_UN_PACK (packed).getData());
-        state.SetBytesProcessed ((int64_t) state.iterations() * (int64_t) (1 << 20));
+        codecBeside (state, nrvclass().DATA_PACK (megabyte(), true),
+                     [] (juce::MemoryBlock& septets) { return nrvclass().DATA_UN_PACK (septets); });
     }
-}
+} // namespace
 
-BENCHMARK (PlainCopy);
-BENCHMARK (Pack);
-BENCHMARK (Unpack);
+BENCHMARK (Pack)->UseManualTime()->Unit (benchmark::kMicrosecond)->Repetitions (3);
+BENCHMARK (Unpack)->UseManualTime()->Unit (benchmark::kMicrosecond)->Repetitions (3);

@@ -1,6 +1,7 @@
 #include "FileMan.h"
 
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -162,6 +163,25 @@ int FileMan::findString (const juce::String& text, const juce::MemoryBlock& bloc
             return (int) p;
 
     return -1;
+}
+
+juce::MemoryBlock FileMan::readWholeFile (const juce::File& file)
+{
+    juce::FileInputStream in (file);
+    const auto size = in.openedOk() && file.existsAsFile() ? in.getTotalLength() : 0;
+    if (size <= 0 || (juce::uint64) size > std::numeric_limits<size_t>::max() / 2)
+        return {};
+
+    juce::MemoryBlock bytes ((size_t) size);
+    auto* destination = static_cast<char*> (bytes.getData());
+    for (juce::int64 done = 0; done < size;)
+    {
+        const auto chunk = (int) juce::jmin (size - done, (juce::int64) std::numeric_limits<int>::max());
+        if (in.read (destination + done, chunk) != chunk)
+            return {};
+        done += chunk;
+    }
+    return bytes;
 }
 
 bool FileMan::writeWholeFile (const juce::File& file, const void* data, size_t size)

@@ -99,6 +99,9 @@ public:
     static bool SaveFileI (const juce::File& file, const juce::MemoryBlock& bytes);
     /** The same for a text, as UTF-8 without a byte-order mark. */
     static bool SaveFileS (const juce::File& file, const juce::String& text);
+    /** A whole file's bytes, read in one go into a block of the file's size; empty when the file is
+        missing, is not a plain file or cannot be read whole. */
+    static juce::MemoryBlock readWholeFile (const juce::File& file);
 
     /** The file's text when it has at most 9 characters, "N" when longer, empty when missing. */
     juce::String OpenFileS (const juce::File& file);

@@ -55,8 +55,20 @@ struct BankFileTags
     static std::string digits (int id)
     {
         char text[8];
-        std::snprintf (text, sizeof (text), "%04d", id % 10000);
+        if (id < 0)
+            return std::snprintf (text, sizeof (text), "%04d", id % 10000) > 0 ? text : "";
+
+        writeDigits (id, text);
+        text[4] = 0;
         return text;
+    }
+
+    /** Writes the 4 digits of an id 0..9999 (larger ids modulo 10000) to out, without a terminator. */
+    static void writeDigits (int id, char* out)
+    {
+        auto value = (unsigned int) id % 10000u;
+        for (int i = 3; i >= 0; --i, value /= 10)
+            out[i] = (char) ('0' + value % 10);
     }
 
     /** The tags of a type, or nullptr for a type without a bank format. */

@@ -26,6 +26,9 @@ void DataMBHolderClass::Reset()
     startOffsets.clear();
     measuredEnds.clear();
     image.reset();
+    borrowedBytes = nullptr;
+    borrowedSize = 0;
+    ++editCount;
     tagIndex.clear();
     tagIndexValid = false;
     searchEnd = 0;
@@ -33,30 +36,69 @@ void DataMBHolderClass::Reset()
     count = 0;
 }
 
-void DataMBHolderClass::Set_Data (int type, const juce::MemoryBlock& newImage, int first, int last, bool reset)
+void DataMBHolderClass::Set_Data (int type, juce::MemoryBlock newImage, int first, int last, bool reset)
 {
     if (reset)
-    {
-        Reset();
-        count = juce::jlimit (0, BankFileTags::highestTaggedId, last) + 1;
-        startOffsets.insertMultiple (0, 0, count + 1);
-        measuredEnds.insertMultiple (0, 0, count + 1);
-    }
+        resetTable (last);
 
+    if (! chooseType (type))
+        return;
+
+    const auto previousSize = (int) imageSize();
+    if (previousSize == 0)
+    {
+        image.reset();
+        borrowedBytes = nullptr;
+        borrowedSize = 0;
+        image.swapWith (newImage);
+    }
+    else
+    {
+        makeImageOwned();
+        image.append (newImage.getData(), newImage.getSize());
+    }
+    indexFrom (previousSize, first);
+}
+
+void DataMBHolderClass::loadInPlace (int type, const void* data, size_t size, int last)
+{
+    resetTable (last);
+    if (! chooseType (type))
+        return;
+
+    borrowedBytes = static_cast<const juce::uint8*> (data);
+    borrowedSize = data != nullptr ? size : 0;
+    indexFrom (0, 1);
+}
+
+void DataMBHolderClass::resetTable (int last)
+{
+    Reset();
+    count = juce::jlimit (0, BankFileTags::highestTaggedId, last) + 1;
+    startOffsets.insertMultiple (0, 0, count + 1);
+    measuredEnds.insertMultiple (0, 0, count + 1);
+}
+
+bool DataMBHolderClass::chooseType (int type)
+{
     objectType = type;
     tags = type == OBJ_FXPRESET ? nullptr : BankFileTags::forType (type);
     if (tags == nullptr)
-        return;
+        return false;
 
     headerSkip = tags->headerSkip();
     tagGap = tags->tagGap();
     mainCategoryOffset = tags->mainCategoryOffset;
     subCategoryOffset = tags->subCategoryOffset;
     searchTag = blockOf (tags->startTag (0));
+    return true;
+}
 
-    searchPosition = (int) image.getSize();
-    image.append (newImage.getData(), newImage.getSize());
-    searchEnd = (int) image.getSize();
+void DataMBHolderClass::indexFrom (int position, int first)
+{
+    ++editCount;
+    searchPosition = position;
+    searchEnd = (int) imageSize();
     tagIndexValid = false;
 
     const int firstId = juce::jmax (0, first);
@@ -64,6 +106,22 @@ void DataMBHolderClass::Set_Data (int type, const juce::MemoryBlock& newImage, i
         GET_DATA_FROM_MB (id);
 
     measureObjectsBeforeHoles (firstId);
+}
+
+void DataMBHolderClass::makeImageOwned() const
+{
+    if (borrowedBytes == nullptr)
+        return;
+
+    image = juce::MemoryBlock (borrowedBytes, borrowedSize);
+    borrowedBytes = nullptr;
+    borrowedSize = 0;
+}
+
+const juce::MemoryBlock& DataMBHolderClass::GetImage() const
+{
+    makeImageOwned();
+    return image;
 }
 
 juce::MemoryBlock DataMBHolderClass::PREPARE_HEADnFOOT (const juce::String& tag) const
@@ -86,8 +144,7 @@ int DataMBHolderClass::GET_DATA_FROM_MB (int id)
     if (tags == nullptr || id > BankFileTags::highestTaggedId)
         return 0;
 
-    const auto digits = BankFileTags::digits (id);
-    std::memcpy ((char*) searchTag.getData() + tagLength - 4, digits.data(), 4);
+    BankFileTags::writeDigits (id, static_cast<char*> (searchTag.getData()) + tagLength - 4);
 
     // One pass over the image finds every start tag of the type; a search is then a look-up of the
     // first tag of this id at or after the search position.
@@ -95,10 +152,19 @@ int DataMBHolderClass::GET_DATA_FROM_MB (int id)
         buildTagIndex();
 
     // A start tag counts only with room behind it for the rest of the object's header.
-    const auto limit = juce::jmin (searchEnd, (int) image.getSize()) - headerSkip;
-    auto found = std::lower_bound (tagIndex.begin(), tagIndex.end(), std::make_pair (id, searchPosition));
+    const auto limit = juce::jmin (searchEnd, (int) imageSize()) - headerSkip;
+    // Ids are mostly asked in ascending order: the entry after the last one found is tried first.
+    const auto key = std::make_pair (id, searchPosition);
+    auto found = tagIndex.begin() + (std::ptrdiff_t) juce::jmin (nextIndexEntry, tagIndex.size());
+    const bool followsLast = (found == tagIndex.end() || ! (*found < key)) && (found == tagIndex.begin() || *(found - 1) < key);
+    if (! followsLast)
+        found = std::lower_bound (tagIndex.begin(), tagIndex.end(), key);
+    nextIndexEntry = (size_t) (found - tagIndex.begin());
+
     if (found == tagIndex.end() || found->first != id || found->second > limit)
         return 0;
+
+    ++nextIndexEntry;
 
     jassert (Compare_Head (found->second));
     startOffsets.set (id, found->second + headerSkip);
@@ -108,7 +174,7 @@ int DataMBHolderClass::GET_DATA_FROM_MB (int id)
 
 bool DataMBHolderClass::Compare_Head (int position) const
 {
-    return position >= 0 && (juce::int64) position + tagLength <= (juce::int64) image.getSize()
+    return position >= 0 && (juce::int64) position + tagLength <= (juce::int64) imageSize()
            && searchTag.getSize() == (size_t) tagLength
            && std::memcmp (bytes() + position, searchTag.getData(), (size_t) tagLength) == 0;
 }
@@ -120,8 +186,10 @@ void DataMBHolderClass::buildTagIndex()
     if (tags == nullptr)
         return;
 
+    tagIndex.reserve ((size_t) count + 1);
+
     const auto prefix = tags->startTag (0).substr (0, (size_t) tagLength - 4);
-    const auto size = (juce::int64) image.getSize();
+    const auto size = (juce::int64) imageSize();
     const auto* data = bytes();
 
     for (juce::int64 p = 0; p + tagLength <= size;)
@@ -148,7 +216,10 @@ void DataMBHolderClass::buildTagIndex()
         ++p;
     }
 
-    std::sort (tagIndex.begin(), tagIndex.end());
+    // A sound image holds its tags in id order already.
+    if (! std::is_sorted (tagIndex.begin(), tagIndex.end()))
+        std::sort (tagIndex.begin(), tagIndex.end());
+    nextIndexEntry = 0;
 }
 
 void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
@@ -167,7 +238,7 @@ void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
         if (start == 0 || followingStart != 0)
             continue;
 
-        const int bound = nextStart != 0 ? nextStart - headerSkip : (int) image.getSize();
+        const int bound = nextStart != 0 ? nextStart - headerSkip : (int) imageSize();
         const auto endTag = tags->endTag (id);
         const auto innerEnd = tags->innerEnd();
         for (int p = start + (int) innerEnd.size(); p + tagLength <= bound; ++p)
@@ -183,7 +254,7 @@ void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
 
 bool DataMBHolderClass::matchesAt (const std::string& text, juce::int64 position) const noexcept
 {
-    return position >= 0 && position + (juce::int64) text.size() <= (juce::int64) image.getSize()
+    return position >= 0 && position + (juce::int64) text.size() <= (juce::int64) imageSize()
            && std::memcmp (bytes() + position, text.data(), text.size()) == 0;
 }
 
@@ -226,7 +297,7 @@ bool DataMBHolderClass::holdsField (int id, int offset, int width, int minimumDi
 
     const auto start = (juce::int64) startOf (id);
     const auto end = (juce::int64) offset + width;
-    return end <= getObjectSize (id) && start + end <= (juce::int64) image.getSize();
+    return end <= getObjectSize (id) && start + end <= (juce::int64) imageSize();
 }
 
 juce::MemoryBlock DataMBHolderClass::GetItem (int id) const
@@ -441,9 +512,11 @@ void DataMBHolderClass::RemoveItem (int id)
         return;
 
     const int start = startOf (id);
+    makeImageOwned();
     image.removeSection ((size_t) start, (size_t) size);
     shiftPositionsAfter (start + size - 1, -size);
     tagIndexValid = false;
+    ++editCount;
 }
 
 bool DataMBHolderClass::SetItemWithName (int id, const juce::MemoryBlock& data, const juce::MemoryBlock& name)
@@ -465,17 +538,19 @@ bool DataMBHolderClass::SetItemX (int id, const juce::MemoryBlock& payload)
     // A slot whose tags overlap, or whose payload would run past the image, is not rewritten.
     const int size = getObjectSize (id);
     const bool endKnown = startOf (id + 1) != 0;
-    if (start > (int) image.getSize() || (endKnown && distance (id) < tagGap) || (size > 0 && ! holdsField (id, 0, size, 0)))
+    if (start > (int) imageSize() || (endKnown && distance (id) < tagGap) || (size > 0 && ! holdsField (id, 0, size, 0)))
         return false;
 
     // An object whose end is unknown (no next start tag and no end tag of its own) keeps the bytes
     // behind it; the new payload goes in front of them and is measured by its own length.
     RemoveItem (id);
+    makeImageOwned();
     image.insert (payload.getData(), payload.getSize(), (size_t) start);
     shiftPositionsAfter (start, (int) payload.getSize());
     if (! endKnown)
         measuredEnds.set (id, start + (int) payload.getSize());
     tagIndexValid = false;
+    ++editCount;
     return true;
 }
 
@@ -531,14 +606,14 @@ bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
             }
             else
             {
-                const int size = (int) image.getSize();
+                const int size = (int) imageSize();
                 const int tailSize = BankFileTags::markerLength;
                 position = matchesAt (tags->tail(), size - tailSize) ? size - tailSize : size;
             }
         }
     }
 
-    if (position < 0 || position > (int) image.getSize())
+    if (position < 0 || position > (int) imageSize())
         return false;
 
     juce::MemoryBlock slot = blockOf (tags->startTag (id) + tags->innerStart());
@@ -546,30 +621,39 @@ bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
     const auto closing = tags->innerEnd() + tags->endTag (id);
     slot.append (closing.data(), closing.size());
 
+    makeImageOwned();
     image.insert (slot.getData(), slot.getSize(), (size_t) position);
     shiftPositionsAfter (position, (int) slot.getSize());
     startOffsets.set (id, position + headerSkip);
     if (startOf (id + 1) == 0)
         measuredEnds.set (id, position + headerSkip + (int) payload.getSize());
     tagIndexValid = false;
+    ++editCount;
     return true;
 }
 
 void DataMBHolderClass::ReplaceSector (int id, int position, int count, const juce::MemoryBlock& block)
 {
-    if (position < 0 || count < 0 || (juce::int64) position + count > (juce::int64) image.getSize())
+    if (position < 0 || count < 0 || (juce::int64) position + count > (juce::int64) imageSize())
         return;
+
+    makeImageOwned();
 
     image.removeSection ((size_t) position, (size_t) count);
     image.insert (block.getData(), block.getSize(), (size_t) position);
     shiftPositionsAfter (position + count - 1, (int) block.getSize() - count);
     tagIndexValid = false;
+    ++editCount;
 }
 
 void DataMBHolderClass::SetInt8 (int id, int offset, int value)
 {
-    if (holdsField (id, offset, 1, 19))
-        image[(size_t) (startOf (id) + offset)] = (char) (value & 0xff);
+    if (! holdsField (id, offset, 1, 19))
+        return;
+
+    makeImageOwned();
+    image[(size_t) (startOf (id) + offset)] = (char) (value & 0xff);
+    ++editCount;
 }
 
 void DataMBHolderClass::SetInt16 (int id, int offset, int value)
@@ -578,8 +662,10 @@ void DataMBHolderClass::SetInt16 (int id, int offset, int value)
         return;
 
     const auto v = (juce::uint16) value;
+    makeImageOwned();
     image[(size_t) (startOf (id) + offset)] = (char) (v >> 8);
     image[(size_t) (startOf (id) + offset + 1)] = (char) (v & 0xff);
+    ++editCount;
 }
 
 void DataMBHolderClass::SetObjCat_M (int id, int value) { SetInt8 (id, mainCategoryOffset, value); }
@@ -588,8 +674,12 @@ void DataMBHolderClass::SetObjCat_S (int id, int value) { SetInt8 (id, subCatego
 
 void DataMBHolderClass::SetChunk (int id, int offset, const juce::MemoryBlock& block)
 {
-    if (holdsField (id, offset, (int) block.getSize(), 19))
-        image.copyFrom (block.getData(), startOf (id) + offset, block.getSize());
+    if (! holdsField (id, offset, (int) block.getSize(), 19))
+        return;
+
+    makeImageOwned();
+    image.copyFrom (block.getData(), startOf (id) + offset, block.getSize());
+    ++editCount;
 }
 
 void DataMBHolderClass::SetObjName (int, const juce::String&) {}

@@ -35,7 +35,10 @@ public:
     /** Appends an image of the given type and indexes ids first..last (and last + 1, to measure
         the last object). With reset, the bank is emptied first and its id table sized for last.
         A type without a bank format (FX presets, unknown numbers) loads nothing. */
-    void Set_Data (int type, const juce::MemoryBlock& image, int first, int last, bool reset);
+    void Set_Data (int type, juce::MemoryBlock image, int first, int last, bool reset);
+    /** Like Set_Data with first id 1 and reset, but reads the image where it lies instead of copying
+        it: for built-in images that outlive the bank. The first edit (or GetImage) copies it. */
+    void loadInPlace (int type, const void* data, size_t size, int last);
     /** Empties the image and the id table. */
     void Reset();
     /** The bytes of a tag text, one byte per character. */
@@ -126,8 +129,15 @@ public:
     void SetObjName (int id, const juce::String& name);
 
     //==============================================================================
-    /** The whole image, as it is written to the user's bank file. */
-    const juce::MemoryBlock& GetImage() const noexcept { return image; }
+    /** The whole image, as it is written to the user's bank file. An image read in place is
+        copied into the bank first. */
+    const juce::MemoryBlock& GetImage() const;
+    /** The image's bytes and size, without copying an image read in place. */
+    const void* getImageData() const noexcept { return bytes(); }
+    size_t getImageSize() const noexcept { return imageSize(); }
+    /** Counts loads and edits: a holder of values derived from the image compares it to know
+        whether they are stale. */
+    juce::uint32 getEditCount() const noexcept { return editCount; }
     /** The ObjTypeId of the last loaded image (0 before any load). */
     int getObjectType() const noexcept { return objectType; }
     /** The last indexed id + 1: the bound of all id lists. */
@@ -140,7 +150,18 @@ private:
     /** True when a field of width bytes at offset lies inside the payload of an object whose
         slot spans more than minimumDistance bytes. */
     bool holdsField (int id, int offset, int width, int minimumDistance) const noexcept;
-    const juce::uint8* bytes() const noexcept { return static_cast<const juce::uint8*> (image.getData()); }
+    const juce::uint8* bytes() const noexcept
+    {
+        return borrowedBytes != nullptr ? borrowedBytes : static_cast<const juce::uint8*> (image.getData());
+    }
+    size_t imageSize() const noexcept { return borrowedBytes != nullptr ? borrowedSize : image.getSize(); }
+    /** Copies an image read in place into the bank's own block (before any write). */
+    void makeImageOwned() const;
+    void resetTable (int last);
+    /** Sets the type's tags and constants; false for a type without a bank format. */
+    bool chooseType (int type);
+    /** Indexes ids first..count in the image from a position on. */
+    void indexFrom (int position, int first);
     bool matchesAt (const std::string& text, juce::int64 position) const noexcept;
     void buildTagIndex();
     void measureObjectsBeforeHoles (int firstId);
@@ -148,7 +169,12 @@ private:
     void shiftPositionsAfter (int after, int delta);
     bool insertSlot (int id, const juce::MemoryBlock& payload);
 
-    juce::MemoryBlock image;
+    /** The bank's own image; empty while the image is read in place (borrowedBytes). Mutable so
+        that GetImage can copy an image read in place. */
+    mutable juce::MemoryBlock image;
+    mutable const juce::uint8* borrowedBytes = nullptr;
+    mutable size_t borrowedSize = 0;
+    juce::uint32 editCount = 0;
     int objectType = 0;
     const BankFileTags* tags = nullptr;
     /** Payload start of every id 0..count; 0 = no start tag found. */
@@ -159,6 +185,8 @@ private:
     /** (id, image position) of every start tag of the type, sorted; rebuilt after edits. */
     std::vector<std::pair<int, int>> tagIndex;
     bool tagIndexValid = false;
+    /** Where the next look-up in the tag index is tried first. */
+    size_t nextIndexEntry = 0;
     int searchEnd = 0;
     juce::MemoryBlock searchTag;
     int tagLength = BankFileTags::tagLength;

@@ -63,10 +63,10 @@ void FeelAndLook::loadBoxPieces()
 void FeelAndLook::drawPanelFrame (juce::Graphics& g, int w, int h)
 {
     const int cw = mvpanel_tl.getWidth();
-    ImagePieces::draw (g, mvpanel_t, 0, 0, w, 7, 0, 0, 50, 7);
-    ImagePieces::draw (g, mvpanel_b, 0, h - 7, w, 7, 0, 0, 50, 7);
-    ImagePieces::draw (g, mvpanel_l, 0, 0, 7, h, 0, 0, 7, 50);
-    ImagePieces::draw (g, mvpanel_r, w - 7, 0, 7, h, 0, 0, 7, 50);
+    scaledPieces.draw (g, mvpanel_t, 0, 0, w, 7, 0, 0, 50, 7);
+    scaledPieces.draw (g, mvpanel_b, 0, h - 7, w, 7, 0, 0, 50, 7);
+    scaledPieces.draw (g, mvpanel_l, 0, 0, 7, h, 0, 0, 7, 50);
+    scaledPieces.draw (g, mvpanel_r, w - 7, 0, 7, h, 0, 0, 7, 50);
     g.drawImageAt (mvpanel_tl, 0, 0);
     g.drawImageAt (mvpanel_tr_, w - cw, 0);
     g.drawImageAt (mvpanel_bl, 0, h - cw);
@@ -80,7 +80,7 @@ void FeelAndLook::drawBrushedStrips (juce::Graphics& g, int w, int h)
 
     if (h < stripRows + 10)
     {
-        ImagePieces::draw (g, topPortion_noGloss, 5, 5, dw, h - 10, 0, 0, sw, h - 10);
+        scaledPieces.draw (g, topPortion_noGloss, 5, 5, dw, h - 10, 0, 0, sw, h - 10);
         return;
     }
 
@@ -89,10 +89,10 @@ void FeelAndLook::drawBrushedStrips (juce::Graphics& g, int w, int h)
     {
         if (y > h - (stripRows + 10))
         {
-            ImagePieces::draw (g, topPortion_noGloss, 5, y, dw, h - 5 - y, 0, 0, sw, h - 5 - y);
+            scaledPieces.draw (g, topPortion_noGloss, 5, y, dw, h - 5 - y, 0, 0, sw, h - 5 - y);
             return;
         }
-        ImagePieces::draw (g, topPortion_noGloss, 5, y, dw, stripRows, 0, 0, sw, stripRows);
+        scaledPieces.draw (g, topPortion_noGloss, 5, y, dw, stripRows, 0, 0, sw, stripRows);
     }
 }
 
@@ -102,7 +102,13 @@ void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, c
     if (w <= 0 || h <= 0)
         return;
 
-    juce::Image panel (juce::Image::RGB, w, h, true);
+    // The panel picture is kept for the next panel of the same size: a fresh one would touch
+    // megabytes of new memory on every paint.
+    if (panel.getWidth() != w || panel.getHeight() != h)
+        panel = juce::Image (juce::Image::RGB, w, h, true);
+    else
+        panel.clear (panel.getBounds());
+
     {
         juce::Graphics pg (panel);
         paintPanel (pg);
@@ -118,7 +124,7 @@ void FeelAndLook::MakeRackPanelCNTallum (juce::Graphics& g, int x, int y, int w,
         g.setColour (juce::Colours::black);
         drawBrushedStrips (pg, w, h);
         pg.setColour (juce::Colour (gloss));
-        ImagePieces::draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
+        scaledPieces.draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
     });
 }
 
@@ -136,8 +142,11 @@ void FeelAndLook::MakeLCDFrame (juce::Graphics& g, int x, int y, int w, int h, i
     if (w <= 0 || h <= 0)
         return;
 
-    juce::Image plate (juce::Image::RGB, w, h, true);
-    plate.clear (plate.getBounds(), juce::Colour (0xff000000));
+    if (plate.getWidth() != w || plate.getHeight() != h)
+    {
+        plate = juce::Image (juce::Image::RGB, w, h, true);
+        plate.clear (plate.getBounds(), juce::Colour (0xff000000));
+    }
     g.drawImageAt (plate, x - (w - innerW) / 2, y - (h - innerH) / 2);
 }
 
@@ -153,6 +162,7 @@ void FeelAndLook::MakeRamka (juce::Graphics& g, int x, int y, int w, int h)
     ImagePieces::draw (g, gridFrame_br, X + W - 6, Y + H - 6, 10, 10, 0, 0, 10, 10);
     ImagePieces::draw (g, gridFrame_bl, X - 4, Y + H - 6, 10, 10, 0, 0, 10, 10);
 
+    // The thin edges are drawn straight onto the caller's context: stretching them costs little.
     ImagePieces::draw (g, gridFrame_l, X - 4, Y + 6, 4, H - 12, 0, 0, 4, 425);
     ImagePieces::draw (g, gridFrame_r, X + W, Y + 6, 4, H - 12, 0, 0, 4, 425);
 
@@ -169,7 +179,7 @@ void FeelAndLook::MakeRackPanelCNT (juce::Graphics& g, int x, int y, int w, int 
         pg.setColour (juce::Colour (0xff161616));
         pg.fillRect (5, 5, w - 10, h - 10);
         pg.setColour (juce::Colours::black);
-        ImagePieces::draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
+        scaledPieces.draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
     });
 }
 
@@ -179,7 +189,7 @@ void FeelAndLook::MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h, 
     g.setColour (juce::Colours::black);
     composePanel (g, x, y, w, h, [&] (juce::Graphics& pg) {
         pg.setColour (juce::Colours::black);
-        ImagePieces::draw (pg, background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+        scaledPieces.draw (pg, background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
         drawPanelFrame (pg, w, h);
     });
 }

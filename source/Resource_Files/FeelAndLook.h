@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmbeddedImages.h"
+#include "ScaledImageCache.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -78,6 +79,12 @@ private:
     void drawPanelFrame (juce::Graphics& g, int w, int h);
     /** The brushed strips that cover a rack panel from 5 pixels inside its top to 5 above its bottom. */
     void drawBrushedStrips (juce::Graphics& g, int w, int h);
+
+    /** Stretched pieces (gloss, strips, edges, background) at the sizes last painted. */
+    ScaledImageCache scaledPieces { 3 * 1024 * 768 };
+    /** The panel picture of the last rack or selector panel, and the last display plate, kept for
+        the next one of the same size. */
+    juce::Image panel, plate;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FeelAndLook)
 };

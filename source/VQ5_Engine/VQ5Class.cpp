@@ -85,15 +85,15 @@ juce::File VQ5Class::userBankFile (int type)
     return spec != nullptr ? spec->file() : juce::File();
 }
 
+int VQ5Class::lastIdAtLoad (int type)
+{
+    const auto* spec = specFor (type);
+    return spec != nullptr ? spec->lastId : 0;
+}
+
 namespace
 {
-    juce::MemoryBlock wholeFile (const juce::File& file)
-    {
-        juce::MemoryBlock bytes;
-        if (file.existsAsFile() && ! file.loadFileAsData (bytes))
-            bytes.reset();
-        return bytes;
-    }
+    juce::MemoryBlock wholeFile (const juce::File& file) { return FileMan::readWholeFile (file); }
 }
 
 juce::MemoryBlock VQ5Class::Load_DataFileProgram() { return wholeFile (userBankFile (OBJ_PROGRAM)); }
@@ -131,10 +131,11 @@ void VQ5Class::Preload_Factory_Objects (int type)
         image.reset();
     }
 
+    // The factory image is built in and never changes: the bank reads it in place.
     if (image.isEmpty())
-        image.append (*spec->factoryData, (size_t) *spec->factorySize);
-
-    bank->Set_Data (type, image, 1, spec->lastId, true);
+        bank->loadInPlace (type, *spec->factoryData, (size_t) *spec->factorySize, spec->lastId);
+    else
+        bank->Set_Data (type, std::move (image), 1, spec->lastId, true);
 }
 
 DataMBHolderClass* VQ5Class::getBank (int type)

@@ -7,12 +7,16 @@
     The packed form is one bit stream, least significant bit first, cut into septets: 7 bytes
     become 8 septets, and a tail of m bytes becomes m + 1 septets. Stateless: make a local
     instance and call it.
+
+    Seven bytes are moved as one 64-bit word. Where the processor has bit deposit and extract
+    instructions the codec uses them (chosen once at run time); otherwise, and on other
+    processors, a portable path of shifts and masks gives the same bytes.
 */
 class nrvclass
 {
 public:
     /** Packs bytes into septets, with a final F7 when addEndByte is set. */
-    juce::MemoryBlock DATA_PACK (juce::MemoryBlock data, bool addEndByte);
+    juce::MemoryBlock DATA_PACK (const juce::MemoryBlock& data, bool addEndByte);
     /** Unpacks septets (a final F7 is not data); a single left-over septet gives nothing. */
     juce::MemoryBlock DATA_UN_PACK (juce::MemoryBlock& septets);
     /** A copy of the block without its first n bytes. */
@@ -20,10 +24,29 @@ public:
     /** The bytes from index n to the end. */
     juce::Array<juce::uint8> memToUint8 (int n, juce::MemoryBlock& block);
 
+    /** How the codec moves the bits of a group. */
+    enum class Method
+    {
+        portable,
+        bitDeposit
+    };
+    /** True when this processor has the bit deposit and extract instructions. */
+    static bool hasBitDeposit() noexcept;
+    /** The method the codec uses on this processor. */
+    static Method fastestMethod() noexcept;
+
     /** Packs size bytes, appending the septets to out. */
     static void packInto (const juce::uint8* data, size_t size, juce::MemoryBlock& out);
     /** Unpacks count septets (without any F7), appending the bytes to out; septets are masked to 7 bits. */
     static void unpackInto (const juce::uint8* septets, size_t count, juce::MemoryBlock& out);
+    /** The same with a chosen method (bitDeposit only where hasBitDeposit()). */
+    static void packInto (const juce::uint8* data, size_t size, juce::MemoryBlock& out, Method method);
+    static void unpackInto (const juce::uint8* septets, size_t count, juce::MemoryBlock& out, Method method);
     /** How many septets size bytes pack into. */
     static size_t packedSize (size_t size) noexcept;
+
+private:
+    /** Packs into dest, which has room for at least the packed size (more room lets the last
+        groups be written as whole words). */
+    static void packTo (const juce::uint8* data, size_t size, juce::uint8* dest, size_t room, Method method);
 };

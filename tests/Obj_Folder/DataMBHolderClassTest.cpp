@@ -2,6 +2,7 @@
 #include "DataMBHolderClass.h"
 
 #include <algorithm>
+#include <functional>
 
 using bankfixture::payload;
 using testsupport::bytes;
@@ -419,4 +420,52 @@ TEST (DataMBHolderClass, StoringBesideAnObjectWithoutEndIsRefused)
     EXPECT_EQ (hex (bank.GetImage()), hex (image));
     EXPECT_FALSE (bank.ItemExists (1));
     EXPECT_TRUE (bank.ItemExists (3));
+}
+
+TEST (DataMBHolderClass, ReadsABuiltInImageInPlaceAndCopiesItOnTheFirstWrite)
+{
+    const auto image = bankfixture::image (OBJ_PROGRAM, 7, programObjects());
+    const auto original = toVector (image);
+
+    struct Writer { const char* name; std::function<void (DataMBHolderClass&)> write; };
+    const std::vector<Writer> writers {
+        { "SetItemWithName", [] (DataMBHolderClass& b) { b.SetItemWithName (5, payload (5, "New", 80), {}); } },
+        { "RemoveItem", [] (DataMBHolderClass& b) { b.RemoveItem (1); } },
+        { "SetInt8", [] (DataMBHolderClass& b) { b.SetInt8 (6, 30, 9); } },
+        { "SetInt16", [] (DataMBHolderClass& b) { b.SetInt16 (6, 40, 0x1234); } },
+        { "SetChunk", [] (DataMBHolderClass& b) { b.SetChunk (1, 2, bytes ({ 1, 2, 3 })); } },
+        { "ReplaceSector", [] (DataMBHolderClass& b) { b.ReplaceSector (1, 40, 3, bytes ({ 7 })); } },
+    };
+
+    for (const auto& w : writers)
+    {
+        DataMBHolderClass inPlace;
+        inPlace.loadInPlace (OBJ_PROGRAM, image.getData(), image.getSize(), 7);
+        auto copied = loaded (OBJ_PROGRAM, image, 7);
+
+        // Reads see the built-in bytes themselves, and the same objects as a loaded copy.
+        EXPECT_EQ (inPlace.getImageData(), image.getData()) << w.name;
+        for (int id = 0; id <= 8; ++id)
+        {
+            EXPECT_EQ (inPlace.getObjectSize (id), copied.getObjectSize (id)) << w.name << id;
+            EXPECT_EQ (inPlace.GetObjName (id), copied.GetObjName (id)) << w.name << id;
+            EXPECT_EQ (toVector (inPlace.GetItem (id)), toVector (copied.GetItem (id))) << w.name << id;
+        }
+
+        const auto editsBefore = inPlace.getEditCount();
+        w.write (inPlace);
+        w.write (copied);
+        EXPECT_NE (inPlace.getEditCount(), editsBefore) << w.name;
+        EXPECT_NE (inPlace.getImageData(), image.getData()) << w.name;
+        EXPECT_EQ (hex (inPlace.GetImage()), hex (copied.GetImage())) << w.name;
+        EXPECT_NE (toVector (inPlace.GetImage()), original) << w.name;
+        EXPECT_EQ (toVector (image), original) << w.name << ": the built-in bytes changed";
+    }
+
+    // Unchanged, the bank's image is the built-in one, byte for byte.
+    DataMBHolderClass untouched;
+    untouched.loadInPlace (OBJ_PROGRAM, image.getData(), image.getSize(), 7);
+    EXPECT_EQ (toVector (untouched.GetImage()), original);
+    untouched.loadInPlace (OBJ_FXPRESET, image.getData(), image.getSize(), 7);
+    EXPECT_EQ (untouched.getImageSize(), 0u);
 }

@@ -114,6 +114,88 @@ TEST (nrvclass, TrimmingTheHead)
     EXPECT_TRUE (codec.memToUint8 (-3, block).size() == 5);
 }
 
+namespace
+{
+    /** The layout written out a bit at a time: bit j of the data is bit j mod 7 of septet j / 7. */
+    std::vector<int> referencePack (const juce::MemoryBlock& data)
+    {
+        const auto bits = data.getSize() * 8;
+        std::vector<int> septets ((bits + 6) / 7, 0);
+        for (size_t j = 0; j < bits; ++j)
+            if (((juce::uint8) data[j / 8] >> (j % 8)) & 1)
+                septets[j / 7] |= 1 << (j % 7);
+        return septets;
+    }
+
+    /** Septets (their low 7 bits) back to bytes, a bit at a time; a partial last byte is dropped. */
+    std::vector<int> referenceUnpack (const juce::MemoryBlock& septets)
+    {
+        const auto bits = septets.getSize() * 7;
+        std::vector<int> data (bits / 8, 0);
+        for (size_t j = 0; j < data.size() * 8; ++j)
+            if (((juce::uint8) septets[j / 7] >> (j % 7)) & 1)
+                data[j / 8] |= 1 << (j % 8);
+        return data;
+    }
+
+    std::vector<nrvclass::Method> methodsOfThisProcessor()
+    {
+        std::vector<nrvclass::Method> methods { nrvclass::Method::portable };
+        if (nrvclass::hasBitDeposit())
+            methods.push_back (nrvclass::Method::bitDeposit);
+        return methods;
+    }
+
+    std::vector<int> packWith (nrvclass::Method method, const juce::MemoryBlock& data)
+    {
+        juce::MemoryBlock out;
+        nrvclass::packInto (static_cast<const juce::uint8*> (data.getData()), data.getSize(), out, method);
+        return toVector (out);
+    }
+
+    std::vector<int> unpackWith (nrvclass::Method method, const juce::MemoryBlock& septets)
+    {
+        juce::MemoryBlock out;
+        nrvclass::unpackInto (static_cast<const juce::uint8*> (septets.getData()), septets.getSize(), out, method);
+        return toVector (out);
+    }
+}
+
+TEST (nrvclass, EveryMethodGivesTheReferenceBytesForEveryLengthUpTo1000)
+{
+    // Lengths 0-1000 cross every group edge; the data is random, so every bit position is exercised.
+    for (const auto method : methodsOfThisProcessor())
+        for (int size = 0; size <= 1000; ++size)
+        {
+            const auto data = sequence (size, size + 17);
+            ASSERT_EQ (packWith (method, data), referencePack (data)) << "method " << (int) method << ", " << size << " bytes";
+
+            // Septets as a damaged stream might bring them: high bits set, which are not data.
+            const auto septets = sequence (size, size + 4242);
+            ASSERT_EQ (unpackWith (method, septets), referenceUnpack (septets)) << "method " << (int) method << ", " << size << " septets";
+        }
+}
+
+TEST (nrvclass, EveryMethodGivesTheReferenceBytesForLargeRandomBlocks)
+{
+    juce::Random random (99);
+    for (int round = 0; round < 20; ++round)
+    {
+        const auto size = 1000 + random.nextInt (70000);
+        const auto data = sequence (size, round);
+        const auto packed = nrvclass().DATA_PACK (data, true);
+        const juce::MemoryBlock septets (packed.getData(), packed.getSize() - 1); // without the F7
+
+        for (const auto method : methodsOfThisProcessor())
+        {
+            EXPECT_EQ (packWith (method, data), referencePack (data)) << size;
+            EXPECT_EQ (unpackWith (method, septets), toVector (data)) << size;
+        }
+        auto withEnd = packed;
+        EXPECT_EQ (toVector (nrvclass().DATA_UN_PACK (withEnd)), toVector (data)) << size;
+    }
+}
+
 TEST (SYXcoder, DecodesWholeGroupsFromAStartIndex)
 {
     nrvclass codec;

@@ -295,15 +295,12 @@ void ObjFXChainClass::Sort_FX_boxes()
         }
     }
 
-    sortedImage = Holder.GetImage();
+    sortedEditCount = Holder.getEditCount();
 }
 
 juce::Array<int> ObjFXChainClass::Get_FXBoxType (const juce::String& categoryName)
 {
-    const auto& image = Holder.GetImage();
-    const bool stale = image.getSize() != sortedImage.getSize()
-                       || (image.getSize() > 0 && std::memcmp (image.getData(), sortedImage.getData(), image.getSize()) != 0);
-    if (! Sorted || stale)
+    if (! Sorted || sortedEditCount != Holder.getEditCount())
         Sort_FX_boxes();
 
     for (int category = 1; category <= categoryCount; ++category)

@@ -153,8 +153,8 @@ private:
     int infoItemPosition (int id, int n) const;
     void setWalkEntry (juce::Array<int>& list, int index, int value);
 
-    /** A fingerprint of the bank the category lists were built from. */
-    juce::MemoryBlock sortedImage;
+    /** The bank's edit count when the category lists were built. */
+    juce::uint32 sortedEditCount = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjFXChainClass)
 };
