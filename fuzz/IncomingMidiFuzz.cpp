@@ -2,9 +2,7 @@
 // of SysEx messages, real-time bytes and partial-SysEx notifications, during a transfer or not. The
 // reassembly never hands on more than its bound, only whole messages reach the decoder, and the
 // pending lists and the receive slot stay bounded.
-#include "MidiCntrState.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "FuzzEngine.h"
 
 #include <cstdlib>
 
@@ -16,29 +14,7 @@ namespace
             std::abort();
     }
 
-    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> framework;
-    std::unique_ptr<MidiCntrState> instance;
-
-    MidiCntrState& engine ()
-    {
-        if (instance == nullptr)
-        {
-            // The engine reads and writes its files in the application folder: keep them in a
-            // folder of the fuzzer's own. It is torn down at exit before the framework.
-            const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zq8-incoming-midi-fuzz");
-            folder.createDirectory();
-            setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-            framework = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
-            instance = std::make_unique<MidiCntrState>();
-            std::atexit (
-                []
-                {
-                    instance.reset();
-                    framework.reset();
-                });
-        }
-        return *instance;
-    }
+    MidiCntrState& engine() { return fuzzengine::engine ("zq8-incoming-midi-fuzz"); }
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
