@@ -126,6 +126,95 @@ public:
     static juce::String SEP_DrumPadMode (int) { return {}; }
 
     //==============================================================================
+    // Texts of FX algorithm parameters (ParDesFX.cpp)
+
+    /** Text of an FX parameter value by its display format code and unit code: the format's rule for
+        the unit; the plain number for a format outside 0-126 or without rules; an empty text for a
+        unit the format has no rule for or a value past a list. */
+    static juce::String Let_FX_nValxLAB (int format, int unit, int value);
+    /** The number rounded to as many decimals as the pattern has digits after its point ("0.00": two). */
+    static juce::String FORMAT (float number, const juce::String& pattern);
+    /** The note name of MIDI note v (60 gives "C4"). */
+    static juce::String KEYLIST (int value);
+
+    /** Linear scales: the value times a factor, with a unit. */
+    static juce::String FXF_DB (int value);
+    static juce::String FXF_PerCent (int value);
+    static juce::String FXF_WetDry (int value);
+    static juce::String FXF_Scale1X (int value);
+    static juce::String FXF_CT01_1 (int value);
+    static juce::String FXF_D500ms (int value);
+    static juce::String FXF_D5000mS (int value);
+    static juce::String FXF_ScaleBy5X (int value);
+    static juce::String FXF_RoomSize4m (int value);
+    static juce::String FXF_RoomSize16m (int value);
+    static juce::String FXF_D20mS (int value);
+    static juce::String FXF_CompRatioM (int value);
+    static juce::String FXF_25mS (int value);
+    static juce::String FXF_Phase360 (int value);
+    static juce::String FXF_180deg (int value);
+    static juce::String FXF_Phase360A (int value);
+    static juce::String FXF_510Hz (int value);
+    static juce::String FXF_Scaleby2X (int value);
+    static juce::String FXF_1020ct (int value);
+    static juce::String FXF_Scale01X (int value);
+
+    /** Piecewise scales: times, depths, rates, ratios and frequencies in ranges of the value. A value
+        outside every range gives an empty text. */
+    static juce::String FXF_D230mS (int value);
+    static juce::String FXF_LFODepth (int value);
+    static juce::String FXF_D230dbs (int value);
+    static juce::String FXF_D100s (int value);
+    static juce::String FXF_CT100100 (int value);
+    static juce::String FXF_D100AS (int value);
+    static juce::String FXF_DphB (int value);
+    static juce::String FXF_L10Hz (int value);
+    static juce::String FXF_10x (int value);
+    static juce::String FXF_2150sec (int value);
+    static juce::String FXF_12x (int value);
+    static juce::String FXF_D720mS (int value);
+    static juce::String FXF_300db (int value);
+    static juce::String FXF_1000 (int value);
+    static juce::String FXF_D720AmS (int value);
+    static juce::String FXF_D300DBS (int value);
+    static juce::String FXF_D22msd (int value);
+    static juce::String FXF_34x (int value);
+    static juce::String FXF_D620ms (int value);
+    static juce::String FXF_D620Ams (int value);
+    static juce::String FXF_CompRatio (int value);
+    static juce::String FXF_R30inf (int value);
+    static juce::String FXF_CT5 (int value);
+    static juce::String FXF_CmpSCMidW (int value);
+    /** Scales of the magnitude with one "-" in front for a negative value ("-" alone past the scale). */
+    static juce::String FXF_S200mS (int value);
+    static juce::String FXF_R60S (int value);
+    /** Frequency tables: 0-294 Hz in steps; note frequencies up to 25088 Hz; cents up to 5400. */
+    static juce::String FXF_294Hz (int value);
+    static juce::String FXF_25088HZ (int value);
+    static juce::String FXF_5400ct (int value);
+    /** Beat lengths: in 24ths of a beat ("1 12/24 bts") and in twelfths ("4 1/12"). */
+    static juce::String FXF_DlyTime (int value);
+    static juce::String FXF_DphA (int value);
+
+    /** Named values; a value past a list gives an empty text. */
+    static juce::String FXF_OffOn (int value);
+    static juce::String FXF_BMP (int value);
+    static juce::String FXF_VibChor (int value);
+    static juce::String FXF_DlySel (int value);
+    static juce::String FXF_LFOShape (int value);
+    static juce::String FXF_LFOCfg (int value);
+    static juce::String FXF_LFOMode (int value);
+    static juce::String FXF_CabPst (int value);
+    static juce::String FXF_FiltType (int value);
+    static juce::String FXF_GateSC (int value);
+    static juce::String FXF_RevEnv (int value);
+    /** Room types: a group word and a number ("Hall 3"), or "Delay". */
+    static juce::String FXF_BoothLarge (int value);
+    static juce::String FXF_RoomDelay (int value);
+    static juce::String FXF_RoomDelay2 (int value);
+    static juce::String FXF_BoothGate (int value);
+
+    //==============================================================================
     /** Note name with sharps and octave n div 12 - 1 (60 gives "C4"); below 0 the same rule
         counted downwards (-1 gives "B-2"). */
     static juce::String KeyListCol (int note);

@@ -1,0 +1,6 @@
+#include "VQ5_Engine.h"
+
+VQ5_Engine::~VQ5_Engine()
+{
+    deleteAllChildren();
+}
