@@ -1,11 +1,13 @@
 #include "HelloWorldWindow.h"
+#include "MainComp.h"
 
 HelloWorldWindow::HelloWorldWindow()
     : juce::DocumentWindow (applicationName, juce::Colour (backgroundColour), 0, true)
 {
-    auto content = std::make_unique<juce::Component>();
-    content->setSize (1024, 768);
-    setContentOwned (content.release(), true);
+    processor = std::make_unique<EditrixAudioProcessor>();
+    auto* view = new MainComp (processor.get());
+    setContentOwned (view, true);
+    view->window = this;
 
     setTitleBarHeight (0);
     setResizable (true, false);
@@ -16,6 +18,7 @@ HelloWorldWindow::HelloWorldWindow()
 HelloWorldWindow::~HelloWorldWindow()
 {
     clearContentComponent();
+    processor.reset();
 }
 
 void HelloWorldWindow::closeButtonPressed() {}

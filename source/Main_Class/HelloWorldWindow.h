@@ -1,9 +1,12 @@
 #pragma once
 
+#include "EditrixAudioProcessor.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The main window: a document window without title bar or buttons that shows the main view.
-    Its own close button does nothing; the program quits from its top bar or on the system's request. */
+/** The main window: a document window without title bar or buttons that owns the processor and
+    shows the main view. Its own close button does nothing; the program quits from its top bar or on
+    the system's request. At the end the view goes first, then the processor (which writes its files). */
 class HelloWorldWindow : public juce::DocumentWindow
 {
 public:
@@ -14,6 +17,8 @@ public:
     ~HelloWorldWindow() override;
 
     void closeButtonPressed() override;
+
+    std::unique_ptr<EditrixAudioProcessor> processor;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (HelloWorldWindow)

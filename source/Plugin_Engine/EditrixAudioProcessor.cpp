@@ -2,6 +2,7 @@
 
 #include "ArrangementBankChunk.h"
 #include "ArrangementChunk.h"
+#include "EditrixAudioProcessorEditor.h"
 #include "FileMan.h"
 
 namespace
@@ -457,6 +458,11 @@ void EditrixAudioProcessor::processNextMidiEvent_fromHost (const juce::MidiMessa
         engine.MidiProgram[index] = (juce::uint8) message.getProgramChangeNumber();
         engine.Internal_ProgramChange (channel, message.getProgramChangeNumber());
     }
+}
+
+juce::AudioProcessorEditor* EditrixAudioProcessor::createEditor()
+{
+    return new EditrixAudioProcessorEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

@@ -63,8 +63,9 @@ public:
     bool producesMidi() const override { return true; }
     bool silenceInProducesSilenceOut() const override { return false; }
     double getTailLengthSeconds() const override { return 0.0; }
-    bool hasEditor() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return true; }
+    /** A new plug-in editor around the main view. */
+    juce::AudioProcessorEditor* createEditor() override;
 
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override;

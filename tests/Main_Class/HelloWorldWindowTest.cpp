@@ -1,8 +1,30 @@
 #include "HelloWorldWindow.h"
+#include "FileMan.h"
+#include "InstrumentSimulator.h"
 #include "JUCEHelloWorldApplication.h"
+#include "MainComp.h"
+#include "ProcessorSupport.h"
+#include "RenderSupport.h"
+#include "SettingsSlot.h"
 #include "TestSupport.h"
+#include "VirtualMidi.h"
 
-TEST (HelloWorldWindow, OpensWithTheProgramsWindowProperties)
+namespace
+{
+    int modeEdits (const testsupport::InstrumentSimulator& simulator)
+    {
+        int count = 0;
+        for (const auto& edit : simulator.edits())
+            count += edit.domain == 12 && edit.param == 11 && edit.value == 1 ? 1 : 0;
+        return count;
+    }
+
+    class HelloWorldWindowTest : public testsupport::TempHomeTest
+    {
+    };
+}
+
+TEST_F (HelloWorldWindowTest, OpensWithTheProgramsWindowProperties)
 {
     ZQ8_REQUIRE_DISPLAY();
 
@@ -19,12 +41,63 @@ TEST (HelloWorldWindow, OpensWithTheProgramsWindowProperties)
     EXPECT_TRUE (window.isOnDesktop());
     EXPECT_TRUE (window.isVisible());
     EXPECT_EQ (window.getBounds(), juce::Rectangle<int> (100, 0, 1024, 768));
-    ASSERT_NE (window.getContentComponent(), nullptr);
+    ASSERT_NE (dynamic_cast<MainComp*> (window.getContentComponent()), nullptr);
     EXPECT_EQ (window.getContentComponent()->getBounds().getWidth(), 1016);
     EXPECT_EQ (window.getContentComponent()->getBounds().getHeight(), 760);
 
     window.closeButtonPressed(); // does nothing
     EXPECT_TRUE (window.isVisible());
+}
+
+TEST_F (HelloWorldWindowTest, TheWholeStartFindsTheSimulatorEntersProgramModeAndTheEndWritesTheFiles)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    VirtualMidi::clear();
+    testsupport::InstrumentSimulator simulator;
+    testsupport::writeSettingsWithPorts (simulator.programInputPort(), simulator.programOutputPort());
+
+    {
+        HelloWorldWindow window;
+        auto* view = dynamic_cast<MainComp*> (window.getContentComponent());
+        ASSERT_NE (view, nullptr);
+        EXPECT_EQ (view->window, &window);
+        ASSERT_NE (view->aboutPanel, nullptr);
+        EXPECT_EQ (view->aboutPanel->versionLabel.getText(), "Version: 1.0.4");
+        EXPECT_EQ (view->topBar->buttons.size(), 7);
+
+        ASSERT_TRUE (testsupport::waitFor ([&] { return view->footer->statusText.endsWith (": ON-LINE"); }));
+        ASSERT_TRUE (testsupport::waitFor ([&] { return modeEdits (simulator) == 2; }, 5000));
+        EXPECT_EQ (view->aboutPanel, nullptr);
+        EXPECT_TRUE (view->topBar->button (AppBar::PROGRAM)->value);
+        testsupport::saveRender (testsupport::renderComponent (window), "HelloWorldWindow_started");
+    }
+
+    // The view went first, then the processor wrote the bank; the engine the settings.
+    const auto settings = MidiCntrState::StringToArray (FileMan::SettingsFile().loadFileAsString());
+    EXPECT_EQ (settings[SettingsSlot::ViewWidth], "1016");
+    EXPECT_EQ (settings[SettingsSlot::ViewHeight], "760");
+    EXPECT_EQ (FileMan::Arrangement_FXP_BANK().getSize(), 19226);
+    EXPECT_TRUE (FileMan::DataFileProgram().existsAsFile());
+    VirtualMidi::clear();
+}
+
+TEST_F (HelloWorldWindowTest, WithEmptySettingsTheScanFindsTheSimulatorDuringTheSplash)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    VirtualMidi::clear();
+    testsupport::InstrumentSimulator simulator;
+    testsupport::writeSettingsWithPorts (0, 0);
+
+    HelloWorldWindow window;
+    auto* view = dynamic_cast<MainComp*> (window.getContentComponent());
+    ASSERT_NE (view, nullptr);
+    ASSERT_NE (view->scanPanel, nullptr);
+
+    ASSERT_TRUE (testsupport::waitFor ([&] { return view->scanPanel == nullptr; }, 5000));
+    auto& engine = window.processor->engine;
+    EXPECT_EQ (engine.getSettingsInt (SettingsSlot::MidiInPort), simulator.programInputPort());
+    EXPECT_EQ (engine.getSettingsInt (SettingsSlot::MidiOutPort), simulator.programOutputPort());
+    VirtualMidi::clear();
 }
 
 TEST (JUCEHelloWorldApplication, NamesTheProgram)

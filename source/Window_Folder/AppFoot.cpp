@@ -1,0 +1,51 @@
+#include "AppFoot.h"
+
+AppFoot::AppFoot (MidiCntrState& engineToUse) : engine (engineToUse) {}
+
+AppFoot::~AppFoot() = default;
+
+void AppFoot::report (int newCode)
+{
+    code = newCode;
+    sendChangeMessage();
+}
+
+void AppFoot::mouseMove (const juce::MouseEvent&)
+{
+    setMouseCursor (juce::MouseCursor::DraggingHandCursor);
+}
+
+void AppFoot::mouseDown (const juce::MouseEvent&)
+{
+    // A press starts a new pull: a release without a drag is judged from the footer itself, never
+    // by an earlier drag.
+    dragPosition = {};
+    report (pressCode);
+}
+
+void AppFoot::mouseDrag (const juce::MouseEvent& e)
+{
+    dragPosition = e.getPosition();
+    report (dragCode);
+}
+
+void AppFoot::mouseUp (const juce::MouseEvent&)
+{
+    report (releaseCode);
+}
+
+void AppFoot::statLabel_SetCaption (const juce::String& text)
+{
+    statusText = text;
+    repaint (textX, 0, 800, getHeight());
+}
+
+void AppFoot::paint (juce::Graphics& g)
+{
+    if (statusText.isEmpty())
+        return;
+
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::Font ("Arial", (float) (textSize + 1), juce::Font::plain));
+    g.drawText (statusText, textX, textY - 2, 500, textSize + 4, juce::Justification::centredLeft, false);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class MidiCntrState;
+
+/** The strip along the bottom of the main window: one line of status text and the handle by which
+    the keyboard drawer is pulled up. Press, drag and release become codes 124, 125 and 126 with the
+    drag position, each with a change message; the main view moves the drawer. */
+class AppFoot : public juce::Component, public juce::ChangeBroadcaster
+{
+public:
+    explicit AppFoot (MidiCntrState& engine);
+    ~AppFoot() override;
+
+    void mouseMove (const juce::MouseEvent& e) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void mouseDrag (const juce::MouseEvent& e) override;
+    void mouseUp (const juce::MouseEvent& e) override;
+    void paint (juce::Graphics& g) override;
+    void resized() override {}
+
+    /** Shows a status text (white, Arial 11, cut at 500 pixels). */
+    void statLabel_SetCaption (const juce::String& text);
+
+    static constexpr int pressCode = 124, dragCode = 125, releaseCode = 126;
+
+    MidiCntrState& engine;
+    juce::String statusText;
+    int textX = 10, textY = 5, textSize = 10;
+    /** The code of the last change message. */
+    int code = 0;
+    /** Pointer position of the last drag, relative to the footer (y negative above it). */
+    juce::Point<int> dragPosition;
+
+private:
+    void report (int newCode);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AppFoot)
+};

@@ -1,0 +1,230 @@
+#include "MainComp.h"
+#include "FileMan.h"
+#include "LinkedEngineTest.h"
+#include "MidiRecorder.h"
+#include "MouseGestures.h"
+#include "ProcessorSupport.h"
+#include "RenderSupport.h"
+#include "SettingsSlot.h"
+#include "TestSupport.h"
+#include "VirtualMidi.h"
+
+#include <thread>
+
+namespace
+{
+    /** A view that also keeps every word it was handed, in order. */
+    struct RecordingView : MainComp
+    {
+        using MainComp::MainComp;
+        void Update_From_State_32 (StateMessage32 word) override
+        {
+            order.push_back ("32");
+            words32.push_back (word);
+            MainComp::Update_From_State_32 (word);
+        }
+        void Update_From_State_64 (StateMessage64 word) override
+        {
+            order.push_back ("64");
+            MainComp::Update_From_State_64 (word);
+        }
+        std::vector<std::string> order;
+        std::vector<StateMessage32> words32;
+    };
+
+    /** A view on a processor whose output is a recording device. */
+    class MainCompTest : public testsupport::TempHomeTest
+    {
+    protected:
+        void SetUp() override
+        {
+            TempHomeTest::SetUp();
+            VirtualMidi::clear();
+            wire = std::make_unique<testsupport::MidiRecorder> ("Wire");
+            processor = testsupport::makeProcessorOnPorts (0, wire->portNumber());
+        }
+
+        void TearDown() override
+        {
+            view.reset();
+            processor.reset();
+            wire.reset();
+            VirtualMidi::clear();
+            TempHomeTest::TearDown();
+        }
+
+        void build()
+        {
+            view = std::make_unique<RecordingView> (processor.get());
+            testsupport::dispatchPending();
+        }
+
+        int modeRunsSent (int mode) const
+        {
+            const auto run = testsupport::runOn (1, { 12, 0, 0, 0, 11 }, 64, mode);
+            const auto sent = wire->messageBytes();
+            int count = 0;
+            for (size_t i = 0; i + run.size() <= sent.size(); ++i)
+                count += std::equal (run.begin(), run.end(), sent.begin() + (long) i) ? 1 : 0;
+            return count;
+        }
+
+        std::unique_ptr<testsupport::MidiRecorder> wire;
+        std::unique_ptr<EditrixAudioProcessor> processor;
+        std::unique_ptr<RecordingView> view;
+    };
+}
+
+TEST_F (MainCompTest, BuildsItsFixedPartsShowsTheSplashAndAsksForTheInstrument)
+{
+    build();
+    EXPECT_TRUE (view->constructed);
+    EXPECT_EQ (view->getWidth(), 1024);
+    EXPECT_EQ (view->getHeight(), 798);
+    EXPECT_EQ (view->topBar->getBounds(), juce::Rectangle<int> (16, 0, 1024, 64));
+    EXPECT_EQ (view->footer->getBounds(), juce::Rectangle<int> (16, 774, 1028, 20));
+
+    ASSERT_NE (view->aboutPanel, nullptr);
+    EXPECT_TRUE (view->aboutShown);
+    EXPECT_TRUE (view->aboutPanel->SplashFlag);
+    EXPECT_EQ (view->aboutPanel->getBounds(), juce::Rectangle<int> (0, 0, 1024, 768));
+    EXPECT_TRUE (processor->engine.SplashDoneFlag);
+
+    // Nobody answered the identity request: the scan panel is open.
+    EXPECT_TRUE (processor->engine.ScanningFlag.load());
+    ASSERT_NE (view->scanPanel, nullptr);
+    EXPECT_TRUE (view->scanPanel->isVisible());
+
+    const auto sent = wire->messageBytes();
+    EXPECT_NE (std::find (sent.begin(), sent.end(), std::vector<int> { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 }), sent.end());
+    EXPECT_EQ (view->footer->statusText, "OFF-LINE");
+    EXPECT_TRUE (view->topBar->button (AppBar::PROGRAM)->value);
+    EXPECT_FALSE (view->topBar->button (AppBar::MULTI)->value);
+
+    // A second view on the same processor starts without splash.
+    RecordingView second (processor.get());
+    EXPECT_EQ (second.aboutPanel, nullptr);
+}
+
+TEST_F (MainCompTest, TheEndOfTheSplashClosesTheScanAndEntersProgramModeTwice)
+{
+    build();
+    wire->clear();
+    view->aboutPanel->timerCallback();
+    ASSERT_TRUE (testsupport::waitFor ([&] { return modeRunsSent (1) == 2; }));
+
+    EXPECT_FALSE (view->aboutShown);
+    EXPECT_EQ (view->aboutPanel, nullptr);
+    EXPECT_EQ (view->scanPanel, nullptr);
+    EXPECT_FALSE (processor->engine.ScanningFlag.load());
+    EXPECT_EQ (view->ShownMode, 1);
+    EXPECT_TRUE (view->topBar->button (AppBar::PROGRAM)->value);
+
+    // An About panel opened later has no splash flag: closing it changes no mode.
+    view->show_ABOUT (true, 0);
+    wire->clear();
+    view->aboutPanel->mouseDown (testsupport::mouseEventAt (*view->aboutPanel, { 500, 400 }, { 500, 400 }));
+    testsupport::dispatchPending (50);
+    EXPECT_EQ (view->aboutPanel, nullptr);
+    EXPECT_EQ (modeRunsSent (1), 0);
+}
+
+TEST_F (MainCompTest, StatusTextsFollowTheInstrument)
+{
+    build();
+    auto& engine = processor->engine;
+
+    engine.setConnectedModelName ("ZQ8");
+    view->Update_From_State_32 (StateCode::OnLine);
+    EXPECT_EQ (view->footer->statusText, "ZQ8: ON-LINE");
+
+    engine.setConnectedModelName ("ZQ6");
+    engine.WrongInstrumentFlag = true;
+    view->Update_From_State_32 (StateCode::OnLine);
+    EXPECT_EQ (view->footer->statusText, "ZQ6: ON-LINE THIS VERSION WILL NOT WORK CORRECTLY WITH ZQ6");
+
+    view->Update_From_State_32 (StateCode::OffLine);
+    EXPECT_EQ (view->footer->statusText, "OFF-LINE");
+
+    // File reports of the engine follow the status.
+    engine.addFileReport ("Favorites file damaged: 5 bytes instead of 96");
+    engine.Update_GUI_32 (StateCode::OffLine, true);
+    testsupport::dispatchPending();
+    EXPECT_EQ (view->footer->statusText, "OFF-LINE   Favorites file damaged: 5 bytes instead of 96");
+}
+
+TEST_F (MainCompTest, WordsFromAnotherThreadArriveOnceInOrderThirtyTwoBitFirst)
+{
+    build();
+    auto& engine = processor->engine;
+
+    // One hand-over: every 32-bit word before any 64-bit word.
+    view->order.clear();
+    engine.Update_GUI_64 (5, 100, 1, true);
+    engine.Update_GUI_32 (0x80000001u, true);
+    engine.Update_GUI_64 (5, 100, 2, true);
+    engine.Update_GUI_32 (0x80000002u, true);
+    view->handleAsyncUpdate();
+    EXPECT_EQ (view->order, (std::vector<std::string> { "32", "32", "64", "64" }));
+
+    view->order.clear();
+    view->words32.clear();
+    constexpr int count = 2000;
+    std::thread poster ([&]
+                        {
+                            for (int i = 0; i < count; ++i)
+                            {
+                                processor->engine.Update_GUI_64 (5, 100, i, true);
+                                processor->engine.Update_GUI_32 (0x80000000u | (StateMessage32) i, true);
+                            }
+                        });
+    while (view->words32.size() < (size_t) count)
+        testsupport::dispatchPending (5);
+    poster.join();
+    testsupport::dispatchPending();
+
+    ASSERT_EQ (view->words32.size(), (size_t) count);
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ (view->words32[(size_t) i], 0x80000000u | (StateMessage32) i);
+
+    int sixtyFour = 0;
+    for (const auto& o : view->order)
+        sixtyFour += o == "64" ? 1 : 0;
+    EXPECT_EQ (sixtyFour, count);
+}
+
+TEST_F (MainCompTest, ModeRowChangesLeadToOneCheckAfterTheLast)
+{
+    build();
+    view->PARAMETER_changed (2305, 2);
+    view->PARAMETER_changed (2305, 1);
+    EXPECT_EQ (view->PendingModeRow, 2305);
+    EXPECT_TRUE (view->isTimerRunning());
+    EXPECT_EQ (view->getTimerInterval(), 25);
+
+    view->timerCallback();
+    EXPECT_EQ (view->PendingModeRow, 0);
+    EXPECT_FALSE (view->isTimerRunning());
+
+    // Other rows start no check.
+    view->PARAMETER_changed (2304, 5);
+    view->PARAMETER_changed (11, 5);
+    EXPECT_FALSE (view->isTimerRunning());
+}
+
+TEST_F (MainCompTest, EveryResizeStoresTheSizeAndLaysOutBarFooterAndCheeks)
+{
+    build();
+    view->aboutPanel->timerCallback();
+    testsupport::dispatchPending();
+
+    view->setSize (1016, 760);
+    EXPECT_EQ (processor->engine.getSettingsSlot (SettingsSlot::ViewWidth), "1016");
+    EXPECT_EQ (processor->engine.getSettingsSlot (SettingsSlot::ViewHeight), "760");
+    EXPECT_EQ (view->footer->getY(), 736);
+    EXPECT_EQ (view->rightSide->getBounds(), juce::Rectangle<int> (1000, 0, 16, 760));
+    EXPECT_EQ (view->leftSide->getBounds(), juce::Rectangle<int> (0, 0, 16, 760));
+    EXPECT_EQ (view->Get_CompDefaultPosition(), juce::Rectangle<int> (16, 64, 984, 696));
+
+    testsupport::saveRender (testsupport::renderComponent (*view), "MainComp_started");
+}
