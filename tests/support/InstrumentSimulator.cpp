@@ -296,6 +296,12 @@ namespace testsupport
 
     void InstrumentSimulator::applyEdit (const ParameterEdit& edit)
     {
+        if (edit.domain == 5 && (edit.section == 2 || edit.section == 3))
+        {
+            objects.takeSetupItemRun (edit.zone, edit.section, edit.index, edit.param, edit.value);
+            return;
+        }
+
         if (edit.domain != 1 || edit.zone != 0)
             return;
 

@@ -1,4 +1,6 @@
 #include "InstrumentSimulator.h"
+#include "SetupBuilder.h"
+#include "SimulatorObjects.h"
 #include "MIDI_OUT_Control.h"
 #include "MidiInputRecorder.h"
 #include "MidiPorts.h"
@@ -41,6 +43,17 @@ namespace
             for (const auto& d : program.deliveries())
                 result.push_back (d.bytes);
             return result;
+        }
+
+        /** A parameter run: the five address bytes on controllers 110-114, the value + 8192 on
+            118 and 119. */
+        void sendRun (int midiChannel, std::array<int, 5> address, int value)
+        {
+            juce::MidiBuffer run;
+            const int data[7] = { address[0], address[1], address[2], address[3], address[4], (value + 8192) / 128, (value + 8192) % 128 };
+            for (int i = 0; i < 7; ++i)
+                run.addEvent (juce::MidiMessage::controllerEvent (midiChannel, 110 + (i < 5 ? i : i + 3), data[i]), 0);
+            out.SEND_MIDI (run);
         }
 
         void sendIdentityRequest() { out.Send_SYSEX (bytes ({ 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 })); }
@@ -168,15 +181,6 @@ TEST_F (InstrumentSimulatorTest, ProgramSelectsLoadAndRunsEditItsProgramBuffers)
     EXPECT_EQ (testsupport::toVector (simulator->programEdit (3)), program172);
     EXPECT_EQ (testsupport::toVector (simulator->programEdit (4)), program1);
 
-    const auto sendRun = [this] (int midiChannel, std::array<int, 5> address, int value)
-    {
-        juce::MidiBuffer run;
-        const int data[7] = { address[0], address[1], address[2], address[3], address[4], (value + 8192) / 128, (value + 8192) % 128 };
-        for (int i = 0; i < 7; ++i)
-            run.addEvent (juce::MidiMessage::controllerEvent (midiChannel, 110 + (i < 5 ? i : i + 3), data[i]), 0);
-        out.SEND_MIDI (run);
-    };
-
     sendRun (4, { 1, 0, 1, 0, 20 }, -10);   // level of channel 3
     sendRun (4, { 1, 0, 5, 0, 1 }, 300);    // Insert chain of channel 3
     sendRun (4, { 1, 0, 1, 0, 99 }, 5);     // a parameter the simulator does not know
@@ -189,4 +193,75 @@ TEST_F (InstrumentSimulatorTest, ProgramSelectsLoadAndRunsEditItsProgramBuffers)
     expected[110] = 0x2C;
     EXPECT_EQ (testsupport::toVector (simulator->programEdit (3)), expected);
     EXPECT_EQ (simulator->edits().size(), 4u);
+}
+
+TEST_F (InstrumentSimulatorTest, SetupRunsEditTheControllerAndSwitchItemsOfTheirZone)
+{
+    struct Case
+    {
+        int section, index, param, value;
+        const SetupField* field; // nullptr: not taken
+        int key = -1;            // a switch key instead of a field
+    };
+
+    // zone 1 holds full controller items 1 and 14 and full switch items 4 and 9; the rest are empty
+    const std::vector<Case> cases {
+        { 2, 14, 1, 250, &SetupFields::Control_Scale },
+        { 2, 14, 14, 0, &SetupFields::Control_Mode },
+        { 2, 14, 2, -1, &SetupFields::Control_Offset },
+        { 2, 1, 0, 181, &SetupFields::Control_Destination },
+        { 2, 1, 7, 3, &SetupFields::Control_Curve },
+        { 2, 1, 5, -1, &SetupFields::Control_EntryPos },
+        { 2, 1, 6, 127, &SetupFields::Control_ExitValue },
+        { 3, 4, 0, 150, &SetupFields::Switch_Destination },
+        { 3, 4, 2, 100, &SetupFields::Switch_ONValue },
+        { 3, 4, 3, -1, &SetupFields::Switch_OFFValue },
+        { 3, 4, 4, 1, &SetupFields::Switch_EntryState },
+        { 3, 4, 5, -1, &SetupFields::Switch_ExitState },
+        { 3, 4, 6, 1, &SetupFields::Switch_Type },
+        { 3, 4, 17, 1, &SetupFields::Switch_Mode },
+        { 3, 4, 20, 90, &SetupFields::Switch_Velocity },
+        { 3, 4, 21, 60, nullptr, 0 },
+        { 3, 4, 28, 72, nullptr, 7 },
+        { 3, 9, 19, 64, &SetupFields::Switch_Trigger },
+        { 3, 9, 18, 1, &SetupFields::Switch_Do },
+        { 2, 2, 1, 50, nullptr },   // an empty item holds no fields
+        { 2, 14, 14, -1, nullptr }, // a run that would empty an item
+        { 3, 4, 1, 1, nullptr },    // the Destination's second run names no field
+        { 2, 30, 1, 5, nullptr },   // beyond the items
+        { 3, 4, 99, 5, nullptr },
+    };
+
+    size_t messages = 0;
+
+    for (const bool newLayout : { true, false })
+    {
+        SetupBuilder::ZoneShape shape;
+        shape.controls[1] = shape.controls[14] = true;
+        shape.switches[4] = shape.switches[9] = true;
+        SetupBuilder setup (newLayout);
+        setup.addZone();
+        setup.addZone (shape);
+        const auto payload = setup.build();
+        simulator->withObjects ([&] (testsupport::SimulatorObjects& o) { o.loadSetupEdit (juce::MemoryBlock (payload.data(), payload.size())); });
+
+        auto expected = setup;
+        for (const auto& c : cases)
+        {
+            sendRun (1, { 5, 1, c.section, c.index, c.param }, c.value);
+            if (c.field != nullptr)
+                expected.zone (1).set (*c.field, c.value, c.index);
+            else if (c.key >= 0)
+                expected.zone (1).setSwitchKey (c.index, c.key, c.value);
+        }
+
+        messages += cases.size() * 7;
+        ASSERT_TRUE (simulator->waitForHeard (messages));
+
+        juce::MemoryBlock edited;
+        simulator->withObjects ([&] (testsupport::SimulatorObjects& o) { edited = o.setupEdit(); });
+        const auto want = expected.build();
+        EXPECT_EQ (testsupport::toVector (edited), std::vector<int> (want.begin(), want.end())) << (newLayout ? "new" : "old");
+        EXPECT_NE (want, payload);
+    }
 }

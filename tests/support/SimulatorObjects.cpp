@@ -121,6 +121,42 @@ namespace testsupport
             return zoneTableEntry (table, zone);
         }
 
+        /** Where a setup run's parameter lands in a controller item (section 2) or a switch or
+            key-trigger item (section 3): the byte after the item's first, in the old and the new
+            layout, and the width in each. */
+        struct ItemField
+        {
+            int section, param, oldOffset, newOffset, oldWidth, newWidth;
+        };
+
+        constexpr ItemField itemFields[] = {
+            { 2, 14, 3, 3, 1, 1 },   // mode
+            { 2, 0, 4, 4, 2, 2 },    // destination
+            { 2, 1, 14, 14, 2, 2 },  // scale
+            { 2, 2, 16, 16, 2, 2 },  // offset
+            { 2, 7, 18, 18, 1, 1 },  // curve
+            { 2, 5, 21, 21, 1, 1 },  // entry position
+            { 2, 6, 23, 23, 1, 1 },  // exit value
+            { 3, 17, 4, 4, 1, 1 },   // mode
+            { 3, 6, 3, 3, 1, 1 },    // type
+            { 3, 0, 5, 5, 2, 2 },    // destination
+            { 3, 2, 25, 25, 1, 2 },  // ON value
+            { 3, 3, 26, 27, 1, 2 },  // OFF value
+            { 3, 4, 29, 33, 1, 1 },  // entry state
+            { 3, 5, 31, 35, 1, 1 },  // exit state
+            { 3, 20, 41, 45, 1, 1 }, // velocity
+            { 3, 21, 42, 46, 1, 1 }, // keys 1 to 8
+            { 3, 22, 43, 47, 1, 1 },
+            { 3, 23, 44, 48, 1, 1 },
+            { 3, 24, 45, 49, 1, 1 },
+            { 3, 25, 46, 50, 1, 1 },
+            { 3, 26, 47, 51, 1, 1 },
+            { 3, 27, 48, 52, 1, 1 },
+            { 3, 28, 49, 53, 1, 1 },
+            { 3, 19, 50, 54, 1, 1 }, // trigger key
+            { 3, 18, 51, 55, 1, 1 }, // do
+        };
+
         /** Box b of an FX chain payload (empty when the chain has no such box). */
         juce::MemoryBlock boxOf (const EditDataClass& chain, int box)
         {
@@ -228,6 +264,52 @@ namespace testsupport
     }
 
     juce::MemoryBlock SimulatorObjects::setupEdit() { return setupBuffer().GetData(); }
+
+    void SimulatorObjects::loadSetupEdit (const juce::MemoryBlock& payload)
+    {
+        setupEditBuffer.SetData (payload);
+        setupLoaded = true;
+    }
+
+    void SimulatorObjects::takeSetupItemRun (int zone, int section, int index, int param, int value)
+    {
+        const ItemField* field = nullptr;
+        for (const auto& f : itemFields)
+            if (f.section == section && f.param == param)
+                field = &f;
+
+        auto& buffer = setupBuffer();
+        const auto at = zoneOf (buffer.GetData(), zone);
+
+        if (field == nullptr || at.length <= 0)
+            return;
+
+        // Items follow one another: an empty item (mode -1) is 3 bytes for a controller and 4 for
+        // a switch, a full one 53, respectively 153 or 157 bytes.
+        const bool controller = section == 2;
+        const bool newLayout = SetupLayout::isNewLayout (buffer.Get_IntU8 (23), buffer.Get_IntU8 (24));
+        const int modeOffset = controller ? 3 : 4;
+        const int emptySize = controller ? 3 : 4;
+        const int fullSize = controller ? 53 : (newLayout ? 157 : 153);
+        const int count = controller ? at.controlCount : at.switchCount;
+        auto item = controller ? at.controlsHeader + 8 : at.switchItemStart; // places in the whole setup
+
+        if (index < 0 || index >= count)
+            return;
+
+        for (int i = 0; i < index; ++i)
+            item += buffer.Get_Int8 (item + modeOffset) == -1 ? emptySize : fullSize;
+
+        const bool modeField = field->oldOffset == modeOffset;
+        if (buffer.Get_Int8 (item + modeOffset) == -1 || (modeField && value == -1))
+            return;
+
+        const auto position = item + (newLayout ? field->newOffset : field->oldOffset);
+        if ((newLayout ? field->newWidth : field->oldWidth) == 2)
+            buffer.Set_Int16 (position, value);
+        else
+            buffer.Set_Int8 (position, value);
+    }
     juce::MemoryBlock SimulatorObjects::masterSection (int part) const
     {
         return juce::isPositiveAndBelow (part, 4) ? master[(size_t) part].GetData() : juce::MemoryBlock();

@@ -51,6 +51,13 @@ namespace testsupport
         juce::MemoryBlock storedObject (int type, int id);
         /** The setup edit buffer's payload. */
         juce::MemoryBlock setupEdit ();
+        /** Replaces the setup edit buffer's payload. */
+        void loadSetupEdit (const juce::MemoryBlock& payload);
+        /** Takes a setup parameter run of a zone's controller items (section 2) or switch and
+            key-trigger items (section 3) into item index of that zone of the setup edit buffer.
+            Only full items hold fields; a run that would empty an item (mode -1) or names a
+            parameter without a field is not taken. */
+        void takeSetupItemRun (int zone, int section, int index, int param, int value);
         /** A master section (0 MIDI, 1 FX, 2 edit, 3 VOLP). */
         juce::MemoryBlock masterSection (int part) const;
         /** The program the master VOLP section names for a channel. */

@@ -72,6 +72,7 @@ namespace
         { 5, &subObjZone::read_ZONE_Switch_ExitState, &subObjZone::write_ZONE_Switch_ExitState },
         { 6, &subObjZone::read_ZONE_Switch_Type, &subObjZone::write_ZONE_Switch_Type },
         { 7, &subObjZone::read_ZONE_Switch_Mode, &subObjZone::write_ZONE_Switch_Mode },
+        { 9, &subObjZone::read_ZONE_Switch_Do, &subObjZone::write_ZONE_Switch_Do },
         { 18, &subObjZone::read_ZONE_Switch_Velocity, &subObjZone::write_ZONE_Switch_Velocity },
         { 19, &subObjZone::read_ZONE_Switch_Trigger, &subObjZone::write_ZONE_Switch_Trigger },
     };

@@ -62,6 +62,7 @@ TEST (subObjZone, FieldsReadAtTheirPlaces)
             { 39, 1017, w10 + (newLayout ? 53 : 49), 1, 72, 72 },
             { 39, 1018, w10 + (newLayout ? 45 : 41), 1, 100, 100 },
             { 39, 1019, w10 + (newLayout ? 54 : 50), 1, 36, 36 },
+            { 111, 1009, w10 + (newLayout ? 55 : 51), 1, 2, 2 },
             { 39, 1008, w10 + 4, 1, 5, 0 },
             { 470, 1, a + 13, 1, 4, 4 },     { 470, 2, a + 15, 1, 5, 5 },     { 470, 3, a + 37, 1, 6, 6 },
             { 470, 4, a + 39, 1, 7, 7 },     { 470, 5, a + 5, 1, 200, 200 },  { 470, 6, a + 4, 1, 20, 20 },
@@ -191,6 +192,8 @@ TEST (subObjZone, WriterTwins)
 
     zone->w_MULTI_PAR_VALUE (41, 1002, 300);
     EXPECT_EQ (zone->read_ZONE_Switch_ONValue (10), 300 - 256) << "one byte in the old layout";
+    zone->w_MULTI_PAR_VALUE (111, 1009, 1);
+    EXPECT_EQ (zone->read_ZONE_Switch_Do (10), 1);
     zone->w_MULTI_PAR_VALUE (7, 44, 99);
     EXPECT_EQ (zone->read_ZONE_Control_EntryPos (4), 99);
     zone->w_MULTI_PAR_VALUE (43, 26, 33);
