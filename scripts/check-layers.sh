@@ -15,9 +15,9 @@ cd "$(dirname "$0")/.."
     # The layer of a source file; 9 for the engine, widgets, panels and pages above the checked layers.
     function layer (path)
     {
-        if (path ~ /^source\/(nrv_class|Obj_Folder|File_Man|Factory_Data)\//) return 1
+        if (path ~ /^source\/(nrv_class|Obj_Folder|File_Man|Factory_Data|Program_Class)\//) return 1
         if (path ~ /^source\/(VQ5_Engine|Resource_Files)\//) return 2
-        if (path ~ /^source\/MIDI_Folder\/(MidiPorts|MidiInputPort|MidiOutputPort|VirtualMidi[A-Za-z]*|MIDI_OUT_Control)\.(h|cpp)$/) return 3
+        if (path ~ /^source\/MIDI_Folder\/(MidiPorts|MidiInputPort|MidiOutputPort|RealMidiOutputs|VirtualMidi[A-Za-z]*|MIDI_OUT_Control)\.(h|cpp)$/) return 3
         return 9
     }
     $1 == "header" { n = split ($2, parts, "/"); where[parts[n]] = $2; next }
