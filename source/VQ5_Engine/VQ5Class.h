@@ -65,6 +65,11 @@ public:
     const DataMBHolderClass* getBank (int type) const;
     /** The user bank file of a type (an invalid file for a type without one). */
     static juce::File userBankFile (int type);
+    /** True when the type's user bank file was refused at load. */
+    bool userFileRefused (int type) const { return refusals.contains (type); }
+    /** Why the type's user bank file was refused ("is not a bank of its type", "is larger than a
+        bank of its type can be"), or an empty text when it was not. */
+    juce::String userFileRefusal (int type) const { return refusals[type]; }
     /** The last id a type's bank indexes when it is loaded (0 for a type without a bank file). */
     static int lastIdAtLoad (int type);
 
