@@ -100,6 +100,26 @@ TEST_F (HelloWorldWindowTest, WithEmptySettingsTheScanFindsTheSimulatorDuringThe
     VirtualMidi::clear();
 }
 
+TEST_F (HelloWorldWindowTest, TheTopBarDragMovesTheWindowAndTheStripSwitchesFullScreen)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    HelloWorldWindow window;
+    auto* view = dynamic_cast<MainComp*> (window.getContentComponent());
+    ASSERT_NE (view, nullptr);
+    view->aboutPanel->timerCallback();
+    testsupport::dispatchPending();
+
+    view->topBar->pressPosition = { 900, 30 };
+    view->topBar->dragPosition = { 930, 40 };
+    view->WIN_Action (123);
+    EXPECT_EQ (window.getPosition(), juce::Point<int> (130, 10));
+
+    view->WIN_Action (121);
+    EXPECT_TRUE (window.isFullScreen());
+    view->WIN_Action (121);
+    EXPECT_FALSE (window.isFullScreen());
+}
+
 TEST (JUCEHelloWorldApplication, NamesTheProgram)
 {
     JUCEHelloWorldApplication application;
