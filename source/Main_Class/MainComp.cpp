@@ -282,7 +282,8 @@ void MainComp::show_ABOUT (bool show, int ms)
         aboutPanel->setAlwaysOnTop (true);
         aboutPanel->addChangeListener (this);
         addAndMakeVisible (*aboutPanel);
-        aboutPanel->enterModalState (true);
+        // The keyboard focus can only be taken once the view is on screen (not while the window is built).
+        aboutPanel->enterModalState (aboutPanel->isShowing());
         return;
     }
 

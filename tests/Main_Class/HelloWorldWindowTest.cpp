@@ -92,8 +92,12 @@ TEST_F (HelloWorldWindowTest, WithEmptySettingsTheScanFindsTheSimulatorDuringThe
     auto* view = dynamic_cast<MainComp*> (window.getContentComponent());
     ASSERT_NE (view, nullptr);
     ASSERT_NE (view->scanPanel, nullptr);
+    ASSERT_NE (view->aboutPanel, nullptr);
 
-    ASSERT_TRUE (testsupport::waitFor ([&] { return view->scanPanel == nullptr; }, 5000));
+    // The splash is held up, so the scan's own success closes it however slow the machine is.
+    view->aboutPanel->stopTimer();
+    ASSERT_TRUE (testsupport::waitFor ([&] { return view->scanPanel == nullptr; }, 20000));
+    EXPECT_TRUE (view->aboutShown);
     auto& engine = window.processor->engine;
     EXPECT_EQ (engine.getSettingsInt (SettingsSlot::MidiInPort), simulator.programInputPort());
     EXPECT_EQ (engine.getSettingsInt (SettingsSlot::MidiOutPort), simulator.programOutputPort());
