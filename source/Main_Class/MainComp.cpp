@@ -282,7 +282,8 @@ void MainComp::show_ABOUT (bool show, int ms)
         aboutPanel->setAlwaysOnTop (true);
         aboutPanel->addChangeListener (this);
         addAndMakeVisible (*aboutPanel);
-        aboutPanel->enterModalState (true);
+        // The keyboard focus can only be taken once the view is on screen (not while the window is built).
+        aboutPanel->enterModalState (aboutPanel->isShowing());
         return;
     }
 
@@ -312,6 +313,12 @@ void MainComp::Change_MODE (int mode, bool send)
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    if (topBar != nullptr && source == topBar.get())
+    {
+        Action_AppBar (topBar->code);
+        return;
+    }
+
     if (aboutShown && aboutPanel != nullptr && source == aboutPanel.get())
     {
         const auto splash = aboutPanel->SplashFlag;
@@ -328,8 +335,35 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         show_SCAN (false);
 }
 
+void MainComp::Action_AppBar (int code)
+{
+    static const std::map<int, std::function<void (MainComp&)>> byCode {
+        { AppBar::dragCode, [] (MainComp& view) { view.WIN_Action (AppBar::dragCode); } },
+        { 301, [] (MainComp& view) { view.Change_MODE (1, true); } },
+        { 302, [] (MainComp& view) { view.Change_MODE (2, true); } },
+        { 888, [] (MainComp& view) { view.show_ABOUT (! view.aboutShown, 0); } },
+    };
+
+    const auto action = byCode.find (code);
+    if (action != byCode.end())
+        action->second (*this);
+}
+
 void MainComp::WIN_Action (int code)
 {
     if (code == WinMovCan::closeCode)
+    {
         juce::JUCEApplicationBase::quit();
+        return;
+    }
+
+    if (window == nullptr)
+        return;
+
+    if (code == WinMovCan::minimiseCode)
+        window->setMinimised (true);
+    else if (code == WinMovCan::fullScreenCode)
+        window->setFullScreen (! window->isFullScreen());
+    else if (code == AppBar::dragCode)
+        window->setTopLeftPosition (window->getPosition() + topBar->dragPosition - topBar->pressPosition);
 }

@@ -75,7 +75,11 @@ public:
     void Change_MODE (int mode, bool send);
     /** Change messages of the panels. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    /** Window strip codes: 122 quits. */
+    /** Top-bar codes: 301 and 302 switch the mode, 888 opens or closes the About panel, 123 moves
+        the window. Codes of pages this view does not hold yet do nothing. */
+    void Action_AppBar (int code);
+    /** Window codes: 120 minimises, 121 switches full screen, 122 quits, 123 moves the window by the
+        top bar's drag. */
     void WIN_Action (int code) override;
 
     /** The footer's status text, followed by any file reports of the engine. */

@@ -92,12 +92,36 @@ TEST_F (HelloWorldWindowTest, WithEmptySettingsTheScanFindsTheSimulatorDuringThe
     auto* view = dynamic_cast<MainComp*> (window.getContentComponent());
     ASSERT_NE (view, nullptr);
     ASSERT_NE (view->scanPanel, nullptr);
+    ASSERT_NE (view->aboutPanel, nullptr);
 
-    ASSERT_TRUE (testsupport::waitFor ([&] { return view->scanPanel == nullptr; }, 5000));
+    // The splash is held up, so the scan's own success closes it however slow the machine is.
+    view->aboutPanel->stopTimer();
+    ASSERT_TRUE (testsupport::waitFor ([&] { return view->scanPanel == nullptr; }, 20000));
+    EXPECT_TRUE (view->aboutShown);
     auto& engine = window.processor->engine;
     EXPECT_EQ (engine.getSettingsInt (SettingsSlot::MidiInPort), simulator.programInputPort());
     EXPECT_EQ (engine.getSettingsInt (SettingsSlot::MidiOutPort), simulator.programOutputPort());
     VirtualMidi::clear();
+}
+
+TEST_F (HelloWorldWindowTest, TheTopBarDragMovesTheWindowAndTheStripSwitchesFullScreen)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    HelloWorldWindow window;
+    auto* view = dynamic_cast<MainComp*> (window.getContentComponent());
+    ASSERT_NE (view, nullptr);
+    view->aboutPanel->timerCallback();
+    testsupport::dispatchPending();
+
+    view->topBar->pressPosition = { 900, 30 };
+    view->topBar->dragPosition = { 930, 40 };
+    view->WIN_Action (123);
+    EXPECT_EQ (window.getPosition(), juce::Point<int> (130, 10));
+
+    view->WIN_Action (121);
+    EXPECT_TRUE (window.isFullScreen());
+    view->WIN_Action (121);
+    EXPECT_FALSE (window.isFullScreen());
 }
 
 TEST (JUCEHelloWorldApplication, NamesTheProgram)

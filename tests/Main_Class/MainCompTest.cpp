@@ -228,3 +228,33 @@ TEST_F (MainCompTest, EveryResizeStoresTheSizeAndLaysOutBarFooterAndCheeks)
 
     testsupport::saveRender (testsupport::renderComponent (*view), "MainComp_started");
 }
+
+TEST_F (MainCompTest, TopBarCodesSwitchTheModeAndOpenOrCloseTheAboutPanel)
+{
+    build();
+    view->aboutPanel->timerCallback();
+    ASSERT_TRUE (testsupport::waitFor ([&] { return modeRunsSent (1) == 2; }));
+
+    wire->clear();
+    view->topBar->button (AppBar::MULTI)->Action();
+    ASSERT_TRUE (testsupport::waitFor ([&] { return modeRunsSent (2) == 1; }));
+    EXPECT_EQ (view->ShownMode, 2);
+    EXPECT_TRUE (view->topBar->button (AppBar::MULTI)->value);
+    EXPECT_FALSE (view->topBar->button (AppBar::PROGRAM)->value);
+
+    view->Action_AppBar (888);
+    ASSERT_NE (view->aboutPanel, nullptr);
+    EXPECT_FALSE (view->aboutPanel->SplashFlag);
+    EXPECT_FALSE (view->aboutPanel->isTimerRunning());
+    view->Action_AppBar (888);
+    EXPECT_EQ (view->aboutPanel, nullptr);
+    EXPECT_FALSE (view->aboutShown);
+
+    // Codes of pages this view does not hold yet change nothing.
+    wire->clear();
+    for (const int code : { 77, 128, 816, 817, 967, 5 })
+        view->Action_AppBar (code);
+    testsupport::dispatchPending();
+    EXPECT_EQ (view->ShownMode, 2);
+    EXPECT_EQ (modeRunsSent (1) + modeRunsSent (2), 0);
+}
