@@ -199,6 +199,11 @@ bool FileMan::writeWholeFile (const juce::File& file, const void* data, size_t s
         if (out.getStatus().failed())
             return false;
     }
+
+    // a short write (a full disc, a size limit) is no error of the stream: the size tells
+    if (temporary.getFile().getSize() != (juce::int64) size)
+        return false;
+
     return temporary.overwriteTargetFileWithTemporary();
 }
 

@@ -1,0 +1,308 @@
+#include "NrvFile.h"
+#include "FileMan.h"
+
+namespace
+{
+    constexpr int openMode = 98, saveMode = 99, openDialog = 9, saveDialog = 109;
+    constexpr int selectedFromCode = 1215;
+    /** The first column's right edge as the pop-up click tells its two codes apart. */
+    constexpr int popUpSplitX = 180;
+
+    juce::Font arial (float size, bool bold)
+    {
+        return juce::Font ("Arial", size, bold ? juce::Font::bold : juce::Font::plain);
+    }
+}
+
+NrvFile::NrvFile (const juce::File& fileOfTheList)
+    : ownFile (fileOfTheList), bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
+      liveGrd (juce::ImageCache::getFromMemory (liveGrd_png, liveGrd_pngSize)),
+      suvGridTmb (juce::ImageCache::getFromMemory (suvGridTmb_png, suvGridTmb_pngSize)),
+      suv_bkgrnd (juce::ImageCache::getFromMemory (suv_bkgrnd_png, suv_bkgrnd_pngSize))
+{
+    selectedValue = -1;
+    movedCode = selectedFromCode;
+}
+
+NrvFile::~NrvFile() = default;
+
+//==============================================================================
+void NrvFile::addItem (const juce::String& name, const juce::MemoryBlock& data)
+{
+    auto* entry = entries.add (new LibObj());
+    entry->set_Item (data, name, 0, 0, 0);
+    changed = true;
+    rowOrder.add (entries.size() - 1);
+    count = rowOrder.size();
+    repaint();
+}
+
+void NrvFile::ClearAll()
+{
+    changed = true;
+    entries.clear();
+    Populate();
+}
+
+void NrvFile::removeItem()
+{
+    const auto entry = getRow();
+    if (entry < 0 || entry >= entries.size())
+        return;
+
+    changed = true;
+    entries.remove (entry);
+    Populate();
+}
+
+//==============================================================================
+juce::MemoryBlock NrvFile::NumToMem (int number)
+{
+    juce::MemoryBlock block ((size_t) numberSize, true);
+    auto rest = (juce::int64) number;
+    for (int j = 0; j < numberSize; ++j)
+    {
+        block[(size_t) j] = (char) (rest % 128);
+        rest /= 128;
+    }
+    return block;
+}
+
+bool NrvFile::readNumber (const juce::MemoryBlock& block, juce::int64 position, int& number)
+{
+    number = 0;
+    if (position < 0 || position + numberSize > (juce::int64) block.getSize())
+        return false;
+
+    const auto* bytes = static_cast<const juce::int8*> (block.getData()) + position;
+    __int128 value = 0;
+    for (int j = numberSize; --j >= 0;)
+        value = value * 128 + bytes[j];
+
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return false;
+
+    number = (int) value;
+    return true;
+}
+
+int NrvFile::MemToNum (const juce::MemoryBlock& block, int position)
+{
+    int number = 0;
+    readNumber (block, position, number);
+    return number;
+}
+
+juce::MemoryBlock NrvFile::setObjData (const juce::MemoryBlock& entry)
+{
+    if (entry.isEmpty())
+        return {};
+
+    auto block = NumToMem ((int) entry.getSize());
+    block.append (entry.getData(), entry.getSize());
+    return block;
+}
+
+juce::MemoryBlock NrvFile::getObjData (const juce::MemoryBlock& image, int position)
+{
+    int length = 0;
+    if (!readNumber (image, position, length) || length <= 0)
+        return {};
+
+    // a length running past the end gets the bytes that are there
+    const auto start = (juce::int64) position + numberSize;
+    const auto available = juce::jmin ((juce::int64) length, (juce::int64) image.getSize() - start);
+    return { static_cast<const char*> (image.getData()) + start, (size_t) available };
+}
+
+juce::MemoryBlock NrvFile::CollectData() const
+{
+    juce::MemoryBlock body;
+    int written = 0;
+    for (const auto* entry : entries)
+    {
+        if (entry->bytes().isEmpty())
+            continue; // only damaged files make empty entries: they are left out, and not counted
+
+        const auto framed = setObjData (entry->bytes());
+        body.append (framed.getData(), framed.getSize());
+        ++written;
+    }
+
+    auto image = NumToMem (written);
+    image.append (body.getData(), body.getSize());
+    return image;
+}
+
+void NrvFile::DistributeData (const juce::MemoryBlock& image, bool append)
+{
+    const auto size = (juce::int64) image.getSize();
+    int declared = 0;
+    if (size < 12 || !readNumber (image, 0, declared) || declared < 1)
+        return;
+
+    if (!append)
+        ClearAll();
+
+    // every entry takes at least its length field, so the bytes there are bound the count
+    const auto count = juce::jmin ((juce::int64) declared, (size - numberSize) / numberSize);
+    juce::int64 offset = numberSize;
+
+    for (juce::int64 i = 0; i < count; ++i)
+    {
+        int length = 0;
+        if (!readNumber (image, offset, length))
+            break; // a length field cut by the end, or beyond any real length
+
+        const auto entry = getObjData (image, (int) offset);
+        entries.add (new LibObj (entry));
+        offset += numberSize + (juce::int64) entry.getSize();
+    }
+}
+
+//==============================================================================
+void NrvFile::Load_Lib_File (const juce::File& file, bool append)
+{
+    if (!file.existsAsFile())
+        return;
+
+    juce::MemoryBlock image;
+    if (file.loadFileAsData (image))
+        DistributeData (image, append);
+
+    changed = false;
+    Populate();
+}
+
+bool NrvFile::Save_sFile (const juce::File& file)
+{
+    if (!FileMan::SaveFileI (file, CollectData()))
+        return false;
+
+    changed = false;
+    return true;
+}
+
+void NrvFile::Load_LibFile_As (bool append)
+{
+    FileMan chooser;
+    if (chooser.ShowMeOpen (openMode, openDialog, {}))
+        Load_Lib_File (chooser.chosenFile, append);
+}
+
+void NrvFile::Load_PlugBank_As (bool append)
+{
+    Load_LibFile_As (append);
+}
+
+bool NrvFile::SaveFileAs()
+{
+    FileMan chooser;
+    if (!chooser.ShowMeOpen (saveMode, saveDialog, "Untitled") || entries.isEmpty())
+        return false;
+
+    return Save_sFile (chooser.chosenFile);
+}
+
+//==============================================================================
+void NrvFile::Populate (int, int)
+{
+    resetView();
+    selectedValue = -1; // buttons must not act on an entry the user did not pick in this list
+    rowOrder.clearQuick();
+    for (int i = 0; i < entries.size(); ++i)
+        rowOrder.add (i);
+    count = rowOrder.size();
+    repaint();
+}
+
+int NrvFile::getRow() const
+{
+    return count > 0 && selectedValue < count ? selectedValue : -1;
+}
+
+void NrvFile::Value_Changed (int row, bool notify)
+{
+    if (!selectRow (row))
+        return;
+
+    repaint();
+    if (notify)
+        Format_Message (chosen);
+}
+
+void NrvFile::LoadColorSet (int set)
+{
+    if (set != 0)
+        return;
+
+    trackFill = 0;
+    numberColour = 0xffaaaaaa;
+    nameColour = 0xffcccccc;
+    selectedNumberColour = 0xffeeeeee;
+    selectedNameColour = 0xffffffff;
+}
+
+void NrvFile::setPosition (int x, int y, int w, int h)
+{
+    listWidth = w - 32;
+    ScrollingRowList::setPosition (x, y, w, h);
+}
+
+int NrvFile::CategoryPopUp_M (juce::LookAndFeel*)
+{
+    return -1;
+}
+
+int NrvFile::CategoryPopUp_S (int, juce::LookAndFeel*)
+{
+    return -1;
+}
+
+int NrvFile::valueOfRow (int row) const
+{
+    return rowOrder[row];
+}
+
+int NrvFile::popUpCode (int x) const
+{
+    return x < popUpSplitX ? popUpElsewhere : popUpOnCategory;
+}
+
+//==============================================================================
+juce::Image NrvFile::ROW_box (int row, bool selected) const
+{
+    juce::Image image (juce::Image::RGB, juce::jmax (1, listWidth - 4), juce::jmax (1, rowHeight), true);
+    juce::Graphics g (image);
+    g.fillAll (juce::Colour (backgroundColour));
+
+    const auto box = juce::Rectangle<float> (0.0f, 4.0f, (float) listWidth - 4.0f, (float) rowHeight - 8.0f);
+    g.setColour (juce::Colour (selected ? 0xff7b7f95 : 0xff3b3b43));
+    g.fillRoundedRectangle (box, 4.0f);
+    g.setColour (juce::Colours::black);
+    g.drawRoundedRectangle (box, 4.0f, 2.0f);
+
+    g.setColour (juce::Colour (selected ? selectedNumberColour : numberColour));
+    g.setFont (arial (14.0f, selected));
+    g.drawSingleLineText (juce::String (row + 1), 7, 18);
+
+    g.setColour (juce::Colour (selected ? selectedNameColour : nameColour));
+    g.setFont (arial (15.0f, selected));
+    if (const auto* entry = entries[rowOrder[row]])
+        g.drawSingleLineText (entry->NAME(), 44, 22);
+
+    return image;
+}
+
+void NrvFile::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (backgroundColour));
+
+    const auto shown = juce::jmin (visibleRows(), count);
+    for (int i = 0; i < shown; ++i)
+        if (const auto row = firstRow + i; row < count)
+            g.drawImageAt (ROW_box (row, row == selectedIndex), 0, i * rowHeight);
+
+    if (hasScroll())
+        Suv_Repaint (g, suvGridTmb, trackFill);
+}

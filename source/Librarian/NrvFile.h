@@ -1,0 +1,118 @@
+#pragma once
+
+#include "EmbeddedImages.h"
+#include "LibObj.h"
+#include "ScrollingRowList.h"
+
+/** The library list: the entries of one library file, shown as rows of entry number and name with
+    the program's scrolling-row core, and the library file they are read from and written to.
+
+    The file holds the entry count, then for every entry its length and its stored bytes (LibObj);
+    numbers are 10 base-128 digits, least significant first, each read as a signed byte. A file is
+    outside input: counts and lengths are held to the bytes that are really there, so a damaged file
+    loads what is sound and nothing is read or allocated past its end.
+
+    Words: 7 a row chosen, 91 or 88 after a pop-up-menu click (left or right of x 180), 72 then 13
+    on a double click, 1215 a row selected from code; VALUE is the selected entry (-1 for none).
+*/
+class NrvFile : public ScrollingRowList, public juce::ChangeListener
+{
+public:
+    /** Bytes of one number in the file. */
+    static constexpr int numberSize = 10;
+
+    /** An empty list whose own library file is the given one. */
+    explicit NrvFile (const juce::File& ownFile);
+    ~NrvFile() override;
+
+    void paint (juce::Graphics& g) override;
+    /** Hears nothing: nothing registers the list. */
+    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+
+    //==============================================================================
+    /** Appends an entry of the name and data; sets the changed flag. The selection stays. */
+    void addItem (const juce::String& name, const juce::MemoryBlock& data);
+    /** Deletes every entry; sets the changed flag. */
+    void ClearAll();
+    /** Deletes the selected entry; sets the changed flag. Nothing when no entry is selected. */
+    void removeItem();
+
+    /** A number as its 10 base-128 digits, least significant first. */
+    static juce::MemoryBlock NumToMem (int number);
+    /** Reads the number at the position; false (and 0) when the field is cut by the end of the
+        block or lies outside it, or when the value does not fit in 32 signed bits. */
+    static bool readNumber (const juce::MemoryBlock& block, juce::int64 position, int& number);
+    /** The number at the position, 0 where readNumber fails. */
+    static int MemToNum (const juce::MemoryBlock& block, int position);
+    /** An entry's stored bytes with their length in front; empty for an empty entry. */
+    static juce::MemoryBlock setObjData (const juce::MemoryBlock& entry);
+    /** The entry whose length stands at the position: at most the bytes that follow it; empty for a
+        length of 0 or less or a length field that cannot be read. */
+    static juce::MemoryBlock getObjData (const juce::MemoryBlock& image, int position);
+
+    /** The file image of the entries: the count of entries written, then each non-empty entry;
+        the count 0 alone for a list without entries. */
+    juce::MemoryBlock CollectData() const;
+    /** Turns a file image into entries, after the present ones when append is set (otherwise they
+        are replaced). An image shorter than 12 bytes or with a count below 1 changes nothing. */
+    void DistributeData (const juce::MemoryBlock& image, bool append);
+
+    /** Reads a library file into the list; a missing file changes nothing. Clears the changed flag
+        and shows the list from the top with nothing selected. */
+    void Load_Lib_File (const juce::File& file, bool append);
+    /** Writes the list to a library file, whole, through a temporary file. True when written, which
+        clears the changed flag; a failure leaves the old file and the flag. */
+    bool Save_sFile (const juce::File& file);
+    /** Asks for a library file (dialog 9) and reads it; a cancel does nothing. */
+    void Load_LibFile_As (bool append);
+    /** The same as Load_LibFile_As. */
+    void Load_PlugBank_As (bool append);
+    /** Asks for a file name (dialog 109) and writes the list there; a cancel or an empty list writes
+        nothing. True when a file was written. */
+    bool SaveFileAs();
+
+    //==============================================================================
+    /** Shows every entry in order, none selected, from the top. The arguments are not used. */
+    void Populate (int mode = 0, int argument = 0);
+    /** The selected entry, or -1 when none is selected. */
+    int getRow() const;
+    /** Selects a row (ignored outside the rows); with notify posts 7. */
+    void Value_Changed (int row, bool notify);
+    /** Loads colour set 0; other sets change nothing. */
+    void LoadColorSet (int set);
+    /** Stores the design rectangle, sets the bounds and makes the rows 32 pixels narrower than the list. */
+    void setPosition (int x, int y, int w, int h);
+    /** The list has no category menus: -1. */
+    int CategoryPopUp_M (juce::LookAndFeel* look);
+    int CategoryPopUp_S (int mainCategory, juce::LookAndFeel* look);
+
+    int valueOfRow (int row) const override;
+    /** 91 left of x 180, 88 from there on. */
+    int popUpCode (int x) const override;
+
+    /** The image of one row: its box, number and name; selected rows lit and bold. */
+    juce::Image ROW_box (int row, bool selected) const;
+
+    //==============================================================================
+    juce::OwnedArray<LibObj> entries;
+    /** The list's own library file; never changed. */
+    const juce::File ownFile;
+    /** True when the entries changed since the last read or write. */
+    bool changed = false;
+    /** Entry index of each row. */
+    juce::Array<int> rowOrder;
+    juce::uint32 backgroundColour = 0xff191919;
+    /** Colour set: track fill (0 = none), then row number and name, plain and selected. */
+    juce::uint32 trackFill = 0, numberColour = 0, nameColour = 0, selectedNumberColour = 0, selectedNameColour = 0;
+
+    juce::Image bankBkgrnd, liveGrd, suvGridTmb, suv_bkgrnd;
+
+    /** Built-in pictures (tools/images/manifest.txt gives each one's size and role). */
+    ZQ8_PNG_RESOURCE (bankBkgrnd)
+    ZQ8_PNG_RESOURCE (liveGrd)
+    ZQ8_PNG_RESOURCE (suvGridTmb)
+    ZQ8_PNG_RESOURCE (suv_bkgrnd)
+
+private:
+    JUCE_LEAK_DETECTOR (NrvFile)
+};
