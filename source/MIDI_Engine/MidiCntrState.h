@@ -438,6 +438,12 @@ public:
     /** Copies a setup of the setup bank into the setup edit buffer (ids below 1 change nothing);
         the block is not used. */
     void EDIT_Setup_Load (int setup, juce::MemoryBlock& block);
+    /** A value of the setup edit buffer by data section, zone and data id (0 where it names none),
+        read under the engine lock: the MIDI input thread replaces the buffer's sections as the
+        instrument's setup dumps arrive. */
+    int readSetupValue (int dataSection, int zone, int dataId) const;
+    /** Writes a value of the setup edit buffer by data section, zone and data id, under the lock. */
+    void writeSetupValue (int dataSection, int zone, int dataId, int value);
 
     //==============================================================================================
     // Members: public data, reached by pages through a reference to the engine (in the order they
@@ -498,6 +504,9 @@ public:
     double SampleRate = 44100.0;
     std::array<bool, 128> HeldNotes {};  ///< host only
     juce::MidiBuffer HostMidiBuffer;     ///< host only
+    int BlockSize = 0;                   ///< host audio block size (host only)
+    juce::Array<juce::uint8> HostEventBytes;  ///< host event queue: the processor appends, the plug-in editor empties
+    juce::Array<int> HostEventValues;         ///< host event queue values, taken with HostEventBytes
 
     std::unique_ptr<MidiInputPort> MidiIn;       ///< the open input port
     std::atomic<bool> MidiInOpenFlag { false };  ///< the input port is open and started

@@ -103,3 +103,16 @@ void MidiCntrState::EDIT_Setup_Load (int setup, juce::MemoryBlock&)
     if (setup >= 1 && VQ5.SetupBank != nullptr)
         VQ5.SetupBank->LoadFromRomToEdit (setup, VQ5.SetupEdit.get());
 }
+
+int MidiCntrState::readSetupValue (int dataSection, int zone, int dataId) const
+{
+    const juce::ScopedLock lock (EngineLock);
+    return VQ5.SetupEdit != nullptr ? VQ5.SetupEdit->r_MULTI_PAR_VALUE (dataSection, zone, dataId) : 0;
+}
+
+void MidiCntrState::writeSetupValue (int dataSection, int zone, int dataId, int value)
+{
+    const juce::ScopedLock lock (EngineLock);
+    if (VQ5.SetupEdit != nullptr)
+        VQ5.SetupEdit->w_MULTI_PAR_VALUE (dataSection, zone, dataId, value);
+}

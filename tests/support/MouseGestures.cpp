@@ -5,6 +5,14 @@ namespace testsupport
 {
     namespace
     {
+        /** Event times 50 ms apart, so that two presses at one point within 400 ms make a double click. */
+        juce::int64 nextEventTime()
+        {
+            static juce::int64 lastTime = juce::Time::currentTimeMillis();
+            lastTime += 50;
+            return lastTime;
+        }
+
         void sendToPeer (juce::ComponentPeer* peer, juce::Point<float> position, bool buttonDown)
         {
             jassert (peer != nullptr);
@@ -12,8 +20,7 @@ namespace testsupport
             if (peer == nullptr)
                 return;
 
-            static juce::int64 lastTime = juce::Time::currentTimeMillis();
-            lastTime += 50;
+            const auto lastTime = nextEventTime();
 
             const auto mods = buttonDown ? juce::ModifierKeys (juce::ModifierKeys::leftButtonModifier) : juce::ModifierKeys();
             juce::ModifierKeys::currentModifiers = mods;
@@ -44,6 +51,15 @@ namespace testsupport
         sendToPeer (peer, position, false);
     }
 
+    juce::MouseEvent mouseEventAt (juce::Component& target, juce::Point<int> position, juce::Point<int> pressPosition)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return { juce::Desktop::getInstance().getMainMouseSource(), position.toFloat(), juce::ModifierKeys(),
+                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                 juce::MouseInputSource::defaultTiltY, &target, &target, now, pressPosition.toFloat(), now, 1, false };
+    }
+
     void mouseWheel (juce::Component& target, juce::Point<int> point, float deltaY)
     {
         auto* top = target.getTopLevelComponent();
@@ -60,7 +76,7 @@ namespace testsupport
         wheel.isSmooth = false;
         wheel.isInertial = false;
         peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&target, point).toFloat(),
-                                juce::Time::currentTimeMillis(), wheel);
+                                nextEventTime(), wheel);
     }
 
     void GestureSteps::press (juce::Point<int> point)

@@ -34,6 +34,10 @@ namespace testsupport
         juce::Component& target;
     };
 
+    /** A mouse event for calling a component's handlers directly, headless: the pointer at position,
+        the press at pressPosition, both in the target's coordinates. */
+    juce::MouseEvent mouseEventAt (juce::Component& target, juce::Point<int> position, juce::Point<int> pressPosition);
+
     /** Answers the next pop-up menu that opens (while it lives): moves down the given number of
         items and picks that item, or dismisses the menu when the number is 0. For code that shows
         a menu synchronously: make the answer first, then make the gesture that opens the menu. */
