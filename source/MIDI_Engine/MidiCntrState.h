@@ -507,6 +507,9 @@ public:
     double SampleRate = 44100.0;
     std::array<bool, 128> HeldNotes {};  ///< host only
     juce::MidiBuffer HostMidiBuffer;     ///< host only
+    int BlockSize = 0;                   ///< host audio block size (host only)
+    juce::Array<juce::uint8> HostEventBytes;  ///< host event queue: the processor appends, the plug-in editor empties
+    juce::Array<int> HostEventValues;         ///< host event queue values, taken with HostEventBytes
 
     std::unique_ptr<MidiInputPort> MidiIn;       ///< the open input port
     std::atomic<bool> MidiInOpenFlag { false };  ///< the input port is open and started

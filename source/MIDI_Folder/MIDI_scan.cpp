@@ -1,10 +1,11 @@
 #include "MIDI_scan.h"
+#include "EditrixAudioProcessor.h"
 #include "MidiCntrState.h"
 #include "MidiPorts.h"
 #include "SettingsSlot.h"
 #include "UrlOpener.h"
 
-MIDI_scan::MIDI_scan (MidiCntrState& engineToUse) : engine (engineToUse)
+MIDI_scan::MIDI_scan (EditrixAudioProcessor& processor) : engine (processor.engine)
 {
     hostLink.setButtonText ("Host settings");
     hostLink.setColour (juce::HyperlinkButton::textColourId, juce::Colour (0xcc8ed3ff));

@@ -4,6 +4,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+class EditrixAudioProcessor;
 class MidiCntrState;
 
 /** The connection-scan panel: tries every pair of MIDI input and output port, one pair every
@@ -18,8 +19,8 @@ class MidiCntrState;
 class MIDI_scan : public juce::Component, public juce::ChangeBroadcaster, public juce::Timer
 {
 public:
-    /** Builds the panel with its (hidden) link button; no scan runs yet. */
-    explicit MIDI_scan (MidiCntrState& engine);
+    /** Builds the panel with its (hidden) link button for the processor's engine; no scan runs yet. */
+    explicit MIDI_scan (EditrixAudioProcessor& processor);
     ~MIDI_scan() override;
 
     /** Lists the ports, polls the configured pair and starts the 100 ms scan timer. */

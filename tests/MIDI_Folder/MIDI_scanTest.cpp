@@ -3,6 +3,7 @@
 #include "InstrumentSimulator.h"
 #include "MidiCntrState.h"
 #include "MidiPorts.h"
+#include "ProcessorSupport.h"
 #include "MouseGestures.h"
 #include "RenderSupport.h"
 #include "SettingsSlot.h"
@@ -63,15 +64,12 @@ namespace
     class MIDI_scanTest : public testsupport::TempHomeTest
     {
     protected:
-        /** An engine whose settings name the given pair, with those ports opened as at start. */
-        std::unique_ptr<MidiCntrState> makeEngine (int inputPort, int outputPort)
+        /** A processor whose settings name the given pair, with those ports opened as at start. */
+        std::unique_ptr<EditrixAudioProcessor> makeProcessor (int inputPort, int outputPort)
         {
-            auto engine = std::make_unique<MidiCntrState>();
-            engine->setSettingsSlot (SettingsSlot::MidiInPort, juce::String (inputPort));
-            engine->setSettingsSlot (SettingsSlot::MidiOutPort, juce::String (outputPort));
-            engine->ActivatePorts();
-            engine->ScanningFlag = true; // as the main view sets it while the panel is open
-            return engine;
+            auto processor = testsupport::makeProcessorOnPorts (inputPort, outputPort);
+            processor->engine.ScanningFlag = true; // as the main view sets it while the panel is open
+            return processor;
         }
 
         /** Runs a scan tick by tick, a tick every tickMs of message loop, until the panel asks to be
@@ -118,8 +116,9 @@ TEST_F (MIDI_scanTest, FindsTheInstrumentOnAnyPairAndStoresIt)
         ASSERT_EQ (MidiPorts::getInputDevices().size(), c.before + c.after + 1);
         ASSERT_EQ (in, c.before + 1);
 
-        auto engine = makeEngine (c.configuredIn, c.configuredOut); // a wrong pair
-        MIDI_scan scan (*engine);
+        auto processor = makeProcessor (c.configuredIn, c.configuredOut); // a wrong pair
+        auto* engine = &processor->engine;
+        MIDI_scan scan (*processor);
         ClosedListener closed;
         runScan (scan, closed);
 
@@ -149,8 +148,9 @@ TEST_F (MIDI_scanTest, ALateReplyIsCreditedToThePairThatWasAsked)
     ASSERT_EQ (in, 1);
     ASSERT_EQ (out, 1);
 
-    auto engine = makeEngine (0, 0);
-    MIDI_scan scan (*engine);
+    auto processor = makeProcessor (0, 0);
+    auto* engine = &processor->engine;
+    MIDI_scan scan (*processor);
     ClosedListener closed;
     runScan (scan, closed, 200);
 
@@ -164,8 +164,9 @@ TEST_F (MIDI_scanTest, AFailedScanShowsTheBoxAndReopensTheConfiguredPair)
     PortMatrix ports (1, 1);
     ports.simulator->setSilent (true);
 
-    auto engine = makeEngine (3, 1); // the second dummy input, the first dummy output
-    MIDI_scan scan (*engine);
+    auto processor = makeProcessor (3, 1); // the second dummy input, the first dummy output
+    auto* engine = &processor->engine;
+    MIDI_scan scan (*processor);
     ClosedListener closed;
     runScan (scan, closed);
 
@@ -186,8 +187,8 @@ TEST_F (MIDI_scanTest, AFailedScanShowsTheBoxAndReopensTheConfiguredPair)
 
 TEST_F (MIDI_scanTest, WithoutPortsTheFirstTickShowsTheBox)
 {
-    auto engine = makeEngine (0, 0);
-    MIDI_scan scan (*engine);
+    auto processor = makeProcessor (0, 0);
+    MIDI_scan scan (*processor);
     scan.startScan();
     scan.stopTimer();
     EXPECT_EQ (scan.inputCount, 0);
@@ -206,8 +207,8 @@ TEST_F (MIDI_scanTest, WithoutPortsTheFirstTickShowsTheBox)
 
 TEST_F (MIDI_scanTest, TheHiddenLinkOpensTheSupportPageThroughTheOpener)
 {
-    auto engine = makeEngine (0, 0);
-    MIDI_scan scan (*engine);
+    auto processor = makeProcessor (0, 0);
+    MIDI_scan scan (*processor);
     EXPECT_FALSE (scan.hostLink.isVisible());
     EXPECT_EQ (scan.hostLink.getParentComponent(), &scan);
     EXPECT_EQ (scan.hostLink.getButtonText(), "Host settings");
@@ -226,9 +227,9 @@ TEST_F (MIDI_scanTest, TheHiddenLinkOpensTheSupportPageThroughTheOpener)
 TEST_F (MIDI_scanTest, AClickOnTheBoxAsksToCloseIt)
 {
     ZQ8_REQUIRE_DISPLAY();
-    auto engine = makeEngine (0, 0);
+    auto processor = makeProcessor (0, 0);
     testsupport::TestWindow window (1024, 768);
-    MIDI_scan scan (*engine);
+    MIDI_scan scan (*processor);
     window.addAndMakeVisible (scan);
     ClosedListener closed;
     runScan (scan, closed);

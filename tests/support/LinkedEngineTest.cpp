@@ -25,12 +25,17 @@ namespace testsupport
 
     std::vector<std::vector<int>> LinkedEngineTest::sentBy (const std::function<void()>& action)
     {
+        return sentThrough (*wire, *engine, action);
+    }
+
+    std::vector<std::vector<int>> sentThrough (MidiRecorder& wire, MidiCntrState& engine, const std::function<void()>& action)
+    {
         const std::vector<int> marker { 0xBF, 127, 127 };
-        wire->clear();
+        wire.clear();
         action();
-        engine->MidiOut->Send_CC (16, 127, 127);
-        EXPECT_TRUE (waitFor ([&] { const auto m = wire->messageBytes(); return ! m.empty() && m.back() == marker; }));
-        auto result = wire->messageBytes();
+        engine.MidiOut->Send_CC (16, 127, 127);
+        EXPECT_TRUE (waitFor ([&] { const auto m = wire.messageBytes(); return ! m.empty() && m.back() == marker; }));
+        auto result = wire.messageBytes();
         if (! result.empty())
             result.pop_back();
         return result;

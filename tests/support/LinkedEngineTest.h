@@ -7,6 +7,11 @@
 
 namespace testsupport
 {
+    /** The messages an action sends through the engine's output to the recorder, exactly: a marker
+        sent after it (controller 127 on MIDI channel 16) shows that everything before it has
+        arrived, and is left out. */
+    std::vector<std::vector<int>> sentThrough (MidiRecorder& wire, MidiCntrState& engine, const std::function<void()>& action);
+
     /** The seven messages of a parameter run on a MIDI channel (1-16): address, value high, low. */
     std::vector<std::vector<int>> runOn (int midiChannel, std::array<int, 5> address, int high, int low);
 

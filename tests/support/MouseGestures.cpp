@@ -1,4 +1,5 @@
 #include "MouseGestures.h"
+#include "TestSupport.h"
 
 namespace testsupport
 {
@@ -50,6 +51,15 @@ namespace testsupport
         sendToPeer (peer, position, false);
     }
 
+    juce::MouseEvent mouseEventAt (juce::Component& target, juce::Point<int> position, juce::Point<int> pressPosition)
+    {
+        const auto now = juce::Time::getCurrentTime();
+        return { juce::Desktop::getInstance().getMainMouseSource(), position.toFloat(), juce::ModifierKeys(),
+                 juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+                 juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+                 juce::MouseInputSource::defaultTiltY, &target, &target, now, pressPosition.toFloat(), now, 1, false };
+    }
+
     void mouseWheel (juce::Component& target, juce::Point<int> point, float deltaY)
     {
         auto* top = target.getTopLevelComponent();
@@ -67,6 +77,25 @@ namespace testsupport
         wheel.isInertial = false;
         peer->handleMouseWheel (juce::MouseInputSource::InputSourceType::mouse, top->getLocalPoint (&target, point).toFloat(),
                                 nextEventTime(), wheel);
+    }
+
+    void GestureSteps::press (juce::Point<int> point)
+    {
+        mouseMove (target, point);
+        mousePress (target, point);
+        dispatchPending();
+    }
+
+    void GestureSteps::dragTo (juce::Point<int> point)
+    {
+        mousePress (target, point);
+        dispatchPending();
+    }
+
+    void GestureSteps::release (juce::Point<int> point)
+    {
+        mouseRelease (target, point);
+        dispatchPending();
     }
 
     MenuAnswer::MenuAnswer (int itemsDown) : steps (itemsDown)

@@ -13,8 +13,30 @@ namespace testsupport
     void mouseRelease (juce::Component& target, juce::Point<int> point);
     /** Move, press and release at one point. */
     void mouseClick (juce::Component& target, juce::Point<int> point);
-    /** One turn of the mouse wheel over the point (deltaY above 0: away from the user). */
+    /** One notch of the mouse wheel at a point; a positive deltaY turns it away from the user. */
     void mouseWheel (juce::Component& target, juce::Point<int> point, float deltaY);
+
+    /** The steps of one gesture on a component, each followed by the delivery of pending change
+        messages, so that listeners have seen a step before the next one is made. */
+    class GestureSteps
+    {
+    public:
+        explicit GestureSteps (juce::Component& gestureTarget) : target (gestureTarget) {}
+
+        /** Moves to the point and presses there. */
+        void press (juce::Point<int> point);
+        /** Moves to the point with the button held: a drag. */
+        void dragTo (juce::Point<int> point);
+        /** Releases the button at the point. */
+        void release (juce::Point<int> point);
+
+    private:
+        juce::Component& target;
+    };
+
+    /** A mouse event for calling a component's handlers directly, headless: the pointer at position,
+        the press at pressPosition, both in the target's coordinates. */
+    juce::MouseEvent mouseEventAt (juce::Component& target, juce::Point<int> position, juce::Point<int> pressPosition);
 
     /** Answers the next pop-up menu that opens (while it lives): moves down the given number of
         items and picks that item, or dismisses the menu when the number is 0. For code that shows
