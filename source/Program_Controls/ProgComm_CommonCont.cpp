@@ -1,13 +1,8 @@
 #include "ProgComm_CommonCont.h"
 #include "MidiCntrState.h"
-#include "ControlWords.h"
-#include "QvtContSpec.h"
 
 namespace
 {
-    constexpr int panelWidth = 944, panelHeight = 106;
-    constexpr int callTypeObject = 18, callTypeValueEntry = 19;
-
     /** Channel and zone are written by UpdateMe. */
     const std::vector<QvtContSpec>& commonRows()
     {
@@ -36,43 +31,15 @@ namespace
                                            ProgComm_CommonCont::OutPanMode, ProgComm_CommonCont::DrumRemap };
 }
 
-ProgComm_CommonCont::ProgComm_CommonCont (MidiCntrState& engineToUse) : engine (&engineToUse)
+ProgComm_CommonCont::ProgComm_CommonCont (MidiCntrState& engineToUse) : ControlTablePanel (engineToUse, "Common", 32)
 {
-    setOpaque (true);
-    InitializeMe();
+    buildFromTable (commonRows());
 }
 
 ProgComm_CommonCont::~ProgComm_CommonCont() = default;
 
-void ProgComm_CommonCont::InitializeMe()
+void ProgComm_CommonCont::paintOnBackdrop (juce::Graphics& g)
 {
-    for (int i = 0; i < numControls; ++i)
-        addChildComponent (controls.add (new QvtCont (*engine)));
-
-    QvtContSpec::applyTable (commonRows(), controls);
-
-    for (auto* c : controls)
-    {
-        c->addChangeListener (this);
-        c->setVisible (true);
-    }
-
-    setSize (panelWidth, panelHeight);
-    auto backdrop = makeBackdrop();
-    for (auto* c : controls)
-        c->SetBackground (backdrop);
-}
-
-juce::Image ProgComm_CommonCont::makeBackdrop()
-{
-    juce::Image image (juce::Image::ARGB, panelWidth, panelHeight, true);
-    juce::Graphics g (image);
-    engine->Look.MakeRackPanelCNTallum (g, 0, 0, panelWidth, panelHeight, 0xff000000);
-
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
-    g.drawText ("Common", 32, 12, 100, 12, juce::Justification::centredLeft);
-
     for (const auto i : captionsOnBackdrop)
     {
         const auto& c = *controls[i];
@@ -80,17 +47,11 @@ juce::Image ProgComm_CommonCont::makeBackdrop()
         g.setFont (juce::Font ("Arial", c.captionFontSize * scale, juce::Font::plain));
         g.drawText (c.caption, c.getX() + c.getWidth() / 2 - 100, c.getY() - 16, 200, 12, juce::Justification::centred);
     }
-
-    return image;
 }
-
-void ProgComm_CommonCont::paint (juce::Graphics& g) { g.drawImageAt (makeBackdrop(), 0, 0); }
 
 void ProgComm_CommonCont::UpdateMe (int channelToShow)
 {
-    channel = channelToShow;
-    for (auto* c : controls)
-        c->address.channel = (juce::uint8) channel;
+    showChannel (channelToShow);
 
     ObjProgramEditClass program;
     program.SetProgram (engine->copyProgramEdit (channel));
@@ -128,42 +89,14 @@ void ProgComm_CommonCont::setMonolitic()
         controls[i]->setVisible (mono && portamento);
 }
 
-void ProgComm_CommonCont::passUp (StateMessage64 word)
+void ProgComm_CommonCont::wordsTaken (int index)
 {
-    messages.add (word);
-    sendChangeMessage();
-}
-
-void ProgComm_CommonCont::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
-    if (index < 0)
-        return;
-
-    const auto request = ControlWords::takeRequest (*controls[index], [&] { SourceChanged (source); });
-    if (request.has_value())
-    {
-        if (MidiCntrState::get_iCALLTYPE (*request) == callTypeValueEntry)
-            touchedIndex = index;
-        passUp (*request);
-        return;
-    }
-
     if (index == Monophonic || index == Portamento)
         setMonolitic();
 }
 
 void ProgComm_CommonCont::SourceChanged (juce::ChangeBroadcaster* source)
 {
-    auto& song = *controls[Song];
-    if (source != &song)
-        return;
-
-    for (const auto word : song.messages)
-        if (MidiCntrState::get_iCALLTYPE (word) == callTypeObject)
-        {
-            song.messages.clear();
-            passUp (word);
-            return;
-        }
+    if (source == controls[Song])
+        passUpObjectRequest (*controls[Song]);
 }

@@ -1,13 +1,8 @@
 #include "ProgComm_FXCont.h"
 #include "MidiCntrState.h"
-#include "ControlWords.h"
-#include "QvtContSpec.h"
 
 namespace
 {
-    constexpr int panelWidth = 944, panelHeight = 106;
-    constexpr int callTypeObject = 18, callTypeValueEntry = 19;
-
     /** Channel and zone are written by UpdateMe. Every control draws its own caption. "Aux 2" is
         addressed like the channel's AUX 2 chain parameter; the Aux 2 "Mod:" has no address the
         instrument is known to take, so it is locked instead of showing edits that never leave. */
@@ -41,46 +36,12 @@ namespace
     constexpr SendScale decibelSend { 120, 119 }, percentSend { 100, 782 };
 }
 
-ProgComm_FXCont::ProgComm_FXCont (MidiCntrState& engineToUse) : engine (&engineToUse)
+ProgComm_FXCont::ProgComm_FXCont (MidiCntrState& engineToUse) : ControlTablePanel (engineToUse, "Program FX", 42)
 {
-    setOpaque (true);
-    InitializeMe();
+    buildFromTable (fxRows());
 }
 
 ProgComm_FXCont::~ProgComm_FXCont() = default;
-
-void ProgComm_FXCont::InitializeMe()
-{
-    for (int i = 0; i < numControls; ++i)
-        addChildComponent (controls.add (new QvtCont (*engine)));
-
-    QvtContSpec::applyTable (fxRows(), controls);
-
-    for (auto* c : controls)
-    {
-        c->addChangeListener (this);
-        c->setVisible (true);
-    }
-
-    setSize (panelWidth, panelHeight);
-    auto backdrop = makeBackdrop();
-    for (auto* c : controls)
-        c->SetBackground (backdrop);
-}
-
-juce::Image ProgComm_FXCont::makeBackdrop()
-{
-    juce::Image image (juce::Image::ARGB, panelWidth, panelHeight, true);
-    juce::Graphics g (image);
-    engine->Look.MakeRackPanelCNTallum (g, 0, 0, panelWidth, panelHeight, 0xff000000);
-
-    g.setColour (juce::Colour (0xffdddddd));
-    g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
-    g.drawText ("Program FX", 42, 12, 100, 12, juce::Justification::centredLeft);
-    return image;
-}
-
-void ProgComm_FXCont::paint (juce::Graphics& g) { g.drawImageAt (makeBackdrop(), 0, 0); }
 
 void ProgComm_FXCont::applySendRule (Index send, int auxType, int sendValue)
 {
@@ -94,9 +55,7 @@ void ProgComm_FXCont::applySendRule (Index send, int auxType, int sendValue)
 
 void ProgComm_FXCont::UpdateMe (int channelToShow)
 {
-    channel = channelToShow;
-    for (auto* c : controls)
-        c->address.channel = (juce::uint8) channel;
+    showChannel (channelToShow);
 
     ObjProgramEditClass program;
     program.SetProgram (engine->copyProgramEdit (channel));
@@ -119,43 +78,13 @@ void ProgComm_FXCont::UpdateMe (int channelToShow)
     set (Aux2Out, program.Common_Aux_2_Out());
 }
 
-void ProgComm_FXCont::passUp (StateMessage64 word)
-{
-    messages.add (word);
-    sendChangeMessage();
-}
-
-void ProgComm_FXCont::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
-    if (index < 0)
-        return;
-
-    const auto request = ControlWords::takeRequest (*controls[index], [&] { SourceChanged (source); });
-    if (request.has_value())
-    {
-        if (MidiCntrState::get_iCALLTYPE (*request) == callTypeValueEntry)
-            touchedIndex = index;
-        passUp (*request);
-        return;
-    }
-
-}
-
 void ProgComm_FXCont::SourceChanged (juce::ChangeBroadcaster* source)
 {
     const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
 
     if (index == InsertFX || index == Aux1FX || index == Aux2FX)
     {
-        auto& chain = *controls[index];
-        for (const auto word : chain.messages)
-            if (MidiCntrState::get_iCALLTYPE (word) == callTypeObject)
-            {
-                chain.messages.clear();
-                passUp (word);
-                return;
-            }
+        passUpObjectRequest (*controls[index]);
         return;
     }
 

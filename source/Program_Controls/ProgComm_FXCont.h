@@ -1,10 +1,6 @@
 #pragma once
 
-#include "QvtCont.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
-
-class MidiCntrState;
+#include "ControlTablePanel.h"
 
 /** The "Program FX" panel (944 x 106) of the program edit and organ pages: the Insert, Aux 1 and
     Aux 2 FX chains, the two aux sends with their type and pre/post switches, the two aux modulation
@@ -15,7 +11,7 @@ class MidiCntrState;
     type 1) and passes value-entry requests (word 19) up with the index of the control that asked;
     on the chain controls the page opens the FX-chain selector.
 */
-class ProgComm_FXCont : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster
+class ProgComm_FXCont : public ControlTablePanel
 {
 public:
     /** Control indexes in the panel's table. */
@@ -42,31 +38,15 @@ public:
     explicit ProgComm_FXCont (MidiCntrState& engine);
     ~ProgComm_FXCont() override;
 
-    void paint (juce::Graphics& g) override;
-    void resized() override {}
-    /** Takes the words of the control that sent the message. */
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-
     /** Shows the FX settings of a channel's program (0-15) without sending. */
     void UpdateMe (int channelToShow);
     /** After a user edit: a chain control's object-selector request (18) goes up; a type switch
         re-ranges its send and reloads the send from the buffer. */
-    void SourceChanged (juce::ChangeBroadcaster* source);
-
-    MidiCntrState* engine;
-    int channel = 0;
-    int touchedIndex = 0;                  ///< control whose value-entry word went up last
-    juce::Array<StateMessage64> messages;  ///< words for the page, oldest first
-    juce::OwnedArray<QvtCont> controls;    ///< in the order of Index
-    float scale = 1.0f;
+    void SourceChanged (juce::ChangeBroadcaster* source) override;
 
 private:
-    void InitializeMe();
-    juce::Image makeBackdrop();
     /** Gives a send the range and value text of an aux type, then its value, and repaints it. */
     void applySendRule (Index send, int auxType, int sendValue);
-    /** Appends a request to the page's queue and announces it. */
-    void passUp (StateMessage64 word);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgComm_FXCont)
 };
