@@ -456,6 +456,9 @@ public:
     int readSetupValue (int dataSection, int zone, int dataId) const;
     /** Writes a value of the setup edit buffer by data section, zone and data id, under the lock. */
     void writeSetupValue (int dataSection, int zone, int dataId, int value);
+    /** A copy of the payload of a channel's program edit buffer (0-15; empty outside), taken under the
+        engine lock, for pages that show the program while dumps may replace it. */
+    juce::MemoryBlock copyProgramEdit (int channel) const;
 
     //==============================================================================================
     // Members: public data, reached by pages through a reference to the engine (in the order they

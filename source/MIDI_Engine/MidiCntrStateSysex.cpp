@@ -117,6 +117,13 @@ int MidiCntrState::readSetupValue (int dataSection, int zone, int dataId) const
     return VQ5.SetupEdit != nullptr ? VQ5.SetupEdit->r_MULTI_PAR_VALUE (dataSection, zone, dataId) : 0;
 }
 
+juce::MemoryBlock MidiCntrState::copyProgramEdit (int channel) const
+{
+    const juce::ScopedLock lock (EngineLock);
+    return juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()) ? VQ5.ProgramEdit[channel]->Payload.GetData()
+                                                                      : juce::MemoryBlock();
+}
+
 void MidiCntrState::writeSetupValue (int dataSection, int zone, int dataId, int value)
 {
     const juce::ScopedLock lock (EngineLock);

@@ -1,0 +1,95 @@
+#include "ControlTablePanel.h"
+#include "ControlWords.h"
+#include "MidiCntrState.h"
+
+namespace
+{
+    constexpr int panelWidth = 944, panelHeight = 106;
+    constexpr int callTypeObject = 18, callTypeValueEntry = 19;
+}
+
+ControlTablePanel::ControlTablePanel (MidiCntrState& engineToUse, juce::String titleText, int titleXToUse)
+    : engine (&engineToUse), title (titleText), titleX (titleXToUse)
+{
+    setOpaque (true);
+}
+
+ControlTablePanel::~ControlTablePanel() = default;
+
+void ControlTablePanel::buildFromTable (const std::vector<QvtContSpec>& rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        addChildComponent (controls.add (new QvtCont (*engine)));
+
+    QvtContSpec::applyTable (rows, controls);
+
+    for (auto* c : controls)
+    {
+        c->addChangeListener (this);
+        c->setVisible (true);
+    }
+
+    setSize (panelWidth, panelHeight);
+    auto backdrop = makeBackdrop();
+    for (auto* c : controls)
+        c->SetBackground (backdrop);
+}
+
+juce::Image ControlTablePanel::makeBackdrop()
+{
+    juce::Image image (juce::Image::ARGB, panelWidth, panelHeight, true);
+    juce::Graphics g (image);
+    engine->Look.MakeRackPanelCNTallum (g, 0, 0, panelWidth, panelHeight, 0xff000000);
+
+    g.setColour (juce::Colour (0xffdddddd));
+    g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
+    g.drawText (title, titleX, 12, 100, 12, juce::Justification::centredLeft);
+
+    paintOnBackdrop (g);
+    return image;
+}
+
+void ControlTablePanel::paint (juce::Graphics& g) { g.drawImageAt (makeBackdrop(), 0, 0); }
+
+void ControlTablePanel::showChannel (int channelToShow)
+{
+    channel = channelToShow;
+    for (auto* c : controls)
+        c->address.channel = (juce::uint8) channel;
+}
+
+void ControlTablePanel::passUp (StateMessage64 word)
+{
+    messages.add (word);
+    sendChangeMessage();
+}
+
+bool ControlTablePanel::passUpObjectRequest (QvtCont& control)
+{
+    for (const auto word : control.messages)
+        if (MidiCntrState::get_iCALLTYPE (word) == callTypeObject)
+        {
+            control.messages.clear();
+            passUp (word);
+            return true;
+        }
+    return false;
+}
+
+void ControlTablePanel::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
+    if (index < 0)
+        return;
+
+    const auto request = ControlWords::takeRequest (*controls[index], [&] { SourceChanged (source); });
+    if (request.has_value())
+    {
+        if (MidiCntrState::get_iCALLTYPE (*request) == callTypeValueEntry)
+            touchedIndex = index;
+        passUp (*request);
+        return;
+    }
+
+    wordsTaken (index);
+}
