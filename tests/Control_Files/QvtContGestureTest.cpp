@@ -223,16 +223,31 @@ TEST_F (QvtContGestures, TheValueMenuAppliesTheChosenValueAsAnEdit)
     auto& lamp = add (1, 0, 1, { 100, 100, 100, 20 }, { 1, 110, 0, 0, 1, 0, 24 });
     lamp.displayId = 778;
 
+    // Tests running side by side on one display can take the focus from this process; the window
+    // system then closes the menu before it is answered, and such a menu is shown again.
+    const auto showAnswered = [&] (int itemsDown)
     {
-        MenuAnswer dismiss (0);
-        EXPECT_TRUE (sentBy ([&] { lamp.setPopUpMenu(); }).empty());
-        EXPECT_TRUE (dismiss.answered());
-    }
+        std::vector<std::vector<int>> sent;
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            window->toFront (true);
+            testsupport::dispatchPending (100);
+            MenuAnswer answer (itemsDown);
+            sent = sentBy ([&] { lamp.setPopUpMenu(); });
+            if (answer.answered())
+                return std::make_pair (true, sent);
+        }
+        return std::make_pair (false, sent);
+    };
+
+    const auto dismissed = showAnswered (0);
+    EXPECT_TRUE (dismissed.first);
+    EXPECT_TRUE (dismissed.second.empty());
     EXPECT_EQ (lamp.value, 0);
 
-    MenuAnswer secondItem (2);  // "ON"
-    EXPECT_EQ (sentBy ([&] { lamp.setPopUpMenu(); }), runOn (1, { 1, 0, 1, 0, 24 }, 64, 1));
-    EXPECT_TRUE (secondItem.answered());
+    const auto secondItem = showAnswered (2); // "ON"
+    EXPECT_TRUE (secondItem.first);
+    EXPECT_EQ (secondItem.second, runOn (1, { 1, 0, 1, 0, 24 }, 64, 1));
     EXPECT_EQ (lamp.value, 1);
     EXPECT_EQ (callTypes (lamp), (std::vector<int> { 17 }));
 }
