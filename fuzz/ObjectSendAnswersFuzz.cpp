@@ -33,7 +33,7 @@ namespace
     {
         void objectStarted (int type, int id, const juce::String&) override { current = { type, id }; }
         void objectDone (const ObjectTransfer::Result& result) override { done.push_back (result.id); }
-        void transferEnded() override { ++ends; }
+        void transferEnded (bool) override { ++ends; }
 
         std::pair<int, int> current { -1, -1 };
         std::vector<int> done;
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                 inRange.push_back (id);
 
     Progress progress;
-    ObjectTransfer transfer (e);
+    ObjectTransfer transfer (e.getTransferLink());
     transfer.addListener (&progress);
     transfer.startSend (type, first, last);
 
