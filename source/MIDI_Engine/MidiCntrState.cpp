@@ -129,3 +129,9 @@ int MidiCntrState::GetOffSet (int index) const
 
     return 0;
 }
+
+void MidiCntrState::SEND_CLOCK (const juce::MidiBuffer& buffer, int, int sampleRate)
+{
+    if (ClockSendFlag && MidiOut != nullptr)
+        MidiOut->Send_BUFFER_AFTER (buffer, GetOffSet (LatencyIndex), sampleRate);
+}

@@ -291,6 +291,10 @@ public:
     void MidiOutMessageSend (juce::String) override {}
     /** The latency offset in milliseconds of the sync mode for a sample-rate index. */
     int GetOffSet (int index) const;
+    /** While ClockSendFlag is set, hands the clock buffer to the output to be sent GetOffSet
+        (LatencyIndex) milliseconds from now, positions read as samples at sampleRate; the block
+        size is not used. */
+    void SEND_CLOCK (const juce::MidiBuffer& buffer, int samples, int sampleRate);
 
     //==============================================================================================
     // MIDI ports (MidiCntrStatePorts.cpp)

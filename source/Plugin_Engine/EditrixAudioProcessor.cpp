@@ -356,6 +356,31 @@ void EditrixAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBloc
     engine.Prepare_To_Play();
 }
 
+void EditrixAudioProcessor::Send_Clock (int samples)
+{
+    const juce::ScopedLock lock (processorLock);
+    if (engine.MidiOut == nullptr || ! engine.MidiOut->isActive())
+        return;
+
+    // The generator reads the older position record: fields the host left unset read as none.
+    juce::AudioPlayHead::CurrentPositionInfo info;
+    info.bpm = lastPosition.getBpm().orFallback (0.0);
+    info.ppqPosition = lastPosition.getPpqPosition().orFallback (0.0);
+    info.isPlaying = lastPosition.getIsPlaying();
+    info.isRecording = lastPosition.getIsRecording();
+    info.isLooping = lastPosition.getIsLooping();
+    const auto loop = lastPosition.getLoopPoints().orFallback (juce::AudioPlayHead::LoopPoints {});
+    info.ppqLoopStart = loop.ppqStart;
+    info.ppqLoopEnd = loop.ppqEnd;
+
+    midiClock.generateMidiclock (info, &clockBuffer, samples, engine.SampleRate);
+    if (clockBuffer.isEmpty())
+        return;
+    midiClock.clockEnabled = engine.ClockSendFlag;
+    engine.SEND_CLOCK (clockBuffer, samples, (int) engine.SampleRate);
+    clockBuffer.clear();
+}
+
 void EditrixAudioProcessor::releaseResources()
 {
     midiClock.clockEnabled = engine.ClockSendFlag;

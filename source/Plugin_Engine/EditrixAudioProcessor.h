@@ -73,6 +73,10 @@ public:
     void processBlock (juce::AudioBuffer<float>& audio, juce::MidiBuffer& midi) override;
     /** One event from the host's MIDI stream, to the engine's state. */
     void processNextMidiEvent_fromHost (const juce::MidiMessage& message);
+    /** Under the lock, while the output is open: runs the clock generator over a block of samples
+        from the last host position and hands what it made to the engine's SEND_CLOCK. Nothing
+        calls it in this program. */
+    void Send_Clock (int samples);
 
     /** 64 arrangement slots. */
     int getNumPrograms() override { return PlugBank::numSlots; }

@@ -2,8 +2,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** FX-algorithm tables of a sibling instrument, kept as resources under their names. Nothing in this
-    program reads them, so each is an empty placeholder; nothing constructs the class either. */
+/** FX-algorithm tables of a sibling instrument, kept as resources under their names: parameter
+    counts, algorithm and preset names, parameter records and their index, made at build time by
+    tools/fxalg_resources. The preset data and the code table here stay empty placeholders. Nothing
+    in this program reads them or constructs the class. */
 class Lumar_FXALG : public juce::Component
 {
 public:
@@ -25,6 +27,8 @@ public:
     static const int fxalg_paramNum_binSize;
     static const char* const fxalg_parametersDat_bin;
     static const int fxalg_parametersDat_binSize;
+    static const char* const fxalg_parOffset_bin;
+    static const int fxalg_parOffset_binSize;
     static const char* const fxalgParDat_dat;
     static const int fxalgParDat_datSize;
 
