@@ -2,7 +2,8 @@
 // the arrangement is completed to its 32,000 bytes before any read or write, every pad is placed
 // from it and shown in the editor, and nothing is read or written outside it.
 #include "FileMan.h"
-#include "FuzzEngine.h"
+#include "FuzzHome.h"
+#include "MidiCntrState.h"
 #include "i_DK_Config.h"
 #include "i_DrumPads.h"
 
@@ -10,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& engine = fuzzengine::engine ("zq8-drum-pad-settings-fuzz");
+    auto& engine = fuzzInstance<MidiCntrState> ("zq8-drum-pad-settings-fuzz");
     const auto file = FileMan::ArrangeDrumpad();
     file.getParentDirectory().createDirectory();
     if (!file.replaceWithData (data, size))
