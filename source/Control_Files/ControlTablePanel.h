@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QvtCont.h"
-#include "QvtContSpec.h"
+#include "QvtCont.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

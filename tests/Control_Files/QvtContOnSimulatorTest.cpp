@@ -1,4 +1,3 @@
-#include "QvtContSpec.h"
 #include "QvtCont.h"
 #include "EngineOnSimulatorTest.h"
 #include "LinkedEngineTest.h"

@@ -1,10 +1,9 @@
-#include "QvtContSpec.h"
 #include "QvtCont.h"
 #include "../MIDI_Engine/EngineTestSupport.h"
 
 namespace
 {
-    class QvtContSpecTest : public EngineHomeTest
+    class QvtContTableTest : public EngineHomeTest
     {
     protected:
         juce::OwnedArray<QvtCont> makeControls (int count)
@@ -17,7 +16,7 @@ namespace
     };
 }
 
-TEST_F (QvtContSpecTest, RowsBecomeControlsInTableOrder)
+TEST_F (QvtContTableTest, RowsBecomeControlsInTableOrder)
 {
     const std::vector<QvtContSpec> rows {
         { 55, "Out Gain", -96, 24, 784, { 1, 122, 0, 0, 1, 0, 20 }, 0, 310, 10, 60, 80, 3 },
