@@ -15,6 +15,13 @@ if (ZQ8_TSAN)
     add_link_options (-fsanitize=thread)
 endif ()
 
+# The test programs are started once per test: as position-independent executables the loader
+# spends most of each start relocating their large tables, so the checked builds link them at a
+# fixed address.
+if (ZQ8_SANITIZE OR ZQ8_TSAN)
+    add_link_options (-no-pie)
+endif ()
+
 if (ZQ8_FUZZ)
     if (NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
         message (FATAL_ERROR "The fuzz targets need clang (CMAKE_CXX_COMPILER=clang++)")
