@@ -5,6 +5,7 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #define ZQ8_BIT_DEPOSIT_TARGET __attribute__ ((target ("bmi2")))
+#define ZQ8_VECTOR_TARGET __attribute__ ((target ("bmi2,avx512f,avx512bw,avx512vbmi")))
 #define ZQ8_HAS_BIT_DEPOSIT_PATH 1
 #else
 #define ZQ8_HAS_BIT_DEPOSIT_PATH 0
@@ -100,6 +101,89 @@ namespace
     }
 #endif
 
+#if ZQ8_HAS_BIT_DEPOSIT_PATH
+    /** Eight groups at a time: 56 bytes to 64 septets and back in one 512-bit register. Whole
+        blocks only, while the output has room for them; gives how many input units were used, and
+        the caller finishes the rest one group at a time. */
+    struct VectorBlocks
+    {
+        static constexpr __mmask64 sevenGroups = 0x00ffffffffffffffull;
+
+        /** Byte k of lane g (k < 7) is input byte 7g + k; byte 7 is not used. */
+        ZQ8_VECTOR_TARGET static __m512i groupsToLanes() noexcept
+        {
+            alignas (64) uint8 index[64];
+            for (int g = 0; g < 8; ++g)
+                for (int k = 0; k < 8; ++k)
+                    index[8 * g + k] = (uint8) (7 * g + (k < 7 ? k : 0));
+            return _mm512_load_si512 (index);
+        }
+
+        /** Byte 7g + k of the result is byte k of lane g. */
+        ZQ8_VECTOR_TARGET static __m512i lanesToGroups() noexcept
+        {
+            alignas (64) uint8 index[64];
+            for (int i = 0; i < 64; ++i)
+                index[i] = (uint8) (i < 56 ? 8 * (i / 7) + i % 7 : 0);
+            return _mm512_load_si512 (index);
+        }
+
+        ZQ8_VECTOR_TARGET static __m512i lanesOf (uint64 pattern) noexcept { return _mm512_set1_epi64 ((long long) pattern); }
+
+        /** (x & low) | ((x & high) >> shift): one step of the portable gather on eight lanes. */
+        ZQ8_VECTOR_TARGET static __m512i closeUp (__m512i x, uint64 high, uint64 low, unsigned shift) noexcept
+        {
+            return _mm512_or_si512 (_mm512_and_si512 (x, lanesOf (low)), _mm512_srli_epi64 (_mm512_and_si512 (x, lanesOf (high)), shift));
+        }
+
+        ZQ8_VECTOR_TARGET static size_t pack (const uint8* in, size_t count, uint8* out, const uint8* outEnd) noexcept
+        {
+            const auto toLanes = groupsToLanes();
+            // Septet j of a lane starts at bit 7j of its 56 bits.
+            const auto septetStarts = lanesOf (0x312a231c150e0700ull);
+            const auto lanes = lanesOf (septetLanes);
+
+            size_t i = 0;
+            for (; i + 56 <= count && out + 64 <= outEnd; i += 56, out += 64)
+            {
+                const auto groups = _mm512_maskz_loadu_epi8 (sevenGroups, in + i);
+                const auto spread = _mm512_multishift_epi64_epi8 (septetStarts, _mm512_permutexvar_epi8 (toLanes, groups));
+                _mm512_storeu_si512 (out, _mm512_and_si512 (spread, lanes));
+            }
+            return i;
+        }
+
+        ZQ8_VECTOR_TARGET static size_t unpack (const uint8* in, size_t count, uint8* out, const uint8* outEnd) noexcept
+        {
+            const auto toGroups = lanesToGroups();
+            const auto lanes = lanesOf (septetLanes);
+
+            size_t i = 0;
+            for (; i + 64 <= count && out + 56 <= outEnd; i += 64, out += 56)
+            {
+                auto x = _mm512_and_si512 (_mm512_loadu_si512 (in + i), lanes);
+                x = closeUp (x, 0x7f007f007f007f00ull, 0x007f007f007f007full, 1);
+                x = closeUp (x, 0x3fff00003fff0000ull, 0x00003fff00003fffull, 2);
+                x = closeUp (x, 0x0fffffff00000000ull, 0x000000000fffffffull, 4);
+                _mm512_mask_storeu_epi8 (out, sevenGroups, _mm512_permutexvar_epi8 (toGroups, x));
+            }
+            return i;
+        }
+    };
+
+    ZQ8_VECTOR_TARGET __attribute__ ((flatten)) void packWithVectors (const uint8* data, size_t size, uint8* dest, const uint8* destEnd) noexcept
+    {
+        const auto used = VectorBlocks::pack (data, size, dest, destEnd);
+        convertGroups<7, 8, DepositSpread> (data + used, size - used, dest + used / 7 * 8, destEnd);
+    }
+
+    ZQ8_VECTOR_TARGET __attribute__ ((flatten)) void unpackWithVectors (const uint8* septets, size_t count, uint8* dest, const uint8* destEnd) noexcept
+    {
+        const auto used = VectorBlocks::unpack (septets, count, dest, destEnd);
+        convertGroups<8, 7, DepositGather> (septets + used, count - used, dest + used / 8 * 7, destEnd);
+    }
+#endif
+
     /** Grows out by extra bytes and gives where they start. */
     uint8* appendSpace (juce::MemoryBlock& out, size_t extra)
     {
@@ -109,19 +193,25 @@ namespace
     }
 } // namespace
 
-bool nrvclass::hasBitDeposit() noexcept
+bool nrvclass::isAvailable (Method method) noexcept
 {
 #if ZQ8_HAS_BIT_DEPOSIT_PATH
-    static const bool available = __builtin_cpu_supports ("bmi2");
-    return available;
+    static const bool bitDeposit = __builtin_cpu_supports ("bmi2");
+    static const bool vectors = bitDeposit && __builtin_cpu_supports ("avx512f") && __builtin_cpu_supports ("avx512bw")
+                                && __builtin_cpu_supports ("avx512vbmi");
+    const bool available[] = { true, bitDeposit, vectors };
+    return available[(size_t) method];
 #else
-    return false;
+    return method == Method::portable;
 #endif
 }
 
 nrvclass::Method nrvclass::fastestMethod() noexcept
 {
-    return hasBitDeposit() ? Method::bitDeposit : Method::portable;
+    for (const auto method : { Method::vectorShuffle, Method::bitDeposit })
+        if (isAvailable (method))
+            return method;
+    return Method::portable;
 }
 
 size_t nrvclass::packedSize (size_t size) noexcept
@@ -152,7 +242,9 @@ void nrvclass::unpackInto (const juce::uint8* septets, size_t count, juce::Memor
     const auto produced = (count / 8) * 7 + (tail > 1 ? tail - 1 : 0);
     auto* dest = appendSpace (out, produced);
 #if ZQ8_HAS_BIT_DEPOSIT_PATH
-    if (method == Method::bitDeposit && hasBitDeposit())
+    if (method == Method::vectorShuffle && isAvailable (method))
+        return unpackWithVectors (septets, count, dest, dest + produced);
+    if (method == Method::bitDeposit && isAvailable (method))
         return unpackWithDeposit (septets, count, dest, dest + produced);
 #endif
     juce::ignoreUnused (method);
@@ -162,7 +254,9 @@ void nrvclass::unpackInto (const juce::uint8* septets, size_t count, juce::Memor
 void nrvclass::packTo (const juce::uint8* data, size_t size, juce::uint8* dest, size_t room, Method method)
 {
 #if ZQ8_HAS_BIT_DEPOSIT_PATH
-    if (method == Method::bitDeposit && hasBitDeposit())
+    if (method == Method::vectorShuffle && isAvailable (method))
+        return packWithVectors (data, size, dest, dest + room);
+    if (method == Method::bitDeposit && isAvailable (method))
         return packWithDeposit (data, size, dest, dest + room);
 #endif
     juce::ignoreUnused (method);

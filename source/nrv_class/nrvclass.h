@@ -8,9 +8,10 @@
     become 8 septets, and a tail of m bytes becomes m + 1 septets. Stateless: make a local
     instance and call it.
 
-    Seven bytes are moved as one 64-bit word. Where the processor has bit deposit and extract
-    instructions the codec uses them (chosen once at run time); otherwise, and on other
-    processors, a portable path of shifts and masks gives the same bytes.
+    Seven bytes are moved as one 64-bit word. The fastest way this processor has is chosen once at
+    run time: eight groups at a time in one vector register with byte permutes and multi-shifts,
+    else one group at a time with the bit deposit and extract instructions, else a portable path of
+    shifts and masks. Every way gives the same bytes.
 */
 class nrvclass
 {
@@ -28,10 +29,11 @@ public:
     enum class Method
     {
         portable,
-        bitDeposit
+        bitDeposit,
+        vectorShuffle
     };
-    /** True when this processor has the bit deposit and extract instructions. */
-    static bool hasBitDeposit() noexcept;
+    /** True when this processor can run the method (the portable one runs everywhere). */
+    static bool isAvailable (Method method) noexcept;
     /** The method the codec uses on this processor. */
     static Method fastestMethod() noexcept;
 
@@ -39,7 +41,7 @@ public:
     static void packInto (const juce::uint8* data, size_t size, juce::MemoryBlock& out);
     /** Unpacks count septets (without any F7), appending the bytes to out; septets are masked to 7 bits. */
     static void unpackInto (const juce::uint8* septets, size_t count, juce::MemoryBlock& out);
-    /** The same with a chosen method (bitDeposit only where hasBitDeposit()). */
+    /** The same with a chosen method (one that isAvailable). */
     static void packInto (const juce::uint8* data, size_t size, juce::MemoryBlock& out, Method method);
     static void unpackInto (const juce::uint8* septets, size_t count, juce::MemoryBlock& out, Method method);
     /** How many septets size bytes pack into. */

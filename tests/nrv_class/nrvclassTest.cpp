@@ -140,9 +140,10 @@ namespace
 
     std::vector<nrvclass::Method> methodsOfThisProcessor()
     {
-        std::vector<nrvclass::Method> methods { nrvclass::Method::portable };
-        if (nrvclass::hasBitDeposit())
-            methods.push_back (nrvclass::Method::bitDeposit);
+        std::vector<nrvclass::Method> methods;
+        for (const auto method : { nrvclass::Method::portable, nrvclass::Method::bitDeposit, nrvclass::Method::vectorShuffle })
+            if (nrvclass::isAvailable (method))
+                methods.push_back (method);
         return methods;
     }
 
