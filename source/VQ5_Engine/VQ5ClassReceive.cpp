@@ -10,6 +10,7 @@ namespace
     constexpr int headLength = 12; // the head and F7, no data
     constexpr int anyLength = -1;
     constexpr int setupNameLength = 20;
+    constexpr int commonBlockLength = 133; // payload 25-157, the last bytes of a common-section dump
 
     /** A part the program imports: the block length it requires (or any), where the data starts, and
         the most data bytes it takes when any length is accepted (the largest section of its kind,
@@ -20,6 +21,7 @@ namespace
     };
 
     constexpr DumpKind dumpKinds[] = {
+        { MSG_PROGRAM, 0, 184, dataAt, 0 },          // the common section: 150 bytes ending with the common block
         { MSG_PROGRAM, 1, 376, dataAt, 0 },          // a layer: 318 bytes
         { MSG_PROGRAM, 2, 118, dataAt, 0 },          // the organ block: 92 bytes
         { MSG_PROGRAM, 4, anyLength, dataAt, 8192 }, // the info block
@@ -116,6 +118,16 @@ bool VQ5Class::ReceiveBUFR_Program (const juce::MemoryBlock& block, int slot, in
     auto& program = *ProgramEdit[slot];
     switch (part)
     {
+        case 0:
+        {
+            // The edit page asks for this after every refresh, so that the page shows what the
+            // instrument holds after the edits it was sent.
+            if (data.getSize() < (size_t) commonBlockLength)
+                return false;
+            const auto skip = data.getSize() - (size_t) commonBlockLength;
+            program.importCOMMON (juce::MemoryBlock (static_cast<const char*> (data.getData()) + skip, (size_t) commonBlockLength), true);
+            return true;
+        }
         case 1:
             if (! juce::isPositiveAndBelow (index, ProgramLayout::maxLayers))
                 return false;

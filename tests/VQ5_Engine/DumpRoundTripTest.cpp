@@ -136,9 +136,19 @@ TEST_F (DumpRoundTrip, ProgramParts)
     simulator->withObjects ([&] (SimulatorObjects& o) { arp = o.programArp (3); });
     EXPECT_EQ (toVector (locked ([&] { return program (3).ArpData; })), toVector (arp));
 
-    // The common block and the parts of stored programs come back but are not taken in.
-    const auto before = changes.count;
+    // The common section replaces the common block; the parts of stored programs come back but are
+    // not taken in.
+    locked (
+        [&]
+        {
+            program (3).setCommon_Parameter (ProgramLayout::outGain, theirs.Get_Int8 (ProgramLayout::outGain) + 1);
+            return 0;
+        });
     EXPECT_EQ (ask (fifo().ASK_PROGRAM_COMM (0, 3)).size(), 185u);
+    EXPECT_EQ (changes.lastCode, CHG_PRG_COMMON);
+    EXPECT_EQ (toVector (locked ([&] { return program (3).Payload.GetChunk (ProgramLayout::commonStart, ProgramLayout::commonLength); })),
+               toVector (theirs.GetChunk (ProgramLayout::commonStart, ProgramLayout::commonLength)));
+    const auto before = changes.count;
     EXPECT_EQ (ask (fifo().ASK_PROGRAM_LAYER (5, 3, 0))[8], 32);
     EXPECT_EQ (changes.count, before);
 }

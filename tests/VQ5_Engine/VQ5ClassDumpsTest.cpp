@@ -145,6 +145,16 @@ TEST (VQ5ClassReceive, ProgramPartsGoToTheSlotsChannel)
     EXPECT_TRUE (model.Receive (received (model, MSG_PROGRAM, 3, 6, 0, counting (90))));
     EXPECT_EQ (toVector (model.ProgramEdit[3]->ArpData), toVector (counting (90)));
     EXPECT_EQ (model.ProgramEdit[3]->ObjChangeCode, CHG_PRG_ARP);
+
+    // The instrument's common section (150 bytes) ends with the common block, which it replaces.
+    model.ProgramEdit[3]->SetProgram (juce::MemoryBlock (400, true));
+    const auto common = counting (150);
+    EXPECT_TRUE (model.Receive (received (model, MSG_PROGRAM, 3, 0, 0, common)));
+    EXPECT_EQ (model.ProgramEdit[3]->ObjChangeCode, CHG_PRG_COMMON);
+    juce::MemoryBlock block;
+    model.ProgramEdit[3]->GetCommon (block);
+    const auto sent = toVector (common);
+    EXPECT_EQ (toVector (block), std::vector<int> (sent.begin() + 17, sent.end()));
 }
 
 TEST (VQ5ClassReceive, TornOrOversizedDumpsAreNeverImported)

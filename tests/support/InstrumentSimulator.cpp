@@ -1,7 +1,6 @@
 #include "InstrumentSimulator.h"
 #include "Factory_Banks_ZQ8.h"
 #include "MidiPorts.h"
-#include "ProgramLayout.h"
 #include "VirtualMidi.h"
 
 #include <algorithm>
@@ -32,20 +31,56 @@ namespace testsupport
         // zone, section, index, parameter, value high.
         constexpr int runControllers[] = { 110, 111, 112, 113, 114, 118 };
 
-        /** Program parameters (domain 1, zone 0) the simulator applies: section, index and parameter
-            of the address, the payload position and the field width in bytes. */
+        /** Program parameters the simulator applies to a channel's program edit buffer: the common
+            block (domain 1, zone 0) and the layers (domain 2, the layer as zone). Section, index and
+            parameter of the address; the payload position (within the layer for domain 2), the field
+            width in bytes and, for a flag, its bit (-1: the whole field takes the value). */
         struct ProgramField
         {
-            int section, index, param, position, width;
+            int domain, section, index, param, position, width, bit;
         };
 
         constexpr ProgramField programFields[] = {
-            { 1, 0, 2, ProgramLayout::globalByte, 1 },    { 1, 0, 20, ProgramLayout::outGain, 1 },
-            { 1, 0, 22, ProgramLayout::outPan, 1 },       { 5, 0, 0, ProgramLayout::fxOutputsByte, 1 },
-            { 5, 0, 1, ProgramLayout::insertChain, 2 },   { 5, 1, 1, ProgramLayout::aux1Chain, 2 },
-            { 5, 2, 1, ProgramLayout::aux2Chain, 2 },     { 5, 0, 2, ProgramLayout::aux1Byte, 1 },
-            { 5, 0, 3, ProgramLayout::aux2Byte, 1 },
+            // Common: the song, pitch-bend ranges (the down range arrives positive), portamento rate,
+            // drum remap, output gain, pan mode and pan.
+            { 1, 0, 0, 2, 32, 2, -1 },
+            { 1, 1, 0, 3, 62, 1, -1 },
+            { 1, 1, 0, 19, 78, 1, -1 },
+            { 1, 1, 0, 4, 63, 1, -1 },
+            { 1, 1, 0, 6, 65, 1, -1 },
+            { 1, 1, 0, 20, 80, 1, -1 },
+            { 1, 1, 0, 21, 82, 1, -1 },
+            { 1, 1, 0, 22, 83, 1, -1 },
+            // The flags byte 61 whole, and its switches one at a time: monophonic (bit 0), portamento
+            // (bit 1), attack (bit 3), legato (bit 4); the mono sample crossfade is kept in the legato
+            // bit.
+            { 1, 1, 0, 2, 61, 1, -1 },
+            { 1, 1, 0, 24, 61, 1, 0 },
+            { 1, 1, 0, 25, 61, 1, 1 },
+            { 1, 1, 0, 26, 61, 1, 3 },
+            { 1, 1, 0, 27, 61, 1, 4 },
+            { 1, 1, 0, 28, 61, 1, 4 },
+            // FX: the outputs byte, the chains, the aux bytes (send and pre/post), the Aux 1
+            // modulation and the aux output switches.
+            { 1, 5, 0, 0, 108, 1, -1 },
+            { 1, 5, 0, 1, 109, 2, -1 },
+            { 1, 5, 1, 1, 121, 2, -1 },
+            { 1, 5, 2, 1, 133, 2, -1 },
+            { 1, 5, 0, 2, 111, 1, -1 },
+            { 1, 5, 0, 3, 112, 1, -1 },
+            { 1, 5, 0, 6, 115, 1, -1 },
+            { 1, 5, 1, 0, 120, 1, 0 },
+            { 1, 5, 2, 0, 132, 1, 0 },
+            // Layers: key zone low and high, key maps 1 and 2, level.
+            { 2, 1, 0, 3, 2, 1, -1 },
+            { 2, 1, 0, 4, 3, 1, -1 },
+            { 2, 10, 0, 10, 142, 2, -1 },
+            { 2, 10, 0, 7, 138, 2, -1 },
+            { 2, 11, 0, 1, 208, 1, -1 },
         };
+
+        /** The program payload: the layer count, and where layer 0 starts and how long a layer is. */
+        constexpr int layerCountPosition = 60, firstLayer = 249, layerLength = 318;
 
         constexpr int lastProgram = 2304;
 
@@ -302,19 +337,35 @@ namespace testsupport
             return;
         }
 
-        if (edit.domain != 1 || edit.zone != 0)
-            return;
+        auto& buffer = programEdits[(size_t) edit.channel];
 
         for (const auto& field : programFields)
         {
-            if (field.section != edit.section || field.index != edit.index || field.param != edit.param)
+            if (field.domain != edit.domain || field.section != edit.section || field.index != edit.index
+                || field.param != edit.param)
                 continue;
 
-            auto& buffer = programEdits[(size_t) edit.channel];
-            if (field.width == 2)
-                buffer.Set_Int16 (field.position, edit.value);
+            // The common block has zone 0; a layer edit reaches only a layer the program has.
+            if (edit.domain == 1 && edit.zone != 0)
+                return;
+            if (edit.domain == 2 && edit.zone >= buffer.Get_Int8 (layerCountPosition))
+                return;
+
+            const auto position = field.position + (edit.domain == 2 ? firstLayer + layerLength * edit.zone : 0);
+            if (field.bit >= 0)
+            {
+                const auto mask = 1 << field.bit;
+                const auto byte = buffer.Get_IntU8 (position);
+                buffer.Set_Int8 (position, edit.value != 0 ? (byte | mask) : (byte & ~mask));
+            }
+            else if (field.width == 2)
+            {
+                buffer.Set_Int16 (position, edit.value);
+            }
             else
-                buffer.Set_Int8 (field.position, edit.value);
+            {
+                buffer.Set_Int8 (position, edit.value);
+            }
             return;
         }
     }

@@ -23,8 +23,8 @@ namespace testsupport
         parameter runs, program selects and channel changes, and keeps a log of what it heard and
         sent. Like the instrument it holds a program bank (the factory programs) and one program edit
         buffer per MIDI channel (program 1 at start): a program select loads the program into the
-        channel's buffer, and a parameter run of a program parameter it knows is written into the
-        buffer of the run's channel. It can be told to stay silent, to answer late, to answer as another model, or to echo
+        channel's buffer, and a parameter run of a program parameter it knows (a field of the common
+        block or of a layer) is written into the buffer of the run's channel. It can be told to stay silent, to answer late, to answer as another model, or to echo
         every message it hears (a loop or MIDI thru).
 
         Dump requests, dumps, store messages and object transfers are answered through its objects
@@ -111,7 +111,7 @@ namespace testsupport
         void handle (const Bytes& message);
         void handleController (int channel, int controller, int value);
         /** Writes a parameter edit into the channel's program edit buffer when its address names a
-            program field the simulator knows. */
+            common or layer field the simulator knows (a layer edit only into a layer the program has). */
         void applyEdit (const ParameterEdit& edit);
         void handleInstrumentMessage (const Bytes& message);
         /** Sends an answer unless silent, after the reply delay. */

@@ -195,6 +195,49 @@ TEST_F (InstrumentSimulatorTest, ProgramSelectsLoadAndRunsEditItsProgramBuffers)
     EXPECT_EQ (simulator->edits().size(), 4u);
 }
 
+TEST_F (InstrumentSimulatorTest, RunsEditCommonSwitchesAndLayersOfTheProgram)
+{
+    auto expected = testsupport::toVector (simulator->programEdit (2));
+    const auto layers = expected[60];
+    ASSERT_GE (layers, 2);
+    const auto layer1 = 249 + 318;
+
+    struct Case
+    {
+        std::array<int, 5> address;
+        int value;
+        std::vector<std::pair<int, int>> bytes;  // position and the byte it then holds
+    };
+    const std::vector<Case> cases {
+        { { 1, 0, 1, 0, 2 }, 0x24, { { 61, 0x24 } } },          // the whole byte: global and bit 5 set
+        { { 1, 0, 1, 0, 24 }, 1, { { 61, 0x25 } } },            // monophonic: bit 0
+        { { 1, 0, 1, 0, 25 }, 1, { { 61, 0x27 } } },            // portamento: bit 1
+        { { 1, 0, 1, 0, 26 }, 1, { { 61, 0x2F } } },            // attack: bit 3
+        { { 1, 0, 1, 0, 27 }, 1, { { 61, 0x3F } } },            // legato: bit 4
+        { { 1, 0, 1, 0, 24 }, 0, { { 61, 0x3E } } },            // off again, the rest kept
+        { { 1, 0, 1, 0, 19 }, 7, { { 78, 7 } } },               // the down range arrives positive
+        { { 1, 0, 1, 0, 4 }, 90, { { 63, 90 } } },
+        { { 1, 0, 0, 0, 2 }, 300, { { 32, 1 }, { 33, 44 } } },  // the song, 16 bits
+        { { 1, 0, 5, 0, 6 }, 200, { { 115, 200 } } },
+        { { 1, 0, 5, 1, 0 }, 1, { { 120, expected[120] | 1 } } },
+        { { 2, 1, 11, 0, 1 }, -12, { { layer1 + 208, 0xF4 } } },  // level of layer 2
+        { { 2, 1, 1, 0, 3 }, 40, { { layer1 + 2, 40 } } },
+        { { 2, 1, 1, 0, 4 }, 90, { { layer1 + 3, 90 } } },
+        { { 2, 1, 10, 0, 10 }, 1000, { { layer1 + 142, 3 }, { layer1 + 143, 0xE8 } } },
+        { { 2, layers, 11, 0, 1 }, 5, {} },  // a layer the program does not have
+        { { 1, 1, 1, 0, 20 }, 5, {} },       // common fields have zone 0
+    };
+
+    for (const auto& c : cases)
+    {
+        sendRun (3, c.address, c.value);
+        for (const auto& [position, byte] : c.bytes)
+            expected[(size_t) position] = byte;
+    }
+    ASSERT_TRUE (simulator->waitForHeard (cases.size() * 7));
+    EXPECT_EQ (testsupport::toVector (simulator->programEdit (2)), expected);
+}
+
 TEST_F (InstrumentSimulatorTest, SetupRunsEditTheControllerAndSwitchItemsOfTheirZone)
 {
     struct Case
