@@ -1,5 +1,4 @@
 #include "WriteSnd.h"
-#include "FIFO_Class.h"
 #include "MidiCntrState.h"
 #include "ParDes.h"
 
@@ -49,9 +48,15 @@ WriteSnd::WriteSnd (MidiCntrState& engineToUse, int kindToWrite, int id, int cha
 
     addChildComponent (display);
 
-    auto& bank = *engine.VQ5.getBank (objectType());
-    grid = std::make_unique<NrvGrid> (bank);
-    display.Set_LCD (id, bank.GetObjCat_M (id), bank.GetObjCat_S (id), bank.GetObjName (id), bank.GetCategory_M (id), "", "");
+    grid = std::make_unique<NrvGrid> (*engine.VQ5.getBank (objectType()));
+
+    // Bank reads take the engine's lock briefly (a transfer's end stores into the banks under it).
+    engine.getTransferLink().withBanks (
+        [this, id] (VQ5Class& model)
+        {
+            const auto& bank = *model.getBank (objectType());
+            display.Set_LCD (id, bank.GetObjCat_M (id), bank.GetObjCat_S (id), bank.GetObjName (id), bank.GetCategory_M (id), "", "");
+        });
 
     display.ScaleMe (0, 0, 1.0f);
     display.setVisible (true);
@@ -115,15 +120,18 @@ void WriteSnd::ShowMe (int x, int y, int w, int h, int newCallType)
 
 void WriteSnd::selectNextAvailable()
 {
-    const auto& bank = *engine.VQ5.getBank (objectType());
-
     auto id = firstUserId;
-    for (int candidate = firstUserId; candidate <= lastUserId; ++candidate)
-        if (! bank.ItemExists (candidate))
+    engine.getTransferLink().withBanks (
+        [this, &id] (VQ5Class& model)
         {
-            id = candidate;
-            break;
-        }
+            const auto& bank = *model.getBank (objectType());
+            for (int candidate = firstUserId; candidate <= lastUserId; ++candidate)
+                if (! bank.ItemExists (candidate))
+                {
+                    id = candidate;
+                    return;
+                }
+        });
 
     grid->SelectItem (id, true);
     display.Set_Num (id);
