@@ -434,6 +434,10 @@ public:
     int Get_CUR_AUX_2 (int channel) const;
     int Get_CUR_SETUP() const;
 
+    /** Stores a chain as the Insert (slot 0), AUX 1 (3) or AUX 2 (6) chain of a channel's program
+        edit buffer, under the engine lock; other slots and channels outside 0-15 change nothing. */
+    void setProgramEditChain (int channel, int slot, int chain);
+
     /** The values of a channel's 16 rows. */
     juce::Array<int> GUI_Mixer (int channel) const;
     /** The arrangement name as 24 character codes. */

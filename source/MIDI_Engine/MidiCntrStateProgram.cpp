@@ -2,6 +2,8 @@
 // with the channel's program edit buffer and rows of the parameter table.
 #include "MidiCntrState.h"
 
+#include <map>
+
 namespace
 {
     /** How a channel row takes its value from the program common block (element k of GetCommonU16). */
@@ -255,4 +257,16 @@ void MidiCntrState::Organize_VP (int channel)
         }
         taken[(size_t) controller] = true;
     }
+}
+
+void MidiCntrState::setProgramEditChain (int channel, int slot, int chain)
+{
+    using Setter = void (ObjProgramEditClass::*) (int);
+    static const std::map<int, Setter> bySlot { { 0, &ObjProgramEditClass::setCommon_Insert_FXC },
+                                                { 3, &ObjProgramEditClass::setCommon_Aux_1_FXC },
+                                                { 6, &ObjProgramEditClass::setCommon_Aux_2_FXC } };
+    const auto setter = bySlot.find (slot);
+    const juce::ScopedLock lock (EngineLock);
+    if (setter != bySlot.end() && juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
+        (VQ5.ProgramEdit[channel]->*setter->second) (chain);
 }

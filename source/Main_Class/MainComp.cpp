@@ -1,6 +1,8 @@
 #include "MainComp.h"
 
 #include "NrvResor.h"
+#include "ParDes.h"
+#include "WheelCnt.h"
 #include "ParamTable.h"
 #include "SettingsSlot.h"
 
@@ -19,8 +21,10 @@ MainComp::MainComp (EditrixAudioProcessor* processorToUse)
       engine (processorToUse->engine),
       topEdge (decode (NrvResor::TopEdge_png, NrvResor::TopEdge_pngSize)),
       logo (decode (NrvResor::quintrel_logo_png, NrvResor::quintrel_logo_pngSize)),
-      bottomEdge (decode (NrvResor::BottomEdge_png, NrvResor::BottomEdge_pngSize))
+      bottomEdge (decode (NrvResor::BottomEdge_png, NrvResor::BottomEdge_pngSize)),
+      menuLook (ParDes::setLAF())
 {
+    plugPages();
     Constuct();
 
     engine.addListener (this);
@@ -47,6 +51,13 @@ void MainComp::Constuct()
     addAndMakeVisible (*leftSide);
     addAndMakeVisible (*rightSide);
 
+    // The keyboard drawer is built hidden, always on top, at its open place.
+    if (ensure (keyboard))
+    {
+        keyboard.page->setAlwaysOnTop (true);
+        keyboard.page->setBounds (drawerX, drawerOpenY, drawerWidth, drawerHeight);
+    }
+
     topBar = std::make_unique<AppBar> (engine);
     addAndMakeVisible (*topBar);
     topBar->setBounds (16, 0, 1028, 64);
@@ -61,6 +72,8 @@ void MainComp::Constuct()
     setSize (1028, 730);
     engine.getPOLL();
     constructed = true;
+
+    ensure (mixer);
 
     if (! engine.SplashDoneFlag)
     {
@@ -116,20 +129,73 @@ void MainComp::ResizePanels()
 {
     topBar->setBounds (16, 0, getWidth(), 64);
     topBar->windowButtons.setBounds (2, 1, 54, 22);
+
+    // Every shown page is placed again for the new size.
+    const juce::Rectangle<int> area (16, 64, getWidth() - 32, getHeight() - 84);
+    const auto belowHead = area.withTrimmedTop (selectorHead);
+    struct Placement
+    {
+        PageSlot MainComp::*slot;
+        juce::Rectangle<int> where;
+        bool restore;
+    };
+    const Placement placements[] {
+        { &MainComp::mixer, area, false },      { &MainComp::kontrols, area, false },
+        { &MainComp::algSel, belowHead, false }, { &MainComp::kmpSel, belowHead, false },
+        { &MainComp::patInSel, belowHead, false }, { &MainComp::patShSel, belowHead, false },
+        { &MainComp::patVlSel, belowHead, false }, { &MainComp::sngSel, belowHead, false },
+        { &MainComp::fxcSel, area, false },     { &MainComp::prgSel, belowHead, false },
+        { &MainComp::stpSel, area, false },     { &MainComp::organEdit, area, true },
+        { &MainComp::programEdit, area, true }, { &MainComp::write, getLocalBounds(), false },
+        { &MainComp::hostUpdate, area.withPosition (0, 0), false }, { &MainComp::midiSetup, area.withPosition (0, 0), false },
+    };
+    for (const auto& placement : placements)
+    {
+        auto& slot = this->*placement.slot;
+        if (! slot.shown || slot.page == nullptr)
+            continue;
+        auto call = slot.last;
+        call.area = placement.where;
+        // The mixer shown as the strip above the program selector stays a strip.
+        if (placement.slot == &MainComp::mixer && slot.last.area.getHeight() == selectorHead)
+            call.area = area.withHeight (selectorHead);
+        if (placement.restore)
+            slot.restorePage (call);
+        else
+            slot.showPage (call);
+    }
+
     footer->setBounds (16, getHeight() - 24, 1028, 20);
 }
 
 void MainComp::Clean_Up (bool all)
 {
+    static PageSlot MainComp::*const pages[] {
+        &MainComp::mixer,     &MainComp::kontrols,    &MainComp::stpSel,    &MainComp::sngSel,   &MainComp::algSel,
+        &MainComp::fxcSel,    &MainComp::kmpSel,      &MainComp::patInSel,  &MainComp::patShSel, &MainComp::patVlSel,
+        &MainComp::keyboard,  &MainComp::midiSetup,
+    };
+    static PageSlot MainComp::*const laterPages[] {
+        &MainComp::transfer,  &MainComp::write,      &MainComp::vinfoP,    &MainComp::library,  &MainComp::prgSel,
+        &MainComp::setupEdit, &MainComp::programEdit, &MainComp::organEdit, &MainComp::touchEntry, &MainComp::prgView,
+        &MainComp::stpCopy,   &MainComp::prgCopy,
+    };
+
+    for (auto slot : pages)
+        (this->*slot).page.reset();
     aboutPanel.reset();
+    for (auto slot : laterPages)
+        (this->*slot).page.reset();
     if (! all)
         return;
 
+    fxEdit.page.reset();
     leftSide.reset();
     rightSide.reset();
     topBar.reset();
     footer.reset();
     scanPanel.reset();
+    hostUpdate.page.reset();
 }
 
 void MainComp::retire (std::unique_ptr<juce::Component> panel)
@@ -190,17 +256,58 @@ void MainComp::setStatus (const juce::String& text)
 
 void MainComp::Update_From_State_32 (StateMessage32 word)
 {
-    // Live MIDI words (notes, pitch bend, modulation) go to the mixer, the keyboard drawer and the
-    // CONTROLS page, none of which this view holds yet.
-    static const std::map<juce::uint32, std::function<void (MainComp&)>> byCode {
-        { 11, [] (MainComp& view) { view.Display_FXPatch(); } },
-        { 3, [] (MainComp& view) { view.setStatus (view.onLineText()); } },
-        { 4, [] (MainComp& view) { view.setStatus ("OFF-LINE"); } },
+    static const std::map<juce::uint32, void (*) (MainComp&, StateMessage32)> byCode {
+        { 0x90, [] (MainComp& view, StateMessage32 w)
+          {
+              if (view.mixer.shown && view.mixer.live != nullptr)
+                  view.mixer.live (*view.mixer.page, 0x90, (int) (w >> 16) & 0xF, (int) w & 0x7F);
+          } },
+        { 0xE0, [] (MainComp& view, StateMessage32 w) { view.liveWheel (w, 0, (int) (w & 0xFFFF) >> 7); } },
+        { 0xB0, [] (MainComp& view, StateMessage32 w)
+          {
+              if (((w >> 8) & 0x7F) == 1)
+                  view.liveWheel (w, 1, (int) w & 0x7F);
+          } },
+        { 11, [] (MainComp& view, StateMessage32) { view.Display_FXPatch(); } },
+        { 3, [] (MainComp& view, StateMessage32) { view.onLine(); } },
+        { 4, [] (MainComp& view, StateMessage32) { view.offLine(); } },
     };
 
     const auto action = byCode.find (word >> 24);
     if (action != byCode.end())
-        action->second (*this);
+        action->second (*this, word);
+}
+
+void MainComp::liveWheel (StateMessage32 word, int which, int value)
+{
+    // Channel bits 20-23 set mean a channel outside 0-15.
+    if (((word >> 20) & 0xF) != 0)
+        return;
+    const auto channel = (int) (word >> 16) & 0xF;
+    if (channel == engine.QVT_CHANNEL() && keyboard.page != nullptr && keyboard.wheel != nullptr)
+        if (auto* wheel = keyboard.wheel (*keyboard.page, which))
+            wheel->SetValue (value, false);
+    if (kontrols.shown && kontrols.live != nullptr)
+        kontrols.live (*kontrols.page, which == 0 ? 0xE0 : 0xB0, channel, value);
+}
+
+void MainComp::onLine()
+{
+    const auto text = onLineText();
+    setStatus (text);
+    if (auto* panel = midiSetup.shown ? midiSetup.as<MIDI_Setup>() : nullptr)
+    {
+        if (engine.ScanningFlag)
+            refreshMidiSetup();
+        panel->statusLabel.Caption (text);
+    }
+}
+
+void MainComp::offLine()
+{
+    setStatus ("OFF-LINE");
+    if (auto* panel = midiSetup.shown ? midiSetup.as<MIDI_Setup>() : nullptr)
+        panel->statusLabel.Caption ("OFF-LINE");
 }
 
 void MainComp::Update_From_State_64 (StateMessage64 word)
@@ -209,13 +316,30 @@ void MainComp::Update_From_State_64 (StateMessage64 word)
         PARAMETER_changed (MidiCntrState::get_iK_INDEX (word), MidiCntrState::get_iVALUE (word));
 }
 
-void MainComp::PARAMETER_changed (int row, int)
+void MainComp::PARAMETER_changed (int row, int value)
 {
-    // Channel and controller rows go to the mixer, selectors, program view, drawbars and CONTROLS
-    // page, none of which this view holds yet.
+    static PageSlot MainComp::*const channelPages[] { &MainComp::mixer, &MainComp::prgSel, &MainComp::prgView };
+    static PageSlot MainComp::*const controllerPages[] { &MainComp::prgView, &MainComp::organEdit, &MainComp::kontrols };
+
+    const auto tell = [this, row, value] (PageSlot& slot)
+    {
+        if (slot.shown && slot.page != nullptr && slot.parameter != nullptr)
+            slot.parameter (*slot.page, row, value);
+    };
+
     const auto group = engine.Params.group (row);
-    if (group == ParamGroup::Channel || group == ParamGroup::Controller)
+    if (group == ParamGroup::Channel)
+    {
+        for (auto slot : channelPages)
+            tell (this->*slot);
         return;
+    }
+    if (group == ParamGroup::Controller)
+    {
+        for (auto slot : controllerPages)
+            tell (this->*slot);
+        return;
+    }
 
     if (row == modeRow)
     {
@@ -230,9 +354,10 @@ void MainComp::timerCallback()
     if (PendingModeRow != modeRow)
         return;
 
-    // A mode the view did not choose itself (such as the instrument's) brings up the mixer page,
-    // which this view does not hold yet.
+    // A mode the view did not choose itself (such as the instrument's) brings up the mixer page.
     PendingModeRow = 0;
+    if (engine.Params.value (modeRow) != ShownMode)
+        SHOW_PANEL (113, true, 0, 0, 0);
 }
 
 void MainComp::Display_FXPatch()
@@ -243,127 +368,10 @@ void MainComp::Display_FXPatch()
         topBar->button (AppBar::PROGRAM)->SetValue (mode == 1);
         topBar->button (AppBar::MULTI)->SetValue (mode == 2);
     }
-}
 
-//==================================================================================================
-// Panels, mode and window
-
-void MainComp::show_SCAN (bool show)
-{
-    engine.ScanningFlag = show;
-
-    if (show)
-    {
-        retire (std::move (scanPanel));
-        scanPanel = std::make_unique<MIDI_scan> (*processor);
-        scanPanel->startScan();
-        scanPanel->addChangeListener (this);
-        scanPanel->setAlwaysOnTop (true);
-        addAndMakeVisible (*scanPanel);
-        return;
-    }
-
-    if (scanPanel != nullptr)
-    {
-        scanPanel->stopTimer();
-        scanPanel->removeChangeListener (this);
-        retire (std::move (scanPanel));
-    }
-}
-
-void MainComp::show_ABOUT (bool show, int ms)
-{
-    aboutShown = show;
-
-    if (show)
-    {
-        aboutPanel = std::make_unique<AboutPanel> (ms);
-        aboutPanel->setBounds (0, 0, 1024, 768);
-        aboutPanel->setAlwaysOnTop (true);
-        aboutPanel->addChangeListener (this);
-        addAndMakeVisible (*aboutPanel);
-        // The keyboard focus can only be taken once the view is on screen (not while the window is built).
-        aboutPanel->enterModalState (aboutPanel->isShowing());
-        return;
-    }
-
-    if (aboutPanel != nullptr)
-    {
-        aboutPanel->CloseMe();
-        aboutPanel->removeChangeListener (this);
-        retire (std::move (aboutPanel));
-    }
-    setWoodSides();
-
-    if (engine.ScanningFlag)
-        show_SCAN (false);
-}
-
-void MainComp::Change_MODE (int mode, bool send)
-{
-    ShownMode = mode;
-    if (mode != 1 && mode != 2)
-        return;
-
-    if (send)
-        processor->Qvt_Change_Mode (mode);
-    topBar->button (AppBar::PROGRAM)->SetValue (mode == 1);
-    topBar->button (AppBar::MULTI)->SetValue (mode == 2);
-}
-
-void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (topBar != nullptr && source == topBar.get())
-    {
-        Action_AppBar (topBar->code);
-        return;
-    }
-
-    if (aboutShown && aboutPanel != nullptr && source == aboutPanel.get())
-    {
-        const auto splash = aboutPanel->SplashFlag;
-        show_ABOUT (false, 0);
-        if (splash)
-        {
-            Change_MODE (1, true);
-            Change_MODE (1, true);
-        }
-        return;
-    }
-
-    if (engine.ScanningFlag && scanPanel != nullptr && source == scanPanel.get())
-        show_SCAN (false);
-}
-
-void MainComp::Action_AppBar (int code)
-{
-    static const std::map<int, std::function<void (MainComp&)>> byCode {
-        { AppBar::dragCode, [] (MainComp& view) { view.WIN_Action (AppBar::dragCode); } },
-        { 301, [] (MainComp& view) { view.Change_MODE (1, true); } },
-        { 302, [] (MainComp& view) { view.Change_MODE (2, true); } },
-        { 888, [] (MainComp& view) { view.show_ABOUT (! view.aboutShown, 0); } },
-    };
-
-    const auto action = byCode.find (code);
-    if (action != byCode.end())
-        action->second (*this);
-}
-
-void MainComp::WIN_Action (int code)
-{
-    if (code == WinMovCan::closeCode)
-    {
-        juce::JUCEApplicationBase::quit();
-        return;
-    }
-
-    if (window == nullptr)
-        return;
-
-    if (code == WinMovCan::minimiseCode)
-        window->setMinimised (true);
-    else if (code == WinMovCan::fullScreenCode)
-        window->setFullScreen (! window->isFullScreen());
-    else if (code == AppBar::dragCode)
-        window->setTopLeftPosition (window->getPosition() + topBar->dragPosition - topBar->pressPosition);
+    for (auto* slot : { &mixer, &kontrols })
+        if (slot->shown && slot->refresh != nullptr)
+            slot->refresh (*slot->page);
+    if (mixer.page != nullptr && mixer.refresh != nullptr)
+        mixer.refresh (*mixer.page);
 }

@@ -4,8 +4,14 @@
 #include "AppBar.h"
 #include "AppFoot.h"
 #include "EditrixAudioProcessor.h"
+#include "FileMan.h"
+#include "MIDI_Setup.h"
 #include "MIDI_scan.h"
+#include "PageSlot.h"
+#include "PrgSelListener.h"
+#include "StpSelListener.h"
 #include "WoodSide.h"
+#include "iPrgSelListener.h"
 #include "stateListener.h"
 #include "winToolListener.h"
 
@@ -18,12 +24,21 @@
     the instrument has not answered. Engine events arrive from any thread but are only taken over on
     the message thread (update_GUI_asyn just triggers the update). Panels it closes are hidden at
     once and deleted later on the message loop, never inside their own callbacks.
+
+    Every page of the main area and every panel over it lives in a PageSlot: the page fills the
+    slot's hooks (plugPages), the view's rules for showing, sweeping, restoring, deleting and routing
+    words are tables over the slots.
 */
 class MainComp : public juce::AudioProcessorEditor,
                  public juce::ChangeListener,
+                 public nrvbutListener,
                  public juce::ChangeBroadcaster,
                  public stateListener,
+                 public MIDI_SetupListener,
                  public winToolListener,
+                 public iPrgSelListener,
+                 public PrgSelListener,
+                 public StpSelListener,
                  public juce::Timer,
                  public juce::AsyncUpdater
 {
@@ -65,23 +80,149 @@ public:
     void timerCallback() override;
 
     //==============================================================================================
-    // Panels, mode and window
+    // Pages (MainCompPages.cpp)
 
+    /** Fills the slots of the pages this program has: each page's hooks, in one place. */
+    void plugPages();
+
+    /** The one entry that opens or closes pages: by request code (102 About, 104 MIDI set-up, 105
+        keyboard drawer, 107 host update), by page code (113, 111, 110, 114, 115) or by object kind. */
+    void SHOW_PANEL (int code, bool show, int kind = 0, int channel = 0, int item = 0);
+    /** Closes every page of the main area and the drawer, in a fixed order. Closes made by the sweep
+        open, restore and switch nothing. */
+    void hide_PANELS();
+    /** Shows again the hidden page of a PanelCode (111, 113, 114, 115, 1151, 116, 118-124 only). */
+    void RESTORE_PANEL (int code);
+
+    void show_MIXER (bool show);
+    void show_SLIDERSCNT (bool show);
+    /** The master-EQ page does not exist: nothing. */
+    void show_MASTEREQ() {}
+    void show_SETUP_EDIT (bool show, int ignored, int setup);
+    void show_STPSEL (bool show, int channel, int setup);
+    void show_PRGSEL (bool show, int channel, int program);
+    void show_PRGSEL_iPad (bool show, int channel, int program, juce::Rectangle<int> area);
+    void show_PRGSEL_EXT (bool show, int channel, int program);
+    void show_PROGRAM_CHANNEL (bool show, int channel);
+    void show_FXCSEL (bool show, int slot, int channel, int chain, bool forEdit);
+    void show_FXEDIT (bool show, int slot, int channel, int chain);
+    void show_VinfoP (bool show, int channel);
+    void show_WRITE (bool show, int kind, int channel, int id, int callType);
+    void show_COPYSETUPZONE (bool show, int zone, int add);
+    void show_COPYPRGLAYER (bool show, int channel, int layer, int add);
     /** Opens (a new) or closes the connection-scan panel. */
     void show_SCAN (bool show);
+    /** Opens a new MIDI set-up panel with the port lists and choices, or closes it. */
+    void show_MIDI (bool show);
+    /** Opens the transfer window for receiving (2012) or transmitting (2013), or closes it. */
+    void show_RECEIVE_TRANSMIT (bool show, int code);
     /** Opens the About panel (with a timer of ms above 0) or closes it, and with it the scan. */
     void show_ABOUT (bool show, int ms);
-    /** Switches to program (1) or multi (2) mode: the processor switches when send; the lamps follow. */
-    void Change_MODE (int mode, bool send);
-    /** Change messages of the panels. */
+    /** Opens or closes the keyboard drawer. */
+    void show_PIANO (bool show, int ignored);
+    void show_UPDATEHOST (bool show, int slot);
+    /** Opens the library window or brings it to front; closing deletes it. */
+    void show_Lib (bool show);
+    /** The touch value entry for a control. */
+    void i_show_Control (bool show, QvtCont* control);
+    void show_SNGSEL (bool show, int channel, int item);
+    void show_ALGSEL (bool show, int kind, int channel, int item);
+    void show_KMPSEL (bool show, int channel, int, int, int item);
+    void show_PATINSEL (bool show, int channel, int item);
+    void show_PATSHSEL (bool show, int channel, int item);
+    void show_PATVLSEL (bool show, int channel, int item);
+
+    void DISPLAY_ProgSel (bool show);
+    void DISPLAY_MultiSel (bool show);
+    void DISPLAY_Mixer (bool show);
+    void DISPLAY_Kontrols (bool show);
+    void DISPLAY_ProgEdit (bool show, int channel);
+    void DISPLAY_FxSel_ForEdit (bool show, int slot, int channel, int chain, bool forEdit);
+    /** Hides each shown program editor without opening another page. */
+    void CleanAfterProgram();
+    /** Nothing to clean after multi mode. */
+    void CleanAfterMulti() {}
+
+    /** The page rectangle moved below the 62-pixel selector head. */
+    juce::Rectangle<int> belowSelectorHead() const;
+
+    //==============================================================================================
+    // Page messages, mode, channel and selection (MainCompMessages.cpp)
+
+    /** Finds the sender (first match of a fixed order) and hands over its code or its queue. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    /** Top-bar codes: 301 and 302 switch the mode, 888 opens or closes the About panel, 123 moves
-        the window. Codes of pages this view does not hold yet do nothing. */
+    void Action_Mixer (StateMessage64 word);
+    void Action_SetupEdit();
+    void Action_ProgramEdit();
+    void Action_ProgramHW7Edit();
+    void Action_Write();
+    void Action_VinfoP();
+    void Action_LibW (int code);
+    void FxcSelAction (juce::Array<StateMessage64>& queue);
+    void FxcSelMessage (StateMessage64 word);
+    void FxEditAction (juce::Array<StateMessage64>& queue);
+    void FxEditMessage (StateMessage64 word);
+    /** Words of the program selector and of the program view. */
+    void PrgSelMessage (StateMessage64 word) override;
+    void StpSelMessage (StateMessage64 word) override;
+    /** The host-update panel's buttons. */
+    void Action_Button (NrvBut* button, int id) override;
+    /** Switches to program (1) or multi (2) mode: the processor switches when send; the lamps follow
+        and the mode's selector opens. */
+    void Change_MODE (int mode, bool send);
+    void Change_CHANNEL (int channel);
+    void Select_PRG (int channel, int program, bool send);
+    void Select_STP (int setup, bool send);
+    void Select_FXC (int slot, int channel, int chain);
+
+    //==============================================================================================
+    // Top bar, window, drawer and MIDI set-up codes (MainCompActions.cpp)
+
+    /** Top-bar codes: 77 MIDI, 123 drag, 128 library, 301/302 mode, 816 mixer, 817 CONTROLS, 888
+        About, 967 keys (and 75, 127, 729 that no control sends). */
     void Action_AppBar (int code);
     /** Window codes: 120 minimises, 121 switches full screen, 122 quits, 123 moves the window by the
         top bar's drag. */
     void WIN_Action (int code) override;
+    /** The footer's drawer drag (124 press, 125 drag, 126 release), only while the drawer is closed. */
+    void Action_Footer (int code);
+    /** The open drawer's own drag codes. */
+    void Action_PianoWin (int code);
+    /** The drawer's pitch wheel to the instrument. */
+    void WheelPb_playing();
+    /** The drawer's modulation wheel to the instrument. */
+    void WheelMd_playing();
+    /** Choices of the MIDI set-up panel, taken only while it is shown. */
+    void MidiSetupChanged (int code, int arg) override;
+    /** Carries out a MIDI set-up code: ports, option, rescan, transfer window. */
+    void Config_MIDI (int code, int arg);
 
+    //==============================================================================================
+    // Menus (MainCompMenus.cpp)
+
+    /** ABOUT: opens the About panel, or closes it when it is up. */
+    void showHelpMenu();
+    /** The file menu's items: "Load Arrangement", "Save <current slot name>", "About". */
+    juce::PopupMenu fileMenuItems();
+    void showFileMenu();
+    /** The arrangement menu's items: save (11) and load (21). */
+    static juce::PopupMenu arrangementMenuItems();
+    void PopAppBarMenu();
+    /** Carries out an arrangement-menu choice (11 save, 21 load); anything else does nothing. */
+    void arrangementMenuChoice (int id);
+    /** The host-update panel's answer: -1 cancels, any other slot stores the live arrangement there. */
+    void showUPHOST_Act (int slot);
+    static juce::PopupMenu pianoVelItems();
+    /** The velocity menu at the mouse: the chosen velocity, -1 when dismissed. */
+    int PianoVelMenu();
+    static juce::PopupMenu keyListItems();
+    /** The note menu at the mouse: the chosen note, -1 when dismissed. */
+    int KeyListMenu();
+    static juce::PopupMenu midiChannelItems();
+    /** Builds the channel menu and discards it. */
+    void MidiChannelMenu();
+
+    //==============================================================================================
     /** The footer's status text, followed by any file reports of the engine. */
     void setStatus (const juce::String& text);
 
@@ -95,11 +236,24 @@ public:
     /** The main window, set by it right after it builds the view. */
     juce::DocumentWindow* window = nullptr;
 
+    PageSlot mixer;
+    PageSlot stpSel, fxcSel;
+    PageSlot sngSel, algSel, kmpSel, patInSel, patShSel, patVlSel;
     std::unique_ptr<WoodSide> leftSide, rightSide;
+    /** The keyboard drawer: built in Constuct, hidden; its open state is the engine's KeysOpenFlag. */
+    PageSlot keyboard;
+    PageSlot midiSetup;
     std::unique_ptr<MIDI_scan> scanPanel;
     std::unique_ptr<AboutPanel> aboutPanel;
+    /** The host-update panel; its open state is the engine's HostUpdateFlag. */
+    PageSlot hostUpdate;
+    PageSlot transfer, write, vinfoP, kontrols;
     std::unique_ptr<AppBar> topBar;
     std::unique_ptr<AppFoot> footer;
+    /** The library window, a top-level window of its own. */
+    PageSlot library;
+    PageSlot prgSel, setupEdit, organEdit, programEdit, touchEntry, prgView, fxEdit, stpCopy, prgCopy;
+    FileMan files;
 
     bool constructed = false;
     juce::Image topEdge, logo, bottomEdge;
@@ -110,10 +264,49 @@ public:
 
     static constexpr int modeRow = 2305;
     static constexpr int modeCheckMs = 25;
+    /** Height of the selector head above a selector's grid. */
+    static constexpr int selectorHead = 62;
+    /** The drawer's bounds when closed and when open. */
+    static constexpr int drawerX = 16, drawerOpenY = 315, drawerWidth = 992, drawerHeight = 460;
 
 private:
     /** Hides a panel now and deletes it on the message loop (or with the view). */
     void retire (std::unique_ptr<juce::Component> panel);
+    /** Closes a page deleted on close: hidden now, its shown flag cleared, deleted later. */
+    void discard (PageSlot& slot);
+    /** Reads a page's queue in order through the handler and empties it; stops, leaving the queue, as
+        soon as the page is closed or a handler returns false. */
+    void drain (PageSlot& slot, const std::function<bool (StateMessage64)>& handler);
+    /** Builds the page of a slot on first call; true when it exists. */
+    bool ensure (PageSlot& slot) { return slot.build (*this); }
+    /** Closes a pop-up selector: hidden, shown flag cleared, the previous page restored. */
+    void closeSelector (PageSlot& slot);
+    /** Opens one of the object selectors below the selector head. */
+    void showObjectSelector (PageSlot& slot, bool show, int kind, int channel, int item, bool restoreOnClose);
+    /** The slot of a PanelCode, or null. */
+    PageSlot* slotOfCode (int code);
+    /** The program editor of a channel's program: the organ editor for an organ program. */
+    PageSlot& editorFor (int channel);
+    /** Places the keyboard drawer and shows it (or closes it) by a release at the given top. */
+    void placeDrawer (int y);
+    void settleDrawer (bool open);
+    /** A pitch-bend (0) or modulation (1) word from the instrument to the drawer's wheel and the
+        CONTROLS page. */
+    void liveWheel (StateMessage32 word, int which, int value);
+    /** The status texts of an answer and of a new identity request. */
+    void onLine();
+    void offLine();
+    /** The settings file, written now. */
+    void writeSettings();
+    /** Closes the MIDI set-up panel, writes the settings and opens the transfer window. */
+    void openTransfer (int direction);
+    /** Fills the set-up panel's port lists, choices and lamps. */
+    void refreshMidiSetup();
+
+    /** Depth of hide_PANELS runs; closes made inside them open nothing. */
+    int sweeping = 0;
+    /** The look of the view's pop-up menus; it outlives every menu shown. */
+    std::unique_ptr<juce::LookAndFeel_V2> menuLook;
 
     juce::OwnedArray<juce::Component> retired;
     juce::String statusText;

@@ -1,4 +1,5 @@
 #include "MainComp.h"
+#include "PageRulesFixture.h"
 #include "FileMan.h"
 #include "LinkedEngineTest.h"
 #include "MidiRecorder.h"
@@ -59,15 +60,7 @@ namespace
             testsupport::dispatchPending();
         }
 
-        int modeRunsSent (int mode) const
-        {
-            const auto run = testsupport::runOn (1, { 12, 0, 0, 0, 11 }, 64, mode);
-            const auto sent = wire->messageBytes();
-            int count = 0;
-            for (size_t i = 0; i + run.size() <= sent.size(); ++i)
-                count += std::equal (run.begin(), run.end(), sent.begin() + (long) i) ? 1 : 0;
-            return count;
-        }
+        int modeRunsSent (int mode) const { return modeRunsOnWire (*wire, mode); }
 
         std::unique_ptr<testsupport::MidiRecorder> wire;
         std::unique_ptr<EditrixAudioProcessor> processor;
@@ -250,7 +243,8 @@ TEST_F (MainCompTest, TopBarCodesSwitchTheModeAndOpenOrCloseTheAboutPanel)
     EXPECT_EQ (view->aboutPanel, nullptr);
     EXPECT_FALSE (view->aboutShown);
 
-    // Codes of pages this view does not hold yet change nothing.
+    // Codes of pages this program does not have yet change no mode (77 opens the MIDI set-up panel
+    // and the next code only closes it).
     wire->clear();
     for (const int code : { 77, 128, 816, 817, 967, 5 })
         view->Action_AppBar (code);
