@@ -169,6 +169,8 @@ public:
     void Action_Button (NrvBut* button, int id) override;
     /** Switches to program (1) or multi (2) mode: the processor switches when send; the lamps follow
         and the mode's selector opens. */
+    /** Sends a mode and records it as the view's own, leaving the pages as they are. */
+    void sendModeKeepingPages (int mode);
     void Change_MODE (int mode, bool send);
     void Change_CHANNEL (int channel);
     void Select_PRG (int channel, int program, bool send);

@@ -425,6 +425,16 @@ void MainComp::Action_Button (NrvBut* button, int)
 //==================================================================================================
 // Mode, channel and selection
 
+void MainComp::sendModeKeepingPages (int mode)
+{
+    // The view records the mode it chose, or the mode check would take the engine's report of it
+    // for a mode chosen elsewhere and bring up the mixer over the page shown here.
+    ShownMode = mode;
+    topBar->button (AppBar::PROGRAM)->SetValue (mode == 1);
+    topBar->button (AppBar::MULTI)->SetValue (mode == 2);
+    processor->Qvt_Change_Mode (mode);
+}
+
 void MainComp::Change_MODE (int mode, bool send)
 {
     ShownMode = mode;

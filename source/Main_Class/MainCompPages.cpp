@@ -255,7 +255,7 @@ void MainComp::show_SETUP_EDIT (bool show, int, int setup)
     if (sweeping > 0)
         return;
     RESTORE_PANEL (123);
-    processor->Qvt_Change_Mode (2);
+    sendModeKeepingPages (2);
 }
 
 void MainComp::show_STPSEL (bool show, int channel, int setup)
@@ -481,7 +481,7 @@ void MainComp::show_WRITE (bool show, int kind, int channel, int id, int callTyp
     {
         if (setupEdit.page != nullptr)
             show_SETUP_EDIT (false, 0, 0);
-        processor->Qvt_Change_Mode (2);
+        sendModeKeepingPages (2);
         if (stpSel.page != nullptr && stpSel.selectUser != nullptr)
             stpSel.selectUser (*stpSel.page, id);
     }
