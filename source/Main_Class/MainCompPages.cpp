@@ -3,6 +3,7 @@
 #include "MidiPorts.h"
 #include "ProgramLayout.h"
 #include "RecTrn.h"
+#include "i_Control.h"
 #include "SettingsSlot.h"
 
 #include <map>
@@ -51,6 +52,20 @@ void MainComp::plugPages()
     transfer.show = [] (juce::Component& page, const PageCall& call)
     { static_cast<RecTrn&> (page).ShowMe (call.area.getWidth(), call.area.getHeight(), call.kind); };
     transfer.code = [] (juce::Component& page) { return static_cast<RecTrn&> (page).closeCode; };
+
+    touchEntry.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+    {
+        auto entry = std::make_unique<i_Control> (view.engine);
+        entry->addChangeListener (&view);
+        return entry;
+    };
+    touchEntry.show = [] (juce::Component& page, const PageCall& call)
+    {
+        const auto& a = call.area;
+        static_cast<i_Control&> (page).ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight(), call.control);
+    };
+    touchEntry.hide = [] (juce::Component& page) { static_cast<i_Control&> (page).HideMe(); };
+    touchEntry.open = [] (const juce::Component& page) { return static_cast<const i_Control&> (page).shown; };
 }
 
 //==================================================================================================

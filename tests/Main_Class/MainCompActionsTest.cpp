@@ -5,6 +5,8 @@
 #include "MidiPorts.h"
 #include "MouseGestures.h"
 #include "ParDes.h"
+#include "QvtCont.h"
+#include "i_Control.h"
 #include "RecTrn.h"
 #include "RenderSupport.h"
 #include "WheelCnt.h"
@@ -407,4 +409,27 @@ TEST_F (ViewOnSimulatorTest, ANewUserClicksThroughTheTopBar)
     EXPECT_EQ (view->aboutPanel, nullptr);
 
     window.removeChildComponent (view.get());
+}
+
+TEST_F (ViewOnSimulatorTest, TheTouchEntryIsBuiltOnTheFirstRequestAndBoundToEachControl)
+{
+    start (simulator->programInputPort(), simulator->programOutputPort());
+    QvtCont first (processor->engine), second (processor->engine);
+    first.InitParams (1, "First", 0, 127, 0);
+    second.InitParams (2, "Second", 0, 127, 0);
+
+    view->i_show_Control (true, &first);
+    auto* entry = view->touchEntry.as<i_Control>();
+    ASSERT_NE (entry, nullptr);
+    EXPECT_TRUE (entry->shown);
+    EXPECT_EQ (entry->getBounds(), view->getLocalBounds());
+    EXPECT_EQ (entry->captionLabel.getText(), "First");
+
+    view->i_show_Control (true, &second);
+    EXPECT_EQ (view->touchEntry.as<i_Control>(), entry);
+    EXPECT_EQ (entry->captionLabel.getText(), "Second");
+
+    view->i_show_Control (false, nullptr);
+    EXPECT_FALSE (entry->shown);
+    EXPECT_FALSE (entry->isVisible());
 }
