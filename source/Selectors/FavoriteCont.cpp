@@ -173,9 +173,11 @@ bool FavoriteCont::SetOneFavorite (int slot, int kind, int id)
     if (fileHoldsTheBlock())
         return true;
 
-    // Not written (the engine reports it for the footer): the slot keeps what it held.
+    // Not written: the slot keeps what it held, and the view is woken so that its footer shows the
+    // engine's report now rather than at the next event from the instrument.
     before.write (engine.FavoritesBlock, slot);
     DisplayOneFavorite (slot, before.kind, before.id());
+    engine.Update_GUI_32 (StateCode::Refresh, true);
     return false;
 }
 

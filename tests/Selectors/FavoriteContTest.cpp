@@ -115,6 +115,9 @@ TEST_F (Favourites, AFailedSaveIsReportedAndNotShownAsDone)
     const auto file = FileMan::FavoiritiesFile();
     ASSERT_TRUE (file.deleteFile());
     ASSERT_TRUE (file.getChildFile ("blocker").create().wasOk());
+    juce::Array<StateMessage32> words32;
+    juce::Array<StateMessage64> words64;
+    engine->takePendingEvents (words32, words64);
     const auto saved = overlay.SetOneFavorite (7, 0, 300);
     file.deleteRecursively();
 
@@ -122,6 +125,11 @@ TEST_F (Favourites, AFailedSaveIsReportedAndNotShownAsDone)
     EXPECT_EQ (shown (*overlay.slots[7]), programShown (*engine, 12));
     EXPECT_EQ (FavoriteSlot::read (engine->FavoritesBlock, 7).id(), 12);
     EXPECT_TRUE (engine->takeFileReports().contains ("Favorites could not be saved"));
+
+    // The view is woken to show the report.
+    words32.clear();
+    engine->takePendingEvents (words32, words64);
+    EXPECT_TRUE (words32.contains (StateCode::Refresh));
 }
 
 TEST_F (Favourites, SlotsAndCloseStandWhereTheirModePutsThem)
