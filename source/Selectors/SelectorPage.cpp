@@ -1,0 +1,37 @@
+#include "SelectorPage.h"
+
+#include <utility>
+
+SelectorPage::SelectorPage (juce::Component& pageToShow, MidiCntrState& engineToUse, int code, juce::Rectangle<int> parkingPlace)
+    : panelCode (code), parking (parkingPlace), page (pageToShow), engine (engineToUse)
+{
+}
+
+void SelectorPage::bringToFront (juce::Component& component)
+{
+    component.setAlwaysOnTop (false);
+    component.setAlwaysOnTop (true);
+    component.toFront (false);
+}
+
+void SelectorPage::showing()
+{
+    shown = true;
+    bringToFront (page);
+    engine.PreviousPanelCode = std::exchange (engine.CurrentPanelCode, panelCode);
+}
+
+void SelectorPage::hide()
+{
+    savedBounds = page.getBounds();
+    shown = false;
+    page.setVisible (false);
+    page.setBounds (parking);
+}
+
+void SelectorPage::restore()
+{
+    page.setBounds (savedBounds);
+    showing();
+    page.setVisible (true);
+}

@@ -1,0 +1,345 @@
+#include "StpSelClass.h"
+
+#include <map>
+
+namespace
+{
+    const juce::Rectangle<int> listPlace { 24, 24, 240, 544 };
+    const juce::Point<int> displayPlace { 350, 16 };
+    const juce::Rectangle<int> wheelPlace { 653, 17, 120, 120 };
+    const juce::Rectangle<int> zonesPlace { 310, 174, 594, 460 };
+    constexpr juce::uint32 pageFill = 0xff191919, panelFill = 0xff161616;
+
+    /** Places of FACTORY, USER and ALL in the bank list. */
+    constexpr int factoryPlace = 0, userPlace = 1, allPlace = 2;
+}
+
+const SelectorButtons::Layout StpSelClass::buttonLayout = [] {
+    SelectorButtons::Layout layout;
+    layout.keypadOrigin = { 779, 17 };
+    layout.keyColumnPitch = 64;
+    layout.keyWidth = 48;
+    layout.stepDownX = 653;
+    layout.stepUpX = 709;
+    layout.bankOrigin = { 280, 10 };
+    layout.bankPitch = 40;
+    layout.bankWidth = 60;
+    return layout;
+}();
+
+StpSelClass::StpSelClass (MidiCntrState& engineToUse)
+    : engine (engineToUse), list (*engineToUse.VQ5.getBank (OBJ_SETUP)), zones (engineToUse, false)
+{
+    setOpaque (true);
+
+    InitNumericButtons();
+    addAndMakeVisible (wheel);
+    wheel.addChangeListener (this);
+    wheel.layoutXH = wheelPlace.getX();
+    wheel.layoutYH = wheelPlace.getY();
+    wheel.setPosition (wheelPlace.getX(), wheelPlace.getY(), wheelPlace.getWidth(), wheelPlace.getHeight());
+
+    InitBankButtons();
+
+    addAndMakeVisible (display);
+    display.Set_LCD (0, 0, 0, {}, {}, {}, {});
+    display.ScaleMe (displayPlace.x, displayPlace.y, 1.0f);
+
+    addChildComponent (zones);
+
+    addAndMakeVisible (list);
+    list.addChangeListener (this);
+    list.Initialize ({ 40, 160, 0, 0 });
+    list.InitializeProp (128, 34, 2);
+    list.LoadColorSet (0);
+    list.listWidth = 210;
+    list.setPosition (listPlace.getX(), listPlace.getY(), listPlace.getWidth(), listPlace.getHeight());
+
+    InitFunctionButtons();
+
+    zones.setPosition (zonesPlace.getX(), zonesPlace.getY(), zonesPlace.getWidth(), zonesPlace.getHeight());
+    zones.setVisible (true);
+    zones.SetMe();
+    MoveEverything();
+}
+
+StpSelClass::~StpSelClass()
+{
+    list.removeChangeListener (this);
+    wheel.removeChangeListener (this);
+    bankButtons.clear();
+    keypad.clear();
+    functionButtons.clear();
+    favorites.reset();
+}
+
+//==================================================================================================
+// Building
+
+void StpSelClass::InitNumericButtons()
+{
+    SelectorButtons::InitNumericButtons (*this, keypad, buttonLayout, this);
+}
+
+void StpSelClass::InitBankButtons()
+{
+    SelectorButtons::InitBankButtons (*this, bankButtons, buttonLayout, this);
+}
+
+void StpSelClass::InitFunctionButtons()
+{
+    SelectorButtons::addButton (*this, functionButtons, "EDIT", 6, 12.0f, { 280, 134, 60, 40 }, this);
+    SelectorButtons::addButton (*this, functionButtons, "FAVORITES", 0, 12.0f, { 40, 590, 100, 40 }, this);
+}
+
+void StpSelClass::MoveEverything()
+{
+    list.MoveMe (0, 0);
+    listFrame = list.getBounds();
+    display.MoveMe (0, 0);
+    displayFrame = display.getBounds();
+    wheel.Move_H (0, 0);
+    zones.setBounds (zones.position);
+
+    for (auto* group : { &bankButtons, &keypad, &functionButtons })
+        for (auto* button : *group)
+            button->Move_H (0, 0);
+}
+
+//==================================================================================================
+// Listeners and words
+
+void StpSelClass::addListener (StpSelListener* listener)
+{
+    listeners.add (listener);
+}
+
+void StpSelClass::StpSelMessage (StateMessage64 word)
+{
+    listeners.call ([word] (StpSelListener& listener) { listener.StpSelMessage (word); });
+}
+
+void StpSelClass::Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value)
+{
+    StpSelMessage (makeStateMessage64 (callType, kIndex, kEdit, kChannel, value));
+}
+
+//==================================================================================================
+// Showing
+
+void StpSelClass::StpShowMe (int x, int y, int width, int height)
+{
+    visibility.showing();
+    MoveEverything();
+    setVisible (true);
+    setBounds (x, y, width, height);
+    repaint();
+}
+
+void StpSelClass::HideMe()
+{
+    visibility.hide();
+}
+
+void StpSelClass::RestoreMe()
+{
+    visibility.restore();
+}
+
+//==================================================================================================
+// Filters, typed numbers and the display
+
+void StpSelClass::lightBank (int place)
+{
+    bankButtons[litBank]->SetValue (false);
+    litBank = place;
+    bankButtons[litBank]->SetValue (true);
+}
+
+void StpSelClass::SortBank (int mode, int argument)
+{
+    listMode = mode;
+    listArgument = argument;
+    list.Populate (mode, argument);
+
+    if (mode == BLM_EXISTING)
+        lightBank (allPlace);
+    else if (mode == BLM_BANK && (argument == 0 || argument == 1))
+        lightBank (argument == 0 ? factoryPlace : userPlace);
+}
+
+void StpSelClass::ManualEntry (int id)
+{
+    SelectorButtons::ManualEntry (id, display, list, [this] { SortBank (BLM_EXISTING, 0); });
+}
+
+void StpSelClass::UpdateMe (int setupId)
+{
+    const auto& bank = *engine.VQ5.getBank (OBJ_SETUP);
+    display.Set_LCD (setupId, bank.GetObjCat_M (setupId), bank.GetObjCat_S (setupId), bank.GetObjName (setupId),
+                     bank.GetCategory_M (setupId), "", "");
+    zones.UpdateMe (engine.VQ5.SetupEdit.get());
+}
+
+void StpSelClass::SelectUserItem (int setupId)
+{
+    auto* user = bankButtons[userPlace];
+    Action_Button (user, user->id);
+    list.SelectItem (setupId, true);
+    Action_Button (user, user->id);
+}
+
+void StpSelClass::command_EDIT()
+{
+    Format_Message (15, editKind, 0, list.channel, 0);
+}
+
+//==================================================================================================
+// Buttons
+
+void StpSelClass::Action_Button (NrvBut* button, int id)
+{
+    if (bankButtons.contains (button))
+    {
+        if (id < 100)
+            SortBank (BLM_BANK, id);
+        else if (id == SelectorButtons::allBanks)
+            SortBank (BLM_EXISTING, 0);
+        return;
+    }
+
+    if (keypad.contains (button))
+    {
+        ManualEntry (id);
+        return;
+    }
+
+    if (button == functionButtons[editPlace])
+    {
+        command_EDIT();
+        return;
+    }
+
+    if (button == functionButtons[favoritesPlace])
+    {
+        ShowFavorites();
+        return;
+    }
+
+    if (favorites != nullptr && button == &favorites->closeButton)
+        favorites->HideMe();
+}
+
+//==================================================================================================
+// Favourites
+
+void StpSelClass::InitFavorites()
+{
+    favoritesBuilt = true;
+    favorites = std::make_unique<FavoriteCont> (engine, FavoriteCont::setupKind);
+    addChildComponent (*favorites);
+    favorites->HideMe();
+    favorites->addOwner (this, this);
+}
+
+void StpSelClass::ShowFavorites()
+{
+    if (favorites == nullptr)
+        InitFavorites();
+    favorites->ShowMe (0, 0, getWidth(), getHeight(), false);
+}
+
+void StpSelClass::SetFavorites (int slot, int favouriteKind, int id)
+{
+    if (! favorites->SetOneFavorite (slot, favouriteKind, id))
+        return;
+
+    if (favouriteKind != FavoriteCont::setupKind || id < 1)
+        return;
+
+    if (listMode != BLM_EXISTING)
+        SortBank (BLM_EXISTING, 0);
+
+    // Shown in the list, not chosen: the word the list queues for the move is dropped.
+    const auto queued = list.messages.size();
+    list.SelectItem (id, false);
+    list.messages.removeRange (queued, list.messages.size() - queued);
+}
+
+void StpSelClass::favouriteSlotChanged (juce::ChangeBroadcaster* source)
+{
+    const auto event = favorites->takeSlotEvent (source);
+    switch (event.action)
+    {
+        case FavoriteCont::SlotEvent::longPress:
+            Format_Message (19, editKind, 0, list.channel, 0);
+            break;
+        case FavoriteCont::SlotEvent::recallOther:
+            Format_Message (24, editKind, event.slot, list.channel, event.id);
+            break;
+        case FavoriteCont::SlotEvent::recallOwn:
+            SortBank (BLM_EXISTING, 0);
+            list.SelectItem (event.id, true);
+            break;
+        case FavoriteCont::SlotEvent::selectOnly:
+        case FavoriteCont::SlotEvent::none:
+            break;
+    }
+}
+
+//==================================================================================================
+// Notifications
+
+void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &list)
+    {
+        juce::Array<StateMessage64> words;
+        words.swapWith (list.messages);
+        for (const auto word : words)
+            StpSelMessage (word);
+        return;
+    }
+
+    if (source == &wheel)
+    {
+        list.Increment (wheel.direction);
+        return;
+    }
+
+    if (favorites == nullptr)
+        return;
+
+    if (source == &favorites->assign)
+    {
+        if (const auto value = favorites->takeAssignment())
+            SetFavorites (favorites->assign.controlId, FavoriteCont::setupKind, *value);
+        return;
+    }
+
+    favouriteSlotChanged (source);
+}
+
+//==================================================================================================
+// Painting
+
+void StpSelClass::MakeRackPanel (juce::Graphics& g, int x, int y, int width, int height)
+{
+    g.fillAll (juce::Colour (pageFill));
+    engine.Look.MakeRackPanelSEL (g, x, y, width, height, panelFill);
+}
+
+void StpSelClass::paint (juce::Graphics& g)
+{
+    if (! visibility.shown)
+        return;
+
+    MakeRackPanel (g, 0, 0, getWidth(), getHeight());
+    engine.Look.MakeRamka (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
+    engine.Look.MakeLCDFrame (g, displayFrame.getX(), displayFrame.getY(), displayWidth, displayHeight,
+                              displayFrame.getWidth(), displayFrame.getHeight());
+
+    for (auto* group : { &bankButtons, &functionButtons, &keypad })
+        for (auto* button : *group)
+            button->DropShadow (g, 0, 0, 2.0f, 3.0f);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "BigKnob.h"
+#include "FavoriteCont.h"
+#include "LCD_Comp.h"
+#include "MidiCntrState.h"
+#include "NrvBut.h"
+#include "NrvGrid.h"
+#include "SelectorButtons.h"
+#include "SelectorListeners.h"
+#include "SelectorPage.h"
+#include "StpSelListener.h"
+#include "ZonesArray.h"
+
+/** The full-window setup selector (PanelCode 123).
+
+    It lists the setup bank, filters it by FACTORY, USER or ALL, takes a typed setup number on its
+    keypad, steps through the list with the data knob and the step keys, shows the chosen setup on
+    an emulated display and its zones in a live zone preview, and offers EDIT and FAVORITES. Every
+    choice goes at once to its listeners as a word (K_EDIT 114); the main view sends and loads the
+    setup and calls UpdateMe. Only the zone preview's controls send edits to the instrument.
+
+    Ids repeat across the button lists (0 and 200), so a press is resolved by the list that holds the
+    button first. The lit bank button always names the list shown.
+*/
+class StpSelClass : public juce::Component, public nrvbutListener, public juce::ChangeListener
+{
+public:
+    /** Builds the whole page hidden: keypad, knob, bank buttons, display, zone preview, list, EDIT
+        and FAVORITES. */
+    explicit StpSelClass (MidiCntrState& engine);
+    ~StpSelClass() override;
+
+    void mouseDown (const juce::MouseEvent&) override {}
+    void mouseDrag (const juce::MouseEvent&) override {}
+    /** The selector panel, the list and display frames and the buttons' shadows (while shown). */
+    void paint (juce::Graphics& g) override;
+    void resized() override {}
+    /** Bank filters, keypad, EDIT, FAVORITES and the overlay's CLOSE. */
+    void Action_Button (NrvBut* button, int id) override;
+    /** The list's words, the knob's step, the favourites' slots and assign control. */
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    //==============================================================================================
+    /** Registers a listener once; the last added hears each word first. */
+    void addListener (StpSelListener* listener);
+    /** Hands a word to every listener, the last added first. */
+    void StpSelMessage (StateMessage64 word);
+    /** Builds a word of the fields and hands it on at once. */
+    void Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value);
+
+    /** Shows the page over the area, in front, and records PanelCode 123. */
+    void StpShowMe (int x, int y, int width, int height);
+    /** Saves the bounds, hides the page and parks it far outside. */
+    void HideMe();
+    /** Shows the page again at its saved bounds and records PanelCode 123. */
+    void RestoreMe();
+    /** Places every child at its design position. */
+    void MoveEverything();
+
+    /** Filters the list (a BankListMode and its argument) and lights the bank button of that list. */
+    void SortBank (int mode, int argument);
+    /** Typed numbers, Clear, Enter and the step keys (the browsers' shared rules). */
+    void ManualEntry (int id);
+    /** Shows a setup on the display and the setup edit buffer's zones in the preview. */
+    void UpdateMe (int setupId);
+    /** Lists USER and chooses the id there (a written setup); no row stays highlighted. */
+    void SelectUserItem (int setupId);
+    /** Builds the favourites overlay (setup mode) on first use and shows it over the whole page. */
+    void ShowFavorites();
+    /** Builds the favourites overlay and listens to its CLOSE, slots and assign control. */
+    void InitFavorites();
+    /** Stores a favourite; a setup (kind 1, id above 0) is then shown in the ALL list, chosen
+        without a word: an assignment sends and loads nothing. */
+    void SetFavorites (int slot, int kind, int id);
+    /** EDIT: asks for the setup editor (word 15). */
+    void command_EDIT();
+    /** No button: nothing. */
+    void command_COPY() {}
+    void command_WRITE() {}
+
+    /** Paints the selector panel over the page. */
+    void MakeRackPanel (juce::Graphics& g, int x, int y, int width, int height);
+
+    //==============================================================================================
+    enum FunctionPlace
+    {
+        editPlace = 0,
+        favoritesPlace = 1
+    };
+
+    static constexpr int panelCode = 123;
+    static constexpr int editKind = 114;
+    static constexpr int displayWidth = 280, displayHeight = 150;
+    /** Where the selector's keypad and bank buttons lie. */
+    static const SelectorButtons::Layout buttonLayout;
+
+    MidiCntrState& engine;
+    SelectorListeners<StpSelListener> listeners;
+    /** Shown flag, saved bounds, parking place and PanelCode. */
+    SelectorPage visibility { *this, engine, panelCode, { -3800, -3000, 50, 50 } };
+    const int kind = editKind;
+    /** The setup list; the main view calls its SetParams and SelectItem directly. */
+    NrvGrid list;
+    LCD_Comp display { 1, displayWidth, displayHeight };
+    BigKnob wheel;
+    /** The live preview of the setup edit buffer's zones. */
+    ZonesArray zones;
+    /** Built on the first request for favourites; the main view reaches its assign control. */
+    std::unique_ptr<FavoriteCont> favorites;
+    bool favoritesBuilt = false;
+    int listMode = BLM_EXISTING, listArgument = 0;
+    int litBank = 0;
+    juce::OwnedArray<NrvBut> bankButtons, keypad, functionButtons;
+    juce::Rectangle<int> listFrame, displayFrame;
+
+private:
+    void InitNumericButtons();
+    void InitBankButtons();
+    void InitFunctionButtons();
+    /** Lights the bank button at a place in the bank list alone. */
+    void lightBank (int place);
+    void favouriteSlotChanged (juce::ChangeBroadcaster* source);
+
+    JUCE_LEAK_DETECTOR (StpSelClass)
+};

@@ -1,0 +1,440 @@
+#include "iPrgSelClass.h"
+
+#include "DataMBHolderClass.h"
+
+#include <map>
+
+
+namespace
+{
+    struct FunctionSpec
+    {
+        const char* caption;
+        int id;
+        juce::Rectangle<int> place;
+    };
+
+    /** The function buttons in place order (see FunctionPlace); CLOSE is built but never shown. */
+    const FunctionSpec functionSpecs[] = { { "EDIT", 6, { 388, 190, 100, 40 } },
+                                           { "INFO", 6, { 509, 190, 100, 40 } },
+                                           { "CLOSE", 0, { 820, 530, 80, 40 } },
+                                           { "FAVORITES", 0, { 388, 530, 100, 40 } },
+                                           { "PARAMETERS", 6, { 632, 190, 100, 40 } } };
+
+    const juce::Rectangle<int> listPlace { 40, 24, 248, 544 };
+    const juce::Point<int> displayPlace { 376, 22 };
+    const juce::Rectangle<int> wheelPlace { 680, 28, 120, 120 };
+    constexpr int wheelPanelSize = 200;
+    constexpr juce::uint32 pageFill = 0xff191919, panelFill = 0xff161616;
+}
+
+const SelectorButtons::Layout iPrgSelClass::buttonLayout = [] {
+    SelectorButtons::Layout layout;
+    layout.keypadOrigin = { 806, 28 };
+    layout.stepDownX = 680;
+    layout.stepUpX = 736;
+    layout.bankOrigin = { 304, 30 };
+    layout.bankPitch = 46;
+    layout.bankWidth = 60;
+    layout.categoryOrigin = { 436, 280 };
+    layout.parkedCategory = { -1000, -1000 };
+    return layout;
+}();
+
+iPrgSelClass::iPrgSelClass (MidiCntrState& engineToUse)
+    : engine (engineToUse), list (*engineToUse.VQ5.getBank (OBJ_PROGRAM))
+{
+    setOpaque (true);
+    addAndMakeVisible (list);
+    list.addChangeListener (this);
+
+    InitFunctionButtons();
+    InitBankButtons();
+    InitNumericButtons();
+    InitCategoryButtons();
+    PositionHor();
+}
+
+iPrgSelClass::~iPrgSelClass()
+{
+    list.removeChangeListener (this);
+    display.removeChangeListener (this);
+    wheel.removeChangeListener (this);
+    bankButtons.clear();
+    functionButtons.clear();
+    keypad.clear();
+    categoryButtons.clear();
+    favorites.reset();
+}
+
+//==================================================================================================
+// Building
+
+void iPrgSelClass::InitFunctionButtons()
+{
+    for (const auto& spec : functionSpecs)
+        SelectorButtons::addButton (*this, functionButtons, spec.caption, spec.id, 12.0f, spec.place, this);
+
+    functionButtons[closePlace]->setVisible (false);
+}
+
+void iPrgSelClass::InitBankButtons()
+{
+    list.Initialize ({ 40, 170, 0, 0 });
+    list.InitializeProp (128, 34, 2);
+    list.LoadColorSet (0);
+    list.listWidth = 218;
+    list.setPosition (listPlace.getX(), listPlace.getY(), listPlace.getWidth(), listPlace.getHeight());
+
+    SelectorButtons::InitBankButtons (*this, bankButtons, buttonLayout, this);
+
+    addAndMakeVisible (display);
+    display.ScaleMe (displayPlace.x, displayPlace.y, 1.0f);
+    display.addChangeListener (this);
+}
+
+void iPrgSelClass::InitNumericButtons()
+{
+    juce::Image panel (juce::Image::ARGB, wheelPanelSize, wheelPanelSize, true);
+    {
+        juce::Graphics g (panel);
+        MakeRackPanelForKnob (g, 0, 0, wheelPanelSize, wheelPanelSize);
+    }
+    wheel.SetBackDrop (panel);
+    addAndMakeVisible (wheel);
+    wheel.layoutXH = wheelPlace.getX();
+    wheel.layoutYH = wheelPlace.getY();
+    wheel.setPosition (wheelPlace.getX(), wheelPlace.getY(), wheelPlace.getWidth(), wheelPlace.getHeight());
+    wheel.addChangeListener (this);
+
+    SelectorButtons::InitNumericButtons (*this, keypad, buttonLayout, this);
+}
+
+void iPrgSelClass::InitCategoryButtons()
+{
+    SelectorButtons::InitCategoryButtons (*this, categoryButtons, buttonLayout, this);
+}
+
+void iPrgSelClass::PositionHor()
+{
+    display.MoveMe (0, 0);
+    list.MoveMe (0, 0);
+    listFrame = list.getBounds();
+    wheel.Move_H (0, 0);
+
+    for (auto* group : { &bankButtons, &functionButtons, &keypad, &categoryButtons })
+        for (auto* button : *group)
+            button->Move_H (0, 0);
+}
+
+//==================================================================================================
+// Listeners and words
+
+void iPrgSelClass::addListener (iPrgSelListener* listener)
+{
+    listeners.add (listener);
+}
+
+void iPrgSelClass::PrgSelMessage (StateMessage64 word)
+{
+    listeners.call ([word] (iPrgSelListener& listener) { listener.PrgSelMessage (word); });
+}
+
+void iPrgSelClass::Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value)
+{
+    PrgSelMessage (makeStateMessage64 (callType, kIndex, kEdit, kChannel, value));
+}
+
+//==================================================================================================
+// Showing
+
+void iPrgSelClass::ShowMe (int channelToShow, int x, int y, int width, int height)
+{
+    channel = channelToShow;
+    visibility.showing();
+    PositionHor();
+    setBounds (x, y, width, height);
+    setVisible (true);
+    repaint();
+}
+
+void iPrgSelClass::HideMe()
+{
+    visibility.hide();
+}
+
+void iPrgSelClass::RestoreMe()
+{
+    visibility.restore();
+}
+
+//==================================================================================================
+// Filters, typed numbers and the display
+
+void iPrgSelClass::SortBank (int mode, int argument)
+{
+    // An FX-slot kind (0, 3, 6) has no categories: a category request lists nothing.
+    if ((kind == 0 || kind == 3 || kind == 6) && mode == BLM_CATEGORY)
+        mode = 5;
+
+    listMode = mode;
+    listArgument = argument;
+    list.Populate (mode, argument);
+}
+
+void iPrgSelClass::ManualEntry (int id)
+{
+    SelectorButtons::ManualEntry (id, display, list, [this] { SortBank (BLM_EXISTING, 0); });
+}
+
+void iPrgSelClass::DisplayMe (int channelShown, int program)
+{
+    if (channelShown != channel)
+        return;
+
+    const auto& programs = *engine.VQ5.ProgramBank;
+    const auto category = programs.getCategory_M (program, 0);
+    display.Set_LCD (program, category, programs.getCategory_S (program, 0), programs.GETNAME (program, 0),
+                     DataMBHolderClass::CategoryPrg_M (category), "Ch. " + juce::String (channel + 1),
+                     programs.getZOLTHW7 (program, 0));
+}
+
+void iPrgSelClass::UpdateMe (int channelShown, int program)
+{
+    DisplayMe (channelShown, program);
+}
+
+void iPrgSelClass::Parameter_Change (int row, int value)
+{
+    if (engine.Params.channel (row) == channel && engine.Params.kind (row) == ParamKind::Program)
+        DisplayMe (channel, value);
+}
+
+void iPrgSelClass::SelectUserItem (int id)
+{
+    auto* user = bankButtons[1];
+    Action_Button (user, user->id);
+    list.SelectItem (id, true);
+    Action_Button (user, user->id);
+}
+
+//==================================================================================================
+// Buttons
+
+void iPrgSelClass::lightOnly (NrvBut* button)
+{
+    categoryButtons[litCategory]->SetValue (false);
+    bankButtons[litBank]->SetValue (false);
+
+    if (bankButtons.contains (button))
+        litBank = bankButtons.indexOf (button);
+    else
+        litCategory = categoryButtons.indexOf (button);
+
+    button->SetValue (true);
+}
+
+void iPrgSelClass::Action_Button (NrvBut* button, int id)
+{
+    if (bankButtons.contains (button))
+    {
+        lightOnly (button);
+        if (id < 100)
+            SortBank (BLM_BANK, id);
+        else if (id == SelectorButtons::allBanks)
+            SortBank (BLM_EXISTING, 0);
+        return;
+    }
+
+    if (categoryButtons.contains (button))
+    {
+        lightOnly (button);
+        SortBank (BLM_CATEGORY, id - SelectorButtons::firstCategory);
+        return;
+    }
+
+    if (keypad.contains (button))
+    {
+        ManualEntry (id);
+        return;
+    }
+
+    if (functionButtons.contains (button))
+    {
+        static const std::map<int, void (iPrgSelClass::*)()> byPlace {
+            { editPlace, &iPrgSelClass::command_EDIT },         { infoPlace, &iPrgSelClass::command_INFO },
+            { closePlace, &iPrgSelClass::closeFromButton },     { favoritesPlace, &iPrgSelClass::ShowFavorites },
+            { parametersPlace, &iPrgSelClass::ShowControllers }
+        };
+        const auto action = byPlace.find (functionButtons.indexOf (button));
+        if (action != byPlace.end())
+            (this->*(action->second)) ();
+        return;
+    }
+
+    if (favorites != nullptr && button == &favorites->closeButton)
+        favorites->HideMe();
+}
+
+void iPrgSelClass::closeFromButton()
+{
+    Format_Message (closeWord, 0, 0, 0, 0);
+}
+
+bool iPrgSelClass::currentProgramExists() const
+{
+    return engine.VQ5.ProgramBank->exists (engine.Get_CUR_PROGRAM (channel));
+}
+
+void iPrgSelClass::ShowControllers()
+{
+    Format_Message (programViewWord, editKind, 0, channel, 0);
+}
+
+void iPrgSelClass::command_EDIT()
+{
+    if (currentProgramExists())
+        Format_Message (editWord, editKind, 0, channel, 0);
+}
+
+void iPrgSelClass::command_INFO()
+{
+    if (currentProgramExists())
+        Format_Message (infoWord, editKind, engine.Get_CUR_PROGRAM (channel), channel, 0);
+}
+
+void iPrgSelClass::command_ARP()
+{
+    command_EDIT();
+}
+
+//==================================================================================================
+// Favourites
+
+void iPrgSelClass::InitFavorites()
+{
+    favoritesBuilt = true;
+    favorites = std::make_unique<FavoriteCont> (engine, FavoriteCont::programKind);
+    addChildComponent (*favorites);
+    favorites->HideMe();
+    favorites->addOwner (this, this);
+}
+
+void iPrgSelClass::ShowFavorites()
+{
+    if (favorites == nullptr)
+        InitFavorites();
+    favorites->ShowMe (0, 0, getWidth(), getHeight(), false);
+}
+
+void iPrgSelClass::SetFavorites (int slot, int favouriteKind, int id)
+{
+    if (! favorites->SetOneFavorite (slot, favouriteKind, id))
+        return;
+
+    if (favouriteKind == FavoriteCont::programKind && id > 0)
+    {
+        if (listMode != BLM_EXISTING)
+            SortBank (BLM_EXISTING, 0);
+        list.SelectItem (id, true);
+    }
+}
+
+void iPrgSelClass::favouriteSlotChanged (juce::ChangeBroadcaster* source)
+{
+    const auto event = favorites->takeSlotEvent (source);
+    switch (event.action)
+    {
+        case FavoriteCont::SlotEvent::longPress:
+            Format_Message (valueEntryWord, editKind, 0, channel, 0);
+            break;
+        case FavoriteCont::SlotEvent::recallOther:
+            Format_Message (otherKindFavouriteWord, editKind, event.slot, channel, event.id);
+            break;
+        case FavoriteCont::SlotEvent::recallOwn:
+            SortBank (BLM_EXISTING, 0);
+            list.SelectItem (event.id, true);
+            break;
+        case FavoriteCont::SlotEvent::selectOnly:
+        case FavoriteCont::SlotEvent::none:
+            break;
+    }
+}
+
+void iPrgSelClass::assignControlChanged()
+{
+    if (const auto value = favorites->takeAssignment())
+        SetFavorites (favorites->assign.controlId, FavoriteCont::programKind, *value);
+}
+
+//==================================================================================================
+// Notifications
+
+void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &list)
+    {
+        // Taken off the queue first: a listener's answer may queue words of its own, which come
+        // with the next notification.
+        juce::Array<StateMessage64> words;
+        words.swapWith (list.messages);
+        for (const auto word : words)
+            PrgSelMessage (word);
+        return;
+    }
+
+    if (source == &display)
+    {
+        // The display reports a press and again a release: one click asks once.
+        if (display.mouseCode != 506)
+            ShowControllers();
+        return;
+    }
+
+    if (source == &wheel)
+    {
+        list.Increment (wheel.direction);
+        return;
+    }
+
+    if (favorites == nullptr)
+        return;
+
+    if (source == &favorites->assign)
+        assignControlChanged();
+    else
+        favouriteSlotChanged (source);
+}
+
+//==================================================================================================
+// Painting
+
+void iPrgSelClass::MakeRackPanel (juce::Graphics& g, int x, int y, int width, int height)
+{
+    g.fillAll (juce::Colour (pageFill));
+    engine.Look.MakeRackPanelSEL (g, x, y, width, height, panelFill);
+}
+
+void iPrgSelClass::MakeRackPanelForKnob (juce::Graphics& g, int x, int y, int width, int height)
+{
+    g.fillAll (juce::Colour (pageFill));
+    engine.Look.MakeRackPanelSEL (g, x, y, width, height, panelFill);
+}
+
+void iPrgSelClass::paint (juce::Graphics& g)
+{
+    if (! visibility.shown)
+        return;
+
+    MakeRackPanel (g, 0, 0, getWidth(), getHeight());
+    engine.Look.MakeRamka (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
+
+    g.setColour (juce::Colours::white);
+    g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
+    const auto* first = categoryButtons[1];
+    engine.Resor.FrameIt (g, first->designX - 16, first->designY - 20, 284, 226, "CATEGORY");
+
+    for (auto* group : { &bankButtons, &functionButtons, &keypad, &categoryButtons })
+        for (auto* button : *group)
+            button->DropShadow (g, 0, 0, 2.0f, 3.0f);
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "BigKnob.h"
+#include "FavoriteCont.h"
+#include "LCD_Comp.h"
+#include "MidiCntrState.h"
+#include "NrvBut.h"
+#include "NrvGrid.h"
+#include "SelectorButtons.h"
+#include "SelectorListeners.h"
+#include "SelectorPage.h"
+#include "iPrgSelListener.h"
+
+/** The full-window program selector of one MIDI channel (PanelCode 122).
+
+    It lists the program bank, filters it by FACTORY, USER, ALL or one of ten categories, takes a
+    typed program number on its keypad, steps through the list with the data wheel and the step
+    keys, shows the channel's program on an emulated display and offers EDIT, INFO, PARAMETERS and
+    FAVORITES. Every choice and request goes at once, without a queue, to its listeners as a word
+    (K_EDIT 11); the main view selects and sends the program and opens what the words ask for. The
+    page itself never sends anything to the instrument and never changes the object model.
+
+    Function buttons share ids (EDIT, INFO and PARAMETERS 6; CLOSE and FAVORITES 0) and are told
+    apart by their place in the function list. A number being typed lives in the display's insert
+    mode: at most four digits, no leading 0, nothing chosen until Enter.
+*/
+class iPrgSelClass : public juce::Component, public nrvbutListener, public juce::ChangeListener
+{
+public:
+    /** Builds the page hidden: list, function, bank, keypad and category buttons, display, wheel. */
+    explicit iPrgSelClass (MidiCntrState& engine);
+    ~iPrgSelClass() override;
+
+    void mouseDown (const juce::MouseEvent&) override {}
+    void mouseDrag (const juce::MouseEvent&) override {}
+    /** The selector panel, the list frame, the category frame and the buttons' shadows (while shown). */
+    void paint (juce::Graphics& g) override;
+    void resized() override {}
+    /** The list's words, the display's press, the wheel's step, the favourites' slots and assign
+        control. */
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    /** Bank and category filters, keypad, function buttons and the overlay's CLOSE. */
+    void Action_Button (NrvBut* button, int id) override;
+
+    //==============================================================================================
+    /** Registers a listener once; the last added hears each word first. */
+    void addListener (iPrgSelListener* listener);
+    /** Hands a word to every listener, the last added first. */
+    void PrgSelMessage (StateMessage64 word);
+    /** Builds a word of the fields and hands it on at once. */
+    void Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value);
+
+    /** Shows the page over the area for the channel, in front, and records PanelCode 122. */
+    void ShowMe (int channel, int x, int y, int width, int height);
+    /** Saves the bounds, hides the page and parks it far outside. */
+    void HideMe();
+    /** Shows the page again at its saved bounds and records PanelCode 122. */
+    void RestoreMe();
+    /** Places the display, the list, the wheel and every button at its design position. */
+    void PositionHor();
+
+    /** Filters the list (a BankListMode and its argument); the selection and scrolling start afresh. */
+    void SortBank (int mode, int argument);
+    /** Typed numbers: digits, Clear (99), Enter (100) and the step keys (200, 201). */
+    void ManualEntry (int id);
+    /** Shows a program on the display when the channel is the page's. */
+    void DisplayMe (int channel, int program);
+    /** Same as DisplayMe. */
+    void UpdateMe (int channel, int program);
+    /** A parameter-table row changed: the channel's program row updates the display. */
+    void Parameter_Change (int row, int value);
+    /** Lists USER and chooses the id there (a written program); no row stays highlighted. */
+    void SelectUserItem (int id);
+    /** Builds the favourites overlay on first use and shows it over the whole page. */
+    void ShowFavorites();
+    /** Builds the favourites overlay and listens to its CLOSE, slots and assign control. */
+    void InitFavorites();
+    /** Stores a favourite; a program favourite (kind 0, id above 0) is then chosen in the ALL list. */
+    void SetFavorites (int slot, int kind, int id);
+
+    /** PARAMETERS: asks for the program view (word 25). */
+    void ShowControllers();
+    /** EDIT and INFO: words 15 and 16, only when the channel's program exists. */
+    void command_EDIT();
+    void command_INFO();
+    /** Write and library have no button here: nothing. */
+    void command_WRITE() {}
+    void command_LIB() {}
+    /** Word 15 under EDIT's condition; nothing calls it. */
+    void command_ARP();
+
+    /** Paints the selector panel over the page. */
+    void MakeRackPanel (juce::Graphics& g, int x, int y, int width, int height);
+    /** Paints the panel behind the data wheel. */
+    void MakeRackPanelForKnob (juce::Graphics& g, int x, int y, int width, int height);
+
+    //==============================================================================================
+    /** Places of the function buttons in their list; WRITE and LIB have no button. */
+    enum FunctionPlace
+    {
+        editPlace = 0,
+        infoPlace = 1,
+        closePlace = 2,
+        favoritesPlace = 3,
+        parametersPlace = 4,
+        writePlace = 5,
+        libPlace = 6
+    };
+
+    /** Words the page sends. */
+    enum Word
+    {
+        closeWord = 13,
+        editWord = 15,
+        infoWord = 16,
+        valueEntryWord = 19,
+        otherKindFavouriteWord = 24,
+        programViewWord = 25
+    };
+
+    static constexpr int panelCode = 122;
+    static constexpr int editKind = 11;
+    static constexpr int displayWidth = 280, displayHeight = 150;
+    /** Where the selector's keypad, bank and category buttons lie. */
+    static const SelectorButtons::Layout buttonLayout;
+
+    SelectorListeners<iPrgSelListener> listeners;
+    MidiCntrState& engine;
+    const int kind = editKind;
+    BigKnob wheel;
+    int litCategory = 0, litBank = 0;
+    /** The program list; the main view calls its SetParams and SelectItem directly. */
+    NrvGrid list;
+    /** Shown flag, saved bounds, parking place and PanelCode. */
+    SelectorPage visibility { *this, engine, panelCode, { -3600, -3000, 50, 50 } };
+    int channel = 0;
+    juce::OwnedArray<NrvBut> bankButtons, keypad, functionButtons, categoryButtons;
+    LCD_Comp display { 0, displayWidth, displayHeight };
+    int listMode = BLM_EXISTING, listArgument = 0;
+    /** Built on the first request for favourites; the main view reaches its assign control. */
+    std::unique_ptr<FavoriteCont> favorites;
+    bool favoritesBuilt = false;
+    juce::Rectangle<int> listFrame;
+
+private:
+    void InitFunctionButtons();
+    void InitBankButtons();
+    void InitNumericButtons();
+    void InitCategoryButtons();
+    /** Makes one bank or category button the only lit one. */
+    void lightOnly (NrvBut* button);
+    /** The channel's current program exists in the program bank. */
+    bool currentProgramExists() const;
+    /** The hidden CLOSE: word 13 with every other field 0. */
+    void closeFromButton();
+    void favouriteSlotChanged (juce::ChangeBroadcaster* source);
+    void assignControlChanged();
+
+    JUCE_LEAK_DETECTOR (iPrgSelClass)
+};
