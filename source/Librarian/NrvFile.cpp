@@ -15,7 +15,7 @@ namespace
 }
 
 NrvFile::NrvFile (const juce::File& fileOfTheList)
-    : ownFile (fileOfTheList), bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
+    : ownFile (fileOfTheList), lastFile (fileOfTheList), bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
       liveGrd (juce::ImageCache::getFromMemory (liveGrd_png, liveGrd_pngSize)),
       suvGridTmb (juce::ImageCache::getFromMemory (suvGridTmb_png, suvGridTmb_pngSize)),
       suv_bkgrnd (juce::ImageCache::getFromMemory (suv_bkgrnd_png, suv_bkgrnd_pngSize))
@@ -170,6 +170,7 @@ void NrvFile::Load_Lib_File (const juce::File& file, bool append)
     if (file.loadFileAsData (image))
         DistributeData (image, append);
 
+    lastFile = file;
     changed = false;
     Populate();
 }
@@ -179,6 +180,7 @@ bool NrvFile::Save_sFile (const juce::File& file)
     if (!FileMan::SaveFileI (file, CollectData()))
         return false;
 
+    lastFile = file;
     changed = false;
     return true;
 }

@@ -99,6 +99,8 @@ public:
     const juce::File ownFile;
     /** True when the entries changed since the last read or write. */
     bool changed = false;
+    /** The library file last read or written, the own file until then. */
+    juce::File lastFile;
     /** Entry index of each row. */
     juce::Array<int> rowOrder;
     juce::uint32 backgroundColour = 0xff191919;

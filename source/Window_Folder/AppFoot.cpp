@@ -1,6 +1,14 @@
 #include "AppFoot.h"
 
-AppFoot::AppFoot (MidiCntrState& engineToUse) : engine (engineToUse) {}
+AppFoot::AppFoot (MidiCntrState& engineToUse) : engine (engineToUse)
+{
+    player = std::make_unique<KeyPlayClass> (engine);
+    // Fully transparent, so that the footer shows through.
+    player->backgroundColour = 0x000a0a0a;
+    player->textColour = 0xffffffff;
+    player->setBounds (400, 0, 200, 20);
+    addAndMakeVisible (*player);
+}
 
 AppFoot::~AppFoot() = default;
 

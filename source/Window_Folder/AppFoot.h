@@ -1,15 +1,18 @@
 #pragma once
 
+#include "KeyPlayClass.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MidiCntrState;
 
-/** The strip along the bottom of the main window: one line of status text and the handle by which
-    the keyboard drawer is pulled up. Press, drag and release become codes 124, 125 and 126 with the
+/** The strip along the bottom of the main window: one line of status text, the computer-keyboard
+    note player, and the handle by which the keyboard drawer is pulled up. Press, drag and release become codes 124, 125 and 126 with the
     drag position, each with a change message; the main view moves the drawer. */
 class AppFoot : public juce::Component, public juce::ChangeBroadcaster
 {
 public:
+    /** Builds the footer with its note player at (400, 0, 200 x 20). */
     explicit AppFoot (MidiCntrState& engine);
     ~AppFoot() override;
 
@@ -26,6 +29,8 @@ public:
     static constexpr int pressCode = 124, dragCode = 125, releaseCode = 126;
 
     MidiCntrState& engine;
+    /** The note player; it takes the keyboard focus in the footer. */
+    std::unique_ptr<KeyPlayClass> player;
     juce::String statusText;
     int textX = 10, textY = 5, textSize = 10;
     /** The code of the last change message. */

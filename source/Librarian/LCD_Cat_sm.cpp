@@ -1,0 +1,1 @@
+#include "LCD_Cat_sm.h"
