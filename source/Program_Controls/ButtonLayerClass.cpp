@@ -30,11 +30,6 @@ namespace
     constexpr int semitoneOffsets[12] = { 0, 3, 4, 7, 8, 12, 15, 16, 19, 20, 23, 24 };
     constexpr int octaveWidth = 28;
 
-    /** Names that stand for "no name": the layer then shows its key map. */
-    bool isPlaceholderName (const juce::String& text)
-    {
-        return text == "LayerNameHere0123456" || text == juce::String::repeatedString (" ", 20);
-    }
 }
 
 ButtonLayerClass::ButtonLayerClass (MidiCntrState& engineToUse, int layerOfRow)
@@ -89,9 +84,7 @@ void ButtonLayerClass::UpdateMe (int channel, int layerToShow)
 
     controls[Level]->ValueChanged (data.Layer_Level());
 
-    name = data.Layer_Name();
-    if (isPlaceholderName (name))
-        name = controls[KeyMap1]->ValCap();
+    name = nameToShow (data.Layer_Name(), *controls[KeyMap1]);
 
     repaint (namePlateArea);
     repaint (keyRangeArea);
@@ -183,13 +176,23 @@ void ButtonLayerClass::paint (juce::Graphics& g)
 
 void ButtonLayerClass::paintZone (juce::Graphics& g)
 {
-    const auto& area = keyRangeArea;
-    g.drawImage (keyStrip, area.getX(), area.getY(), area.getWidth(), area.getHeight(), 0, 0, 301, 17);
+    paintKeyRange (g, keyStrip, keyRangeArea, controls[KeyZoneLow]->value, controls[KeyZoneHigh]->value);
+}
+
+void ButtonLayerClass::paintKeyRange (juce::Graphics& g, const juce::Image& strip, juce::Rectangle<int> area, int low, int high)
+{
+    g.drawImage (strip, area.getX(), area.getY(), area.getWidth(), area.getHeight(), 0, 0, 301, 17);
 
     // Keys outside the range are darkened, within the strip.
-    const auto x1 = GetX (controls[KeyZoneLow]->value);
-    const auto x2 = GetX (controls[KeyZoneHigh]->value + 1);
+    const auto x1 = GetX (low);
+    const auto x2 = GetX (high + 1);
     g.setColour (juce::Colour (0x66000000));
     g.fillRect (area.getX(), area.getY(), juce::jlimit (0, area.getWidth(), x1), area.getHeight());
     g.fillRect (area.getX() + x2, area.getY(), juce::jmax (0, area.getWidth() - x2), area.getHeight());
+}
+
+juce::String ButtonLayerClass::nameToShow (const juce::String& layerName, const QvtCont& keyMap1)
+{
+    const bool placeholder = layerName == "LayerNameHere0123456" || layerName == juce::String::repeatedString (" ", 20);
+    return placeholder ? keyMap1.ValCap() : layerName;
 }

@@ -41,6 +41,12 @@ public:
     static int GetX (int key);
     /** The strip with the keys outside the range darkened. */
     void paintZone (juce::Graphics& g);
+    /** Draws the key strip picture into the area and darkens the keys outside low..high, within the
+        strip (shared by the layer rows of the import dialog). */
+    static void paintKeyRange (juce::Graphics& g, const juce::Image& strip, juce::Rectangle<int> area, int low, int high);
+    /** The name a layer row shows: the layer's name, or the text of its key map 1 when the name is a
+        placeholder ("LayerNameHere0123456" or twenty spaces). */
+    static juce::String nameToShow (const juce::String& layerName, const QvtCont& keyMap1);
     /** After a user edit of a key-zone end: an end moved past the other takes the other along, and
         the other end is sent too, so that the instrument never holds an inverted range. */
     void SourceChanged (juce::ChangeBroadcaster* source);

@@ -94,6 +94,8 @@ namespace testsupport
         /** Runs a call on the simulator's objects (banks, edit buffers, master sections, faults of
             the object transfer) under its lock. */
         void withObjects (const std::function<void (SimulatorObjects&)>& call);
+        /** Plays a controller on a channel (0-15), as a knob or drawbar of the instrument does. */
+        void playController (int channel, int controller, int value);
         /** The next answer is torn: its first half, a note on, then the rest. */
         void tearNextAnswer();
 

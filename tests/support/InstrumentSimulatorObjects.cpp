@@ -10,6 +10,12 @@ namespace testsupport
         call (objects);
     }
 
+    void InstrumentSimulator::playController (int ch, int controller, int value)
+    {
+        const auto message = juce::MidiMessage::controllerEvent (ch + 1, controller, value);
+        send (Bytes (message.getRawData(), message.getRawData() + message.getRawDataSize()));
+    }
+
     void InstrumentSimulator::tearNextAnswer()
     {
         const std::lock_guard<std::mutex> guard (lock);
