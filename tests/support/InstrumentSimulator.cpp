@@ -302,8 +302,20 @@ namespace testsupport
             return;
         }
 
+        if (edit.domain == 5 && edit.section == 5)
+        {
+            objects.takeSetupArpRun (edit.zone, edit.param, edit.index, edit.value);
+            return;
+        }
+
         if (edit.domain != 1 || edit.zone != 0)
             return;
+
+        if (edit.section == 6)
+        {
+            objects.takeProgramArpRun (edit.channel, edit.param, edit.index, edit.value);
+            return;
+        }
 
         for (const auto& field : programFields)
         {
