@@ -124,6 +124,20 @@ juce::MemoryBlock MidiCntrState::copyProgramEdit (int channel) const
                                                                       : juce::MemoryBlock();
 }
 
+void MidiCntrState::readProgramEdit (int channel, const std::function<void (const ObjProgramEditClass&)>& reader) const
+{
+    const juce::ScopedLock lock (EngineLock);
+    if (juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
+        reader (*VQ5.ProgramEdit[channel]);
+}
+
+void MidiCntrState::editProgramEdit (int channel, const std::function<void (ObjProgramEditClass&)>& writer)
+{
+    const juce::ScopedLock lock (EngineLock);
+    if (juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
+        writer (*VQ5.ProgramEdit[channel]);
+}
+
 juce::MemoryBlock MidiCntrState::copyProgramArp (int channel) const
 {
     const juce::ScopedLock lock (EngineLock);
