@@ -347,6 +347,16 @@ namespace testsupport
             return;
         }
 
+        // Section 9: a virtual-parameter entry's value (parameter 1) or MIDI controller (parameter 2).
+        if (edit.section == 9 && (edit.param == 1 || edit.param == 2))
+        {
+            auto& buffer = programEdits[(size_t)edit.channel];
+            const ProgramLayout layout (buffer);
+            if (edit.index < layout.vpEntryCount())
+                buffer.Set_Int8 (layout.vpOffset() + 4 + 4 * edit.index + (edit.param == 2 ? 3 : 2), edit.value);
+            return;
+        }
+
         for (const auto& field : programFields)
         {
             if (field.section != edit.section || field.index != edit.index || field.param != edit.param)
