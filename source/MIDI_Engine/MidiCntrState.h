@@ -467,6 +467,18 @@ public:
     /** A copy of the payload of a channel's program edit buffer (0-15; empty outside), taken under the
         engine lock, for pages that show the program while dumps may replace it. */
     juce::MemoryBlock copyProgramEdit (int channel) const;
+    /** Runs the reader on a channel's program edit buffer (0-15; nothing outside) under the engine
+        lock, for pages that show the decoded tables while dumps may replace them. The reader only
+        reads: it calls no listener and sends nothing. */
+    void readProgramEdit (int channel, const std::function<void (const ObjProgramEditClass&)>& reader) const;
+    /** Runs the writer on a channel's program edit buffer (0-15; nothing outside) under the engine
+        lock; the writer only changes the buffer. */
+    void editProgramEdit (int channel, const std::function<void (ObjProgramEditClass&)>& writer);
+    /** A copy of the arpeggiator block last received for a channel's program (0-15; empty outside),
+        taken under the engine lock, for the arpeggiator page. */
+    juce::MemoryBlock copyProgramArp (int channel) const;
+    /** A copy of a setup zone's arpeggiator block (0-15; empty outside), taken under the engine lock. */
+    juce::MemoryBlock copySetupZoneArp (int zone) const;
 
     //==============================================================================================
     // Members: public data, reached by pages through a reference to the engine (in the order they

@@ -124,6 +124,33 @@ juce::MemoryBlock MidiCntrState::copyProgramEdit (int channel) const
                                                                       : juce::MemoryBlock();
 }
 
+void MidiCntrState::readProgramEdit (int channel, const std::function<void (const ObjProgramEditClass&)>& reader) const
+{
+    const juce::ScopedLock lock (EngineLock);
+    if (juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
+        reader (*VQ5.ProgramEdit[channel]);
+}
+
+void MidiCntrState::editProgramEdit (int channel, const std::function<void (ObjProgramEditClass&)>& writer)
+{
+    const juce::ScopedLock lock (EngineLock);
+    if (juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
+        writer (*VQ5.ProgramEdit[channel]);
+}
+
+juce::MemoryBlock MidiCntrState::copyProgramArp (int channel) const
+{
+    const juce::ScopedLock lock (EngineLock);
+    return juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()) ? VQ5.ProgramEdit[channel]->ArpData : juce::MemoryBlock();
+}
+
+juce::MemoryBlock MidiCntrState::copySetupZoneArp (int zone) const
+{
+    const juce::ScopedLock lock (EngineLock);
+    const auto* zoneObject = VQ5.SetupEdit != nullptr && juce::isPositiveAndBelow (zone, 16) ? VQ5.SetupEdit->getZone (zone) : nullptr;
+    return zoneObject != nullptr ? zoneObject->Get_ARP() : juce::MemoryBlock();
+}
+
 void MidiCntrState::writeSetupValue (int dataSection, int zone, int dataId, int value)
 {
     const juce::ScopedLock lock (EngineLock);

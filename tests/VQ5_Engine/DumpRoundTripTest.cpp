@@ -246,15 +246,19 @@ TEST_F (DumpRoundTrip, ChainsAlgorithmsAndStoredObjectsAnnounceNothing)
 TEST_F (DumpRoundTrip, ATornAnswerIsNeverTakenIn)
 {
     Announcements<ObjProgramEditClass> changes (program (4));
+    juce::MemoryBlock arp;
+    simulator->withObjects ([&] (SimulatorObjects& o) { arp = o.programArp (4); });
+    const auto packed = arp.getSize() + (arp.getSize() + 6) / 7;  // seven bytes travel as eight septets
+
     simulator->tearNextAnswer();
     ask (fifo().ASK_PROGRAM_ARP (0, 4));
-    EXPECT_EQ (simulator->sent().back().size(), 12u + 55 + 1);
+    EXPECT_EQ (simulator->sent().back().size(), 12u + packed + 1);
     EXPECT_EQ (changes.count, 0);
     EXPECT_EQ (locked ([&] { return program (4).ArpData.getSize(); }), 0u);
 
     ask (fifo().ASK_PROGRAM_ARP (0, 4));
     EXPECT_EQ (changes.count, 1);
-    EXPECT_EQ (locked ([&] { return program (4).ArpData.getSize(); }), 48u);
+    EXPECT_EQ (toVector (locked ([&] { return program (4).ArpData; })), toVector (arp));
 }
 
 TEST_F (DumpRoundTrip, DumpsTheProgramSendsReachTheInstrumentsEditBuffers)

@@ -29,7 +29,7 @@ namespace testsupport
 
         // The controllers of a parameter run before the last (119, which completes it): domain,
         // zone, section, index, parameter, value high.
-        constexpr int runControllers[] = { 110, 111, 112, 113, 114, 118 };
+        constexpr int runControllers[] = {110, 111, 112, 113, 114, 118};
 
         /** Program parameters the simulator applies to a channel's program edit buffer: the common
             block (domain 1, zone 0) and the layers (domain 2, the layer as zone). Section, index and
@@ -88,14 +88,14 @@ namespace testsupport
         {
             const auto* end = std::end (runControllers);
             const auto* found = std::find (std::begin (runControllers), end, controller);
-            return found == end ? -1 : (int) (found - std::begin (runControllers));
+            return found == end ? -1 : (int)(found - std::begin (runControllers));
         }
-    }
+    } // namespace
 
     bool InstrumentSimulator::ParameterEdit::operator== (const ParameterEdit& o) const
     {
-        return channel == o.channel && domain == o.domain && zone == o.zone && section == o.section && index == o.index
-               && param == o.param && value == o.value;
+        return channel == o.channel && domain == o.domain && zone == o.zone && section == o.section && index == o.index &&
+               param == o.param && value == o.value;
     }
 
     InstrumentSimulator::InstrumentSimulator (const juce::String& name)
@@ -103,8 +103,12 @@ namespace testsupport
           inputHandle (VirtualMidi::addInput (name))
     {
         programs.fill (-1);
+        for (auto& values : controllers)
+            values.fill (-1);
+        pitchBends.fill (-1);
 
-        const juce::MemoryBlock image (Factory_Banks_ZQ8::zq8_program_data_dat, (size_t) Factory_Banks_ZQ8::zq8_program_data_datSize);
+        const juce::MemoryBlock image (Factory_Banks_ZQ8::zq8_program_data_dat,
+                                       (size_t)Factory_Banks_ZQ8::zq8_program_data_datSize);
         programBank.Set_Data (OBJ_PROGRAM, image, 1, lastProgram, true);
         for (auto& edit : programEdits)
             edit.SetData (programBank.GetItem (1));
@@ -189,7 +193,7 @@ namespace testsupport
     int InstrumentSimulator::selectedProgram (int ch) const
     {
         const std::lock_guard<std::mutex> guard (lock);
-        return ch >= 0 && ch < 16 ? programs[(size_t) ch] : -1;
+        return ch >= 0 && ch < 16 ? programs[(size_t)ch] : -1;
     }
 
     int InstrumentSimulator::instrumentChannel() const
@@ -204,10 +208,30 @@ namespace testsupport
         return setup;
     }
 
+    int InstrumentSimulator::controllerValue (int ch, int controller) const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return juce::isPositiveAndBelow (ch, 16) && juce::isPositiveAndBelow (controller, 128)
+                   ? controllers[(size_t)ch][(size_t)controller]
+                   : -1;
+    }
+
+    int InstrumentSimulator::pitchBend (int ch) const
+    {
+        const std::lock_guard<std::mutex> guard (lock);
+        return juce::isPositiveAndBelow (ch, 16) ? pitchBends[(size_t)ch] : -1;
+    }
+
+    void InstrumentSimulator::play (const juce::MidiMessage& message)
+    {
+        const auto* data = message.getRawData();
+        send (Bytes (data, data + message.getRawDataSize()));
+    }
+
     juce::MemoryBlock InstrumentSimulator::programEdit (int ch) const
     {
         const std::lock_guard<std::mutex> guard (lock);
-        return juce::isPositiveAndBelow (ch, 16) ? programEdits[(size_t) ch].GetData() : juce::MemoryBlock();
+        return juce::isPositiveAndBelow (ch, 16) ? programEdits[(size_t)ch].GetData() : juce::MemoryBlock();
     }
 
     juce::MemoryBlock InstrumentSimulator::storedProgram (int id) const
@@ -219,8 +243,8 @@ namespace testsupport
     std::vector<int> InstrumentSimulator::identityReply (Identity i)
     {
         // Device 0, general information, identity reply, manufacturer, model, software 1.0.9.
-        return { 0xF0, 0x7E, 0x00, 0x06, 0x02, i.maker, i.familyLow, i.familyHigh, i.memberLow, i.memberHigh,
-                 0x01, 0x00, 0x09, 0x00, 0xF7 };
+        return {0xF0,        0x7E,         0x00, 0x06, 0x02, i.maker, i.familyLow, i.familyHigh,
+                i.memberLow, i.memberHigh, 0x01, 0x00, 0x09, 0x00,    0xF7};
     }
 
     void InstrumentSimulator::hear (const juce::MidiMessage& piece)
@@ -240,7 +264,7 @@ namespace testsupport
             Bytes piece;
             {
                 std::unique_lock<std::mutex> guard (lock);
-                changed.wait (guard, [this] { return stopping || ! incoming.empty(); });
+                changed.wait (guard, [this] { return stopping || !incoming.empty(); });
                 if (stopping)
                     return;
                 piece = std::move (incoming.front());
@@ -249,12 +273,12 @@ namespace testsupport
 
             // A long SysEx message arrives in pieces: only the first begins with F0, only the last
             // ends with F7. Data bytes with no message begun are dropped, as on a MIDI line.
-            if (! piece.empty() && piece.front() == 0xF0)
+            if (!piece.empty() && piece.front() == 0xF0)
                 gathering.clear();
-            else if (gathering.empty() && ! piece.empty() && piece.front() < 0x80)
+            else if (gathering.empty() && !piece.empty() && piece.front() < 0x80)
                 continue;
 
-            if (! gathering.empty() || (! piece.empty() && piece.front() == 0xF0))
+            if (!gathering.empty() || (!piece.empty() && piece.front() == 0xF0))
             {
                 gathering.insert (gathering.end(), piece.begin(), piece.end());
                 if (gathering.back() != 0xF7)
@@ -285,6 +309,11 @@ namespace testsupport
         {
             handleController (message[0] & 0x0F, message[1], message[2]);
         }
+        else if (message.size() == 3 && (message[0] & 0xF0) == 0xE0)
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+            pitchBends[(size_t)(message[0] & 0x0F)] = message[1] + 128 * message[2];
+        }
 
         bool echoing;
         {
@@ -314,17 +343,18 @@ namespace testsupport
     void InstrumentSimulator::handleController (int ch, int controller, int value)
     {
         const std::lock_guard<std::mutex> guard (lock);
-        auto& run = runs[(size_t) ch];
+        auto& run = runs[(size_t)ch];
+        controllers[(size_t)ch][(size_t)(controller & 0x7F)] = value;
 
         if (const auto slot = runSlot (controller); slot >= 0)
         {
-            run[(size_t) slot] = value;
+            run[(size_t)slot] = value;
             return;
         }
 
         if (controller == 119)
         {
-            editLog.push_back ({ ch, run[0], run[1], run[2], run[3], run[4], run[5] * 128 + value - 8192 });
+            editLog.push_back ({ch, run[0], run[1], run[2], run[3], run[4], run[5] * 128 + value - 8192});
             applyEdit (editLog.back());
         }
     }
@@ -337,7 +367,29 @@ namespace testsupport
             return;
         }
 
+        if (edit.domain == 5 && edit.section == 5)
+        {
+            objects.takeSetupArpRun (edit.zone, edit.param, edit.index, edit.value);
+            return;
+        }
+
         auto& buffer = programEdits[(size_t) edit.channel];
+        const bool common = edit.domain == 1 && edit.zone == 0;
+
+        if (common && edit.section == 6)
+        {
+            objects.takeProgramArpRun (edit.channel, edit.param, edit.index, edit.value);
+            return;
+        }
+
+        // Section 9: a virtual-parameter entry's value (parameter 1) or MIDI controller (parameter 2).
+        if (common && edit.section == 9 && (edit.param == 1 || edit.param == 2))
+        {
+            const ProgramLayout layout (buffer);
+            if (edit.index < layout.vpEntryCount())
+                buffer.Set_Int8 (layout.vpOffset() + 4 + 4 * edit.index + (edit.param == 2 ? 3 : 2), edit.value);
+            return;
+        }
 
         for (const auto& field : programFields)
         {
@@ -379,25 +431,25 @@ namespace testsupport
 
         switch (m[5])
         {
-            case msgProgramSelect:
-                if (m.size() == 10 && m[6] < 16)
-                {
-                    const auto id = m[7] * 128 + m[8];
-                    programs[m[6]] = id;
-                    if (programBank.ItemExists (id))
-                        programEdits[m[6]].SetData (programBank.GetItem (id));
-                }
-                break;
-            case msgChannelSet:
-                if (m.size() == 8)
-                    channel = m[6];
-                break;
-            case msgParamSet:
-                if (m.size() == 9)
-                    setup = m[6] * 128 + m[7];
-                break;
-            default:
-                break;
+        case msgProgramSelect:
+            if (m.size() == 10 && m[6] < 16)
+            {
+                const auto id = m[7] * 128 + m[8];
+                programs[m[6]] = id;
+                if (programBank.ItemExists (id))
+                    programEdits[m[6]].SetData (programBank.GetItem (id));
+            }
+            break;
+        case msgChannelSet:
+            if (m.size() == 8)
+                channel = m[6];
+            break;
+        case msgParamSet:
+            if (m.size() == 9)
+                setup = m[6] * 128 + m[7];
+            break;
+        default:
+            break;
         }
     }
 
@@ -418,9 +470,9 @@ namespace testsupport
     {
         // Logged only once it is queued at the program's input, so that whatever a test injects
         // after seeing it in the log arrives after it.
-        VirtualMidi::inject (inputHandle, juce::MidiMessage (message.data(), (int) message.size()));
+        VirtualMidi::inject (inputHandle, juce::MidiMessage (message.data(), (int)message.size()));
 
         const std::lock_guard<std::mutex> guard (lock);
         sentLog.push_back (toInts (message));
     }
-}
+} // namespace testsupport

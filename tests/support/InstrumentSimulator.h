@@ -45,9 +45,9 @@ namespace testsupport
         /** One parameter edit taken from a run of controllers 110-114, 118 and 119. */
         struct ParameterEdit
         {
-            int channel = 0;  ///< 0-15
+            int channel = 0; ///< 0-15
             int domain = 0, zone = 0, section = 0, index = 0, param = 0;
-            int value = 0;    ///< -8192..8191
+            int value = 0; ///< -8192..8191
             bool operator== (const ParameterEdit& other) const;
         };
 
@@ -86,6 +86,13 @@ namespace testsupport
         /** The setup number set by the last parameter-set message, or -1. */
         int selectedSetup() const;
 
+        /** The last value of a controller (0-127) heard on a MIDI channel (0-15), or -1. */
+        int controllerValue (int channel, int controller) const;
+        /** The last pitch bend (0-16383) heard on a MIDI channel (0-15), or -1. */
+        int pitchBend (int channel) const;
+        /** Plays a channel message to the program, as a control moved on the instrument would. */
+        void play (const juce::MidiMessage& message);
+
         /** A copy of the program edit buffer of a MIDI channel (0-15). */
         juce::MemoryBlock programEdit (int channel) const;
         /** A copy of a program of the simulator's bank (empty when it holds none). */
@@ -102,8 +109,8 @@ namespace testsupport
         /** The identity reply the simulator gives for an identity. */
         static std::vector<int> identityReply (Identity identity);
 
-        const int outputHandle;  ///< the device the program sends to
-        const int inputHandle;   ///< the device the program listens to
+        const int outputHandle; ///< the device the program sends to
+        const int inputHandle;  ///< the device the program listens to
 
     private:
         using Bytes = std::vector<juce::uint8>;
@@ -126,7 +133,7 @@ namespace testsupport
         mutable std::mutex lock;
         std::condition_variable changed;
         std::deque<Bytes> incoming;
-        Bytes gathering;  // a SysEx message arriving in pieces
+        Bytes gathering; // a SysEx message arriving in pieces
         bool stopping = false;
 
         bool silent = false;
@@ -136,15 +143,17 @@ namespace testsupport
 
         std::vector<std::vector<int>> heardLog, sentLog;
         std::vector<ParameterEdit> editLog;
-        std::array<std::array<int, 8>, 16> runs {};  // per channel: controllers 110-114, 118 as they came
+        std::array<std::array<int, 8>, 16> runs{}; // per channel: controllers 110-114, 118 as they came
         std::array<int, 16> programs;
+        std::array<std::array<int, 128>, 16> controllers;
+        std::array<int, 16> pitchBends;
         DataMBHolderClass programBank;
         std::array<EditDataClass, 16> programEdits;
-        SimulatorObjects objects { programBank, programEdits };
+        SimulatorObjects objects{programBank, programEdits};
         bool tearNext = false;
         int channel = -1;
         int setup = -1;
 
         std::thread thread;
     };
-}
+} // namespace testsupport

@@ -4,6 +4,7 @@
 #include "MIDI_OUT_Control.h"
 #include "MidiInputRecorder.h"
 #include "MidiPorts.h"
+#include "ProgramLayout.h"
 #include "VirtualMidi.h"
 
 using testsupport::bytes;
@@ -50,39 +51,40 @@ namespace
         void sendRun (int midiChannel, std::array<int, 5> address, int value)
         {
             juce::MidiBuffer run;
-            const int data[7] = { address[0], address[1], address[2], address[3], address[4], (value + 8192) / 128, (value + 8192) % 128 };
+            const int data[7] = {address[0], address[1],           address[2],          address[3],
+                                 address[4], (value + 8192) / 128, (value + 8192) % 128};
             for (int i = 0; i < 7; ++i)
                 run.addEvent (juce::MidiMessage::controllerEvent (midiChannel, 110 + (i < 5 ? i : i + 3), data[i]), 0);
             out.SEND_MIDI (run);
         }
 
-        void sendIdentityRequest() { out.Send_SYSEX (bytes ({ 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 })); }
+        void sendIdentityRequest() { out.Send_SYSEX (bytes ({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7})); }
 
-        const Bytes identityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
+        const Bytes identityRequest{0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7};
         std::unique_ptr<InstrumentSimulator> simulator;
         MIDI_OUT_Control out;
         MidiInputRecorder program;
         std::unique_ptr<MidiInputPort> in;
     };
-}
+} // namespace
 
 TEST_F (InstrumentSimulatorTest, AnswersTheIdentityRequestAsTheInstrumentOrAnotherModel)
 {
     sendIdentityRequest();
     ASSERT_TRUE (program.waitForCount (1));
-    const Bytes zq8Reply { 0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x44, 0x00, 0x03, 0x00, 0x01, 0x00, 0x09, 0x00, 0xF7 };
-    EXPECT_EQ (programHeard(), (std::vector<Bytes> { zq8Reply }));
-    EXPECT_EQ (simulator->heard(), (std::vector<Bytes> { identityRequest }));
+    const Bytes zq8Reply{0xF0, 0x7E, 0x00, 0x06, 0x02, 0x07, 0x44, 0x00, 0x03, 0x00, 0x01, 0x00, 0x09, 0x00, 0xF7};
+    EXPECT_EQ (programHeard(), (std::vector<Bytes>{zq8Reply}));
+    EXPECT_EQ (simulator->heard(), (std::vector<Bytes>{identityRequest}));
     EXPECT_NE (program.deliveries()[0].thread, std::this_thread::get_id());
 
-    simulator->setIdentity ({ 0x41, 0x00, 0x01, 0x00 });
+    simulator->setIdentity ({0x41, 0x00, 0x01, 0x00});
     sendIdentityRequest();
     ASSERT_TRUE (program.waitForCount (2));
     const auto reply = programHeard()[1];
-    EXPECT_EQ (Bytes (reply.begin() + 6, reply.begin() + 10), (Bytes { 0x41, 0x00, 0x01, 0x00 }));
+    EXPECT_EQ (Bytes (reply.begin() + 6, reply.begin() + 10), (Bytes{0x41, 0x00, 0x01, 0x00}));
 
     // Only the identity request is answered.
-    out.Send_SYSEX (bytes ({ 0xF0, 0x7E, 0x7F, 0x06, 0x02, 0xF7 }));
+    out.Send_SYSEX (bytes ({0xF0, 0x7E, 0x7F, 0x06, 0x02, 0xF7}));
     out.Send_CC (1, 7, 100);
     ASSERT_TRUE (simulator->waitForHeard (4));
     testsupport::dispatchPending (30);
@@ -122,9 +124,9 @@ TEST_F (InstrumentSimulatorTest, EchoSendsBackWhatItHearsWholeAsALoopWould)
 
     juce::MemoryBlock longMessage (600);
     for (size_t i = 0; i < longMessage.getSize(); ++i)
-        longMessage[i] = (char) (i % 128);
-    longMessage[0] = (char) 0xF0;
-    longMessage[599] = (char) 0xF7;
+        longMessage[i] = (char)(i % 128);
+    longMessage[0] = (char)0xF0;
+    longMessage[599] = (char)0xF7;
 
     sendIdentityRequest();
     ASSERT_TRUE (simulator->waitForHeard (1)); // a long SysEx drops buffered messages not yet sent
@@ -132,7 +134,7 @@ TEST_F (InstrumentSimulatorTest, EchoSendsBackWhatItHearsWholeAsALoopWould)
     out.Send_NoteOn (2, 60, 100);
 
     ASSERT_TRUE (program.waitForCount (3));
-    const std::vector<Bytes> expected { identityRequest, testsupport::toVector (longMessage), { 0x91, 60, 100 } };
+    const std::vector<Bytes> expected{identityRequest, testsupport::toVector (longMessage), {0x91, 60, 100}};
     EXPECT_EQ (programHeard(), expected);
     EXPECT_EQ (simulator->heard(), expected);
 
@@ -147,19 +149,19 @@ TEST_F (InstrumentSimulatorTest, EchoSendsBackWhatItHearsWholeAsALoopWould)
 TEST_F (InstrumentSimulatorTest, TakesInParameterRunsProgramSelectsAndChannelChanges)
 {
     juce::MidiBuffer run;
-    for (const auto& [controller, value] : std::vector<std::pair<int, int>> {
-             { 110, 1 }, { 111, 0 }, { 112, 1 }, { 113, 0 }, { 114, 22 }, { 118, 63 }, { 119, 127 } })
+    for (const auto& [controller, value] :
+         std::vector<std::pair<int, int>>{{110, 1}, {111, 0}, {112, 1}, {113, 0}, {114, 22}, {118, 63}, {119, 127}})
         run.addEvent (juce::MidiMessage::controllerEvent (4, controller, value), 0);
     out.SEND_MIDI (run);
 
     out.send_Program_Change (3, 1, 44);
-    auto channelSet = bytes ({ 0x40, 0x05 });
+    auto channelSet = bytes ({0x40, 0x05});
     out.SEND_QVT_SYSEX (channelSet);
-    auto setupSet = bytes ({ 0x11, 0x01, 0x02 });
+    auto setupSet = bytes ({0x11, 0x01, 0x02});
     out.SEND_QVT_SYSEX (setupSet);
 
     ASSERT_TRUE (simulator->waitForHeard (10));
-    const std::vector<InstrumentSimulator::ParameterEdit> expected { { 3, 1, 0, 1, 0, 22, -1 } };
+    const std::vector<InstrumentSimulator::ParameterEdit> expected{{3, 1, 0, 1, 0, 22, -1}};
     EXPECT_EQ (simulator->edits(), expected);
     EXPECT_EQ (simulator->selectedProgram (3), 172);
     EXPECT_EQ (simulator->selectedProgram (4), -1);
@@ -176,15 +178,15 @@ TEST_F (InstrumentSimulatorTest, ProgramSelectsLoadAndRunsEditItsProgramBuffers)
     EXPECT_EQ (testsupport::toVector (simulator->programEdit (3)), program1);
 
     out.send_Program_Change (3, 1, 44);
-    out.send_Program_Change (4, 127, 127);  // a program the bank does not hold: the buffer stays
+    out.send_Program_Change (4, 127, 127); // a program the bank does not hold: the buffer stays
     ASSERT_TRUE (simulator->waitForHeard (2));
     EXPECT_EQ (testsupport::toVector (simulator->programEdit (3)), program172);
     EXPECT_EQ (testsupport::toVector (simulator->programEdit (4)), program1);
 
-    sendRun (4, { 1, 0, 1, 0, 20 }, -10);   // level of channel 3
-    sendRun (4, { 1, 0, 5, 0, 1 }, 300);    // Insert chain of channel 3
-    sendRun (4, { 1, 0, 1, 0, 99 }, 5);     // a parameter the simulator does not know
-    sendRun (4, { 2, 0, 1, 0, 20 }, 5);     // a layer parameter: not a common field
+    sendRun (4, {1, 0, 1, 0, 20}, -10); // level of channel 3
+    sendRun (4, {1, 0, 5, 0, 1}, 300);  // Insert chain of channel 3
+    sendRun (4, {1, 0, 1, 0, 99}, 5);   // a parameter the simulator does not know
+    sendRun (4, {2, 0, 1, 0, 20}, 5);   // a layer parameter: not a common field
     ASSERT_TRUE (simulator->waitForHeard (2 + 28));
 
     auto expected = program172;
@@ -238,6 +240,25 @@ TEST_F (InstrumentSimulatorTest, RunsEditCommonSwitchesAndLayersOfTheProgram)
     EXPECT_EQ (testsupport::toVector (simulator->programEdit (2)), expected);
 }
 
+TEST_F (InstrumentSimulatorTest, VirtualParameterRunsEditTheEntriesOfTheProgram)
+{
+    EditDataClass program;
+    program.SetData (simulator->programEdit (2));
+    const ProgramLayout layout (program);
+    ASSERT_GT (layout.vpEntryCount(), 3);
+    const auto entry3 = layout.vpOffset() + 4 + 4 * 3;
+
+    sendRun (3, {1, 0, 9, 3, 2}, 74); // entry 3's MIDI controller on channel 3
+    sendRun (3, {1, 0, 9, 3, 1}, -1); // its value: none
+    sendRun (3, {1, 0, 9, 99, 2}, 5); // an entry the program does not have
+    ASSERT_TRUE (simulator->waitForHeard (21));
+
+    auto expected = testsupport::toVector (program.GetData());
+    expected[(size_t)entry3 + 3] = 74;
+    expected[(size_t)entry3 + 2] = 0xFF;
+    EXPECT_EQ (testsupport::toVector (simulator->programEdit (2)), expected);
+}
+
 TEST_F (InstrumentSimulatorTest, SetupRunsEditTheControllerAndSwitchItemsOfTheirZone)
 {
     struct Case
@@ -248,36 +269,36 @@ TEST_F (InstrumentSimulatorTest, SetupRunsEditTheControllerAndSwitchItemsOfTheir
     };
 
     // zone 1 holds full controller items 1 and 14 and full switch items 4 and 9; the rest are empty
-    const std::vector<Case> cases {
-        { 2, 14, 1, 250, &SetupFields::Control_Scale },
-        { 2, 14, 14, 0, &SetupFields::Control_Mode },
-        { 2, 14, 2, -1, &SetupFields::Control_Offset },
-        { 2, 1, 0, 181, &SetupFields::Control_Destination },
-        { 2, 1, 7, 3, &SetupFields::Control_Curve },
-        { 2, 1, 5, -1, &SetupFields::Control_EntryPos },
-        { 2, 1, 6, 127, &SetupFields::Control_ExitValue },
-        { 3, 4, 0, 150, &SetupFields::Switch_Destination },
-        { 3, 4, 2, 100, &SetupFields::Switch_ONValue },
-        { 3, 4, 3, -1, &SetupFields::Switch_OFFValue },
-        { 3, 4, 4, 1, &SetupFields::Switch_EntryState },
-        { 3, 4, 5, -1, &SetupFields::Switch_ExitState },
-        { 3, 4, 6, 1, &SetupFields::Switch_Type },
-        { 3, 4, 17, 1, &SetupFields::Switch_Mode },
-        { 3, 4, 20, 90, &SetupFields::Switch_Velocity },
-        { 3, 4, 21, 60, nullptr, 0 },
-        { 3, 4, 28, 72, nullptr, 7 },
-        { 3, 9, 19, 64, &SetupFields::Switch_Trigger },
-        { 3, 9, 18, 1, &SetupFields::Switch_Do },
-        { 2, 2, 1, 50, nullptr },   // an empty item holds no fields
-        { 2, 14, 14, -1, nullptr }, // a run that would empty an item
-        { 3, 4, 1, 1, nullptr },    // the Destination's second run names no field
-        { 2, 30, 1, 5, nullptr },   // beyond the items
-        { 3, 4, 99, 5, nullptr },
+    const std::vector<Case> cases{
+        {2, 14, 1, 250, &SetupFields::Control_Scale},
+        {2, 14, 14, 0, &SetupFields::Control_Mode},
+        {2, 14, 2, -1, &SetupFields::Control_Offset},
+        {2, 1, 0, 181, &SetupFields::Control_Destination},
+        {2, 1, 7, 3, &SetupFields::Control_Curve},
+        {2, 1, 5, -1, &SetupFields::Control_EntryPos},
+        {2, 1, 6, 127, &SetupFields::Control_ExitValue},
+        {3, 4, 0, 150, &SetupFields::Switch_Destination},
+        {3, 4, 2, 100, &SetupFields::Switch_ONValue},
+        {3, 4, 3, -1, &SetupFields::Switch_OFFValue},
+        {3, 4, 4, 1, &SetupFields::Switch_EntryState},
+        {3, 4, 5, -1, &SetupFields::Switch_ExitState},
+        {3, 4, 6, 1, &SetupFields::Switch_Type},
+        {3, 4, 17, 1, &SetupFields::Switch_Mode},
+        {3, 4, 20, 90, &SetupFields::Switch_Velocity},
+        {3, 4, 21, 60, nullptr, 0},
+        {3, 4, 28, 72, nullptr, 7},
+        {3, 9, 19, 64, &SetupFields::Switch_Trigger},
+        {3, 9, 18, 1, &SetupFields::Switch_Do},
+        {2, 2, 1, 50, nullptr},   // an empty item holds no fields
+        {2, 14, 14, -1, nullptr}, // a run that would empty an item
+        {3, 4, 1, 1, nullptr},    // the Destination's second run names no field
+        {2, 30, 1, 5, nullptr},   // beyond the items
+        {3, 4, 99, 5, nullptr},
     };
 
     size_t messages = 0;
 
-    for (const bool newLayout : { true, false })
+    for (const bool newLayout : {true, false})
     {
         SetupBuilder::ZoneShape shape;
         shape.controls[1] = shape.controls[14] = true;
@@ -286,12 +307,13 @@ TEST_F (InstrumentSimulatorTest, SetupRunsEditTheControllerAndSwitchItemsOfTheir
         setup.addZone();
         setup.addZone (shape);
         const auto payload = setup.build();
-        simulator->withObjects ([&] (testsupport::SimulatorObjects& o) { o.loadSetupEdit (juce::MemoryBlock (payload.data(), payload.size())); });
+        simulator->withObjects ([&] (testsupport::SimulatorObjects& o)
+                                { o.loadSetupEdit (juce::MemoryBlock (payload.data(), payload.size())); });
 
         auto expected = setup;
         for (const auto& c : cases)
         {
-            sendRun (1, { 5, 1, c.section, c.index, c.param }, c.value);
+            sendRun (1, {5, 1, c.section, c.index, c.param}, c.value);
             if (c.field != nullptr)
                 expected.zone (1).set (*c.field, c.value, c.index);
             else if (c.key >= 0)

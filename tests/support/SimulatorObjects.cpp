@@ -1,4 +1,5 @@
 #include "SimulatorObjects.h"
+#include "ArpBlock.h"
 
 #include "Factory_Banks_ZQ8.h"
 #include "FxChainLayout.h"
@@ -198,11 +199,12 @@ namespace testsupport
         for (int c = 0; c < 16; ++c)
             setMasterProgram (c, 1);
 
+        // Every channel's program starts with a classic arpeggiator; the latch tells channels apart.
         for (int c = 0; c < 16; ++c)
         {
-            arps[(size_t) c].setSize (48);
-            for (int i = 0; i < 48; ++i)
-                arps[(size_t) c][(size_t) i] = (char) (c * 3 + i);
+            ArpBlock arp;
+            arp.latch = c % 10;
+            arps[(size_t) c] = arp.bytes();
         }
     }
 
@@ -317,6 +319,36 @@ namespace testsupport
     juce::MemoryBlock SimulatorObjects::programArp (int channel) const
     {
         return juce::isPositiveAndBelow (channel, 16) ? arps[(size_t) channel] : juce::MemoryBlock();
+    }
+
+    void SimulatorObjects::setProgramArp (int channel, const juce::MemoryBlock& block)
+    {
+        if (juce::isPositiveAndBelow (channel, 16))
+            arps[(size_t) channel] = block;
+    }
+
+    bool SimulatorObjects::takeProgramArpRun (int channel, int param, int index, int value)
+    {
+        return juce::isPositiveAndBelow (channel, 16) && ArpBlock::applyEdit (arps[(size_t) channel], 4, param, index, value, true);
+    }
+
+    bool SimulatorObjects::takeSetupArpRun (int zone, int param, int index, int value)
+    {
+        auto image = setupBuffer().GetData();
+        const auto at = zoneOf (image, zone);
+        if (at.length <= 0 || at.arpPosition <= 0 || ! ArpBlock::applyEdit (image, at.arpPosition, param, index, value, false))
+            return false;
+        setupBuffer().SetData (image);
+        return true;
+    }
+
+    juce::MemoryBlock SimulatorObjects::setupZoneArp (int zone)
+    {
+        const auto image = setupBuffer().GetData();
+        const auto at = zoneOf (image, zone);
+        if (at.length <= 0 || at.arpPosition < 4)
+            return {};
+        return setupBuffer().GetChunk (at.arpPosition - 4, at.riffPosition - at.arpPosition + 9);
     }
 
     void SimulatorObjects::setMasterProgram (int channel, int program) { master[3].Set_Int16 (8 * channel + 2, program); }

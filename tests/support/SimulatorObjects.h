@@ -64,6 +64,17 @@ namespace testsupport
         void setMasterProgram (int channel, int program);
         /** The arpeggiator block of a channel's program edit buffer. */
         juce::MemoryBlock programArp (int channel) const;
+        /** Replaces the arpeggiator block of a channel's program edit buffer. */
+        void setProgramArp (int channel, const juce::MemoryBlock& block);
+        /** Takes an arpeggiator edit into a channel's program (a new step count moves its step
+            lists); false when not taken. */
+        bool takeProgramArpRun (int channel, int param, int index, int value);
+        /** Takes an arpeggiator edit into a zone of the setup edit buffer (its step count stays);
+            false when not taken. */
+        bool takeSetupArpRun (int zone, int param, int index, int value);
+        /** The arpeggiator block of a zone of the setup edit buffer, as the editor cuts it: from four
+            bytes before the arpeggiator's first field on (empty without such a zone). */
+        juce::MemoryBlock setupZoneArp (int zone);
 
         /** Objects stored by a save, and data chunks taken, so far. */
         int savedObjects = 0, chunksTaken = 0;

@@ -7,9 +7,13 @@
 //     zq8_render panel <out.png>                   the panel painter and image set at work:
 //                                                  rack and selector panels, display plate,
 //                                                  framed box, titled frame, knobs and sliders
+//     zq8_render arp <off|classic|steps> <out.png> the arpeggiator page in a mode, from a fixture
+//                                                  arpeggiator block (steps: 20 steps)
 
+#include "Arp_Cont.h"
 #include "EmbeddedImages.h"
 #include "FeelAndLook.h"
+#include "MidiCntrState.h"
 #include "NrvResor.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -55,8 +59,8 @@ namespace
             g.drawImageWithin (picture, box.getX(), box.getY(), box.getWidth(), box.getHeight(),
                                juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize);
             g.setColour (juce::Colours::white);
-            g.drawFittedText (juce::String (entry.holder) + "::" + entry.name + "\n" + juce::String (entry.width) + " x "
-                                  + juce::String (entry.height),
+            g.drawFittedText (juce::String (entry.holder) + "::" + entry.name + "\n" + juce::String (entry.width) + " x " +
+                                  juce::String (entry.height),
                               area.withTop (area.getBottom() - label), juce::Justification::centred, 2);
         }
         return sheet;
@@ -99,7 +103,57 @@ namespace
         }
         return canvas;
     }
-}
+
+    /** An arpeggiator block as the instrument sends it: four leading bytes, then the fields at their
+        offsets; in the step mode 20 steps with their four lists. */
+    juce::MemoryBlock arpFixture (int mode)
+    {
+        constexpr int lead = 4, steps = 20;
+        juce::MemoryBlock block ((size_t)(lead + 74 + 4 * steps + 4), true);
+        const auto put = [&block] (int offset, int value) { block[(size_t)(lead + offset)] = (char)(juce::uint8)value; };
+
+        const std::pair<int, int> fields[] = {{4, 36},    {5, 96},    {6, 1},  {7, 2},    {8, 1},     {13, 4},  {15, 50},
+                                              {16, 0x2E}, {17, 0xE0}, {18, 5}, {19, 100}, {21, 0xF4}, {22, 24}, {23, 1}};
+        for (const auto& [offset, value] : fields)
+            put (offset, value);
+        put (41, mode < 0 ? 0x80 : mode);
+        put (51, steps);
+        for (int j = 0; j < steps; ++j)
+        {
+            put (52 + j, j * 3 - 24);
+            put (58 + steps + j, 40 + j * 4);
+            put (64 + 2 * steps + j, 10 + j * 4);
+            put (74 + 3 * steps + j, 1 + j % 8);
+        }
+        return block;
+    }
+
+    /** The arpeggiator page of channel 1's program laid out from the fixture block. The engine starts
+        with HOME in a temporary folder, so that nothing of the user's is read or written. */
+    juce::Image arpPage (int mode)
+    {
+        const auto home =
+            juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("zq8_render_home").getNonexistentSibling();
+        home.createDirectory();
+        const auto previousHome = juce::SystemStats::getEnvironmentVariable ("HOME", {});
+        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+
+        juce::Image picture;
+        {
+            MidiCntrState engine;
+            engine.ArpContextKind = Arp_Cont::programContext;
+            engine.ArpContextIndex = 0;
+            Arp_Cont page (engine);
+            page.setBounds (0, 0, 1000, 700);
+            page.Arrange_Arp (arpFixture (mode));
+            picture = page.createComponentSnapshot (page.getLocalBounds(), true, 1.0f);
+        }
+
+        setenv ("HOME", previousHome.toRawUTF8(), 1);
+        home.deleteRecursively();
+        return picture;
+    }
+} // namespace
 
 int main (int argc, char** argv)
 {
@@ -127,7 +181,8 @@ int main (int argc, char** argv)
         picture = EmbeddedImages::decode (*entry);
         const int zoom = juce::jlimit (1, 16, args[4].getIntValue());
         if (zoom > 1)
-            picture = picture.rescaled (picture.getWidth() * zoom, picture.getHeight() * zoom, juce::Graphics::lowResamplingQuality);
+            picture =
+                picture.rescaled (picture.getWidth() * zoom, picture.getHeight() * zoom, juce::Graphics::lowResamplingQuality);
         path = args[3];
     }
     else if (command == "sheet" && args.size() == 2)
@@ -140,10 +195,16 @@ int main (int argc, char** argv)
         picture = panelDemo();
         path = args[1];
     }
+    else if (command == "arp" && args.size() == 3 && juce::StringArray{"off", "classic", "steps"}.contains (args[1]))
+    {
+        picture = arpPage (args[1] == "off" ? -1 : args[1] == "classic" ? 0 : 1);
+        path = args[2];
+    }
     else
-        return fail ("usage: zq8_render list | image <Holder> <name> <out.png> [zoom] | sheet <out.png> | panel <out.png>");
+        return fail ("usage: zq8_render list | image <Holder> <name> <out.png> [zoom] | sheet <out.png> | panel <out.png>"
+                     " | arp <off|classic|steps> <out.png>");
 
-    if (! picture.isValid() || ! writePng (picture, path))
+    if (!picture.isValid() || !writePng (picture, path))
         return fail ("cannot write " + path);
     return 0;
 }

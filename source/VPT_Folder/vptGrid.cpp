@@ -1,0 +1,158 @@
+#include "vptGrid.h"
+#include "MidiCntrState.h"
+#include "NrvGrid.h"
+
+namespace
+{
+    constexpr int widths[] = {45, 340, 100, 160, 60, 60, 0};
+    /** Left columns are drawn 7 pixels in, the others centred. */
+    constexpr bool leftAligned[] = {false, true, false, true, false, false, true};
+} // namespace
+
+vptGrid::vptGrid (MidiCntrState& engineToUse)
+    : engine (engineToUse), background (juce::ImageCache::getFromMemory (NrvGrid::bankBkgrnd_png, NrvGrid::bankBkgrnd_pngSize))
+{
+    Initialize();
+}
+
+vptGrid::~vptGrid() = default;
+
+void vptGrid::Initialize()
+{
+    selectedIndex = -1;
+    firstRow = 0;
+    scrollPosition = 0;
+    columnWidths = juce::Array<int> (widths, (int)std::size (widths));
+    columnCount = (int)std::size (widths);
+    count = rowCount;
+    rowHeight = rowPixels;
+    listWidth = contentWidth;
+    fontSize = 15.0f;
+}
+
+void vptGrid::SetMe (int newChannel)
+{
+    channel = newChannel;
+    repaint();
+}
+
+int vptGrid::columnStart (int column) const
+{
+    int start = 0;
+    for (int j = 0; j < column && j < columnWidths.size(); ++j)
+        start += columnWidths[j];
+    return start;
+}
+
+juce::StringArray vptGrid::cellTexts (int n) const
+{
+    juce::StringArray texts;
+    engine.readProgramEdit (channel,
+                            [&] (const ObjProgramEditClass& program)
+                            {
+                                if (!juce::isPositiveAndBelow (n, program.get_Item_Count_VP()) || program.Vinfo == nullptr)
+                                    return;
+                                const auto& lists = *program.Vinfo;
+                                texts = {juce::String ((juce::int8)program.get_vp_control_id (n)),
+                                         lists.Description_Info (n),
+                                         lists.Get_SubSystem (n),
+                                         lists.Description_CntAssign (n),
+                                         "# " + juce::String ((juce::int8)program.get_vp_midi_cc (n)),
+                                         lists.Description_Value (n)};
+                            });
+    return texts;
+}
+
+void vptGrid::writeEntry (int channelToWrite, const std::function<void (ObjProgramEditClass&)>& write)
+{
+    engine.editProgramEdit (channelToWrite,
+                            [&] (ObjProgramEditClass& program)
+                            {
+                                write (program);
+                                program.DECODE_IPVP();
+                            });
+    repaint();
+}
+
+void vptGrid::set_VP_MidiCC (int channelToWrite, int row, int value)
+{
+    writeEntry (channelToWrite, [row, value] (ObjProgramEditClass& program) { program.set_vp_midi_cc (row, value); });
+}
+
+void vptGrid::set_VP_EntryValue (int channelToWrite, int row, int value)
+{
+    writeEntry (channelToWrite, [row, value] (ObjProgramEditClass& program) { program.set_vp_value (row, value); });
+}
+
+void vptGrid::Value_Changed (int row, int column)
+{
+    selectedIndex = row;
+    selectedValue = row;
+    selectedColumn = column;
+
+    bool editable = false;
+    engine.readProgramEdit (channel,
+                            [&] (const ObjProgramEditClass& program)
+                            {
+                                const bool entry = row < program.get_Item_Count_VP();
+                                editable = entry && (column == midiControllerColumn || column == entryValueColumn ||
+                                                     (column == descriptionColumn && row < program.get_Item_Count_IP()));
+                            });
+    if (editable)
+        postWord (editableCell, row);
+}
+
+void vptGrid::mouseDown (const juce::MouseEvent& e)
+{
+    listDrag = false;
+    grabKeyboardFocus();
+    pressX = e.x;
+    pressY = e.y;
+    clickedColumn = columnAt (e.x);
+
+    if (e.x <= 0 || e.x >= contentWidth)
+        return;
+
+    listDrag = true;
+    Value_Changed (rowAt (e.y), clickedColumn);
+    repaint();
+    if (e.mods.isPopupMenu())
+        postWord (popUpElsewhere, selectedValue);
+}
+
+void vptGrid::paint (juce::Graphics& g)
+{
+    g.setOpacity (0.9f);
+    g.drawImage (background, getLocalBounds().toFloat());
+
+    g.setColour (juce::Colours::white);
+    for (int j = 0; j < columnCount; ++j)
+        g.drawVerticalLine (columnStart (j), 0.0f, (float)getHeight());
+    for (int k = 0; k < rowCount; ++k)
+        g.drawHorizontalLine (k * rowPixels, 0.0f, (float)columnStart (columnCount - 1));
+
+    g.setFont (juce::Font ("Arial", fontSize, juce::Font::bold));
+    for (int r = 0; r < visibleRows() && r < rowCount; ++r)
+    {
+        const auto n = firstRow + r;
+        const auto y = r * rowPixels;
+        const bool selected = n == selectedIndex;
+        if (selected)
+        {
+            g.setColour (juce::Colour (selectedFill));
+            g.fillRect (0, y, contentWidth, 38);
+        }
+        g.setColour (juce::Colour (selected ? selectedTextColour : textColour));
+        const auto texts = cellTexts (n);
+        for (int j = 0; j < texts.size(); ++j)
+        {
+            const auto x = columnStart (j) + (leftAligned[j] ? 7 : 0);
+            const auto w = columnWidths[j] - (leftAligned[j] ? 7 : 0);
+            g.drawText (texts[j], x, y, w, rowPixels,
+                        leftAligned[j] ? juce::Justification::centredLeft : juce::Justification::centred, true);
+        }
+    }
+
+    g.setOpacity (0.25f);
+    g.drawImage (background, getLocalBounds().toFloat());
+}
