@@ -302,6 +302,12 @@ namespace testsupport
             return;
         }
 
+        if (edit.domain == 4 || edit.domain == 5 || edit.domain == 6)
+        {
+            objects.takeSetupRun (edit.domain, edit.zone, edit.section, edit.index, edit.param, edit.value);
+            return;
+        }
+
         if (edit.domain != 1 || edit.zone != 0)
             return;
 
