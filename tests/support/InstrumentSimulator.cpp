@@ -367,7 +367,16 @@ namespace testsupport
             return;
         }
 
-        if (edit.domain == 5 && edit.section == 5)
+        // Section 5 of a zone is its arpeggiator, but for the setup tempo (parameters 24 and 25);
+        // every other master, setup and zone run goes to the setup.
+        const bool zoneArp = edit.domain == 5 && edit.section == 5 && edit.param != 24 && edit.param != 25;
+        if (edit.domain == 4 || edit.domain == 6 || (edit.domain == 5 && ! zoneArp))
+        {
+            objects.takeSetupRun (edit.domain, edit.zone, edit.section, edit.index, edit.param, edit.value);
+            return;
+        }
+
+        if (zoneArp)
         {
             objects.takeSetupArpRun (edit.zone, edit.param, edit.index, edit.value);
             return;

@@ -265,6 +265,8 @@ namespace testsupport
         return setupEditBuffer;
     }
 
+    ZonePositions SimulatorObjects::setupZone (int zone) { return zoneOf (setupBuffer().GetData(), zone); }
+
     juce::MemoryBlock SimulatorObjects::setupEdit() { return setupBuffer().GetData(); }
 
     void SimulatorObjects::loadSetupEdit (const juce::MemoryBlock& payload)

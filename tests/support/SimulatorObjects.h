@@ -3,6 +3,8 @@
 #include "DataMBHolderClass.h"
 #include "EditDataClass.h"
 
+#include "ZoneLayoutWalk.h"
+
 #include <array>
 #include <map>
 #include <memory>
@@ -58,6 +60,14 @@ namespace testsupport
             Only full items hold fields; a run that would empty an item (mode -1) or names a
             parameter without a field is not taken. */
         void takeSetupItemRun (int zone, int section, int index, int param, int value);
+        /** Takes a setup parameter run into the setup edit buffer: the zone-common fields of a zone
+            (domain 5, sections 0 and 1), the setup tempo of zone 0 (domain 5, section 5: tempo
+            in beats per minute, 0 for an external clock, and its fraction) and the FX section
+            (domain 6); a master run (domain 4) sets a master parameter. Runs naming a field the
+            simulator does not know, or a zone the setup lacks, are not taken. */
+        void takeSetupRun (int domain, int zone, int section, int index, int param, int value);
+        /** The value the last master run (domain 4) gave a parameter, or -1 when none did. */
+        int masterParameter (int section, int index, int param) const;
         /** A master section (0 MIDI, 1 FX, 2 edit, 3 VOLP). */
         juce::MemoryBlock masterSection (int part) const;
         /** The program the master VOLP section names for a channel. */
@@ -92,6 +102,8 @@ namespace testsupport
         juce::MemoryBlock setupPayload (int id);
         /** The setup edit buffer, setup 1 until something else is written into it. */
         EditDataClass& setupBuffer ();
+        /** Where a zone of the setup edit buffer lies (all 0 for a zone the setup lacks). */
+        ZonePositions setupZone (int zone);
 
         DataMBHolderClass& programs;
         std::array<EditDataClass, 16>& programEdits;
@@ -99,6 +111,7 @@ namespace testsupport
         EditDataClass setupEditBuffer;
         bool setupLoaded = false;
         std::array<EditDataClass, 4> master;
+        std::map<std::array<int, 3>, int> masterParameters;  // by section, index, parameter
         std::array<juce::MemoryBlock, 16> arps;
 
         // The object open for reading, and the one being written.

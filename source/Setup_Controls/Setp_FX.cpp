@@ -1,0 +1,176 @@
+#include "Setp_FX.h"
+#include "MidiCntrState.h"
+#include "ObjMultiClass.h"
+
+namespace
+{
+    constexpr int originX = 50, columnStep = 80, originY = 30, panelHeight = 466;
+
+    /** Up to this many columns the page keeps its wide layout; beyond, the columns close up to fit
+        840 pixels: a step of 48 with boxes 44 and knobs 48 wide, from x 40. */
+    constexpr int wideColumns = 10;
+    constexpr int narrowX = 40, narrowStep = 48, narrowBox = 44, narrowKnob = 48;
+
+    /** A column row: data section, parameter, range, display id, x of column 0, y, size, type. */
+    struct ColumnRow
+    {
+        int first, dataSection, param, min, max, displayId, x, y, w, h, type;
+        bool captioned;
+    };
+
+    constexpr ColumnRow columnRowTable[] = {
+        {Setp_FX::allocationFirst, 13, 0, 0, 2, 315, 50, 50, 50, 40, 0, true},
+        {Setp_FX::aux1LevelFirst, 17, 2, -1, 100, 364, 46, 150, 59, 80, 3, true},
+        {Setp_FX::aux1PointFirst, 19, 4, 0, 2, 375, 50, 222, 50, 40, 0, false},
+        {Setp_FX::aux2LevelFirst, 23, 3, -1, 100, 364, 46, 330, 59, 80, 3, true},
+        {Setp_FX::aux2PointFirst, 25, 5, 0, 2, 375, 50, 402, 50, 40, 0, false},
+    };
+
+    /** An override control: array index, caption, data section, parameter, range, display id,
+        place, type and theme. */
+    struct OverrideRow
+    {
+        int index;
+        const char* caption;
+        int dataSection, param, min, max, displayId, x, y, w, h, type, theme;
+    };
+
+    constexpr OverrideRow overrideRowTable[] = {
+        {Setp_FX::override1, "Override", 27, 2, 0, 1, 318, 130, 108, 50, 40, 0, 99},
+        {Setp_FX::chain1, "Chain", 272, 0, 0, 8192, 2200, 216, 108, 170, 40, 54, 1},
+        {Setp_FX::modulation1, "Modulation", 271, 6, 0, 255, 381, 396, 108, 170, 40, 0, 99},
+        {Setp_FX::override2, "Override", 31, 3, 0, 1, 318, 130, 288, 50, 40, 0, 99},
+        {Setp_FX::chain2, "Chain", 312, 1, 0, 8192, 2200, 216, 288, 170, 40, 54, 1},
+        {Setp_FX::modulation2, "Modulation", 311, 7, 0, 255, 381, 396, 288, 170, 40, 0, 99},
+    };
+
+    /** Captions of the columns ("1" to "16"); the rows keep pointers into it. */
+    const juce::StringArray& columnCaptions()
+    {
+        static const juce::StringArray captions = []
+        {
+            juce::StringArray c;
+            for (int j = 1; j <= Setp_FX::numColumns; ++j)
+                c.add (juce::String (j));
+            return c;
+        }();
+        return captions;
+    }
+
+    std::vector<QvtContSpec> fxRows()
+    {
+        std::vector<QvtContSpec> rows ((size_t)Setp_FX::numControls);
+
+        for (const auto& r : columnRowTable)
+            for (int j = 0; j < Setp_FX::numColumns; ++j)
+                rows[(size_t)(r.first + j)] =
+                    SetupTablePage::tableRow (j, r.captioned ? columnCaptions()[j].toRawUTF8() : "", r.min, r.max, r.displayId,
+                                              {6, (juce::uint16)r.dataSection, 0, 0, 1, (juce::uint8)j, (juce::uint8)r.param},
+                                              r.x + columnStep * j, r.y, r.w, r.h, r.type, true);
+
+        for (const auto& r : overrideRowTable)
+            rows[(size_t)r.index] = SetupTablePage::tableRow (0, r.caption, r.min, r.max, r.displayId,
+                                                              {6, (juce::uint16)r.dataSection, 0, 0, 0, 0, (juce::uint8)r.param},
+                                                              r.x, r.y, r.w, r.h, r.type, true, r.theme);
+        return rows;
+    }
+} // namespace
+
+Setp_FX::Setp_FX (MidiCntrState& engineToUse) : SetupTablePage (engineToUse)
+{
+    buildControls (fxRows());
+    for (const auto i : {override1, override2})
+        controls[i]->setVisible (true);
+
+    Change_Sets();
+}
+
+Setp_FX::~Setp_FX() = default;
+
+void Setp_FX::Change_Sets (int)
+{
+    const auto shown = zoneCount();
+    const bool narrow = shown > wideColumns;
+
+    for (const auto& r : columnRowTable)
+        for (int j = 0; j < numColumns; ++j)
+        {
+            auto& c = *controls[r.first + j];
+            const auto knob = r.type == 3;
+            const auto x = narrow ? narrowX + narrowStep * j - (knob ? 2 : 0) : r.x + columnStep * j;
+            const auto w = narrow ? (knob ? narrowKnob : narrowBox) : r.w;
+            c.design.setX ((float)x);
+            c.design.setWidth ((float)w);
+            c.ScaleMe (1.0f);
+            c.setVisible (j < shown);
+        }
+
+    repaint();
+}
+
+void Setp_FX::DisplayFXPar()
+{
+    setup().Calculate_Offsets();
+
+    controls[override1]->GET_VALUE_MULTI (0);
+    HideOVR_1();
+    controls[modulation1]->GET_VALUE_MULTI (0);
+    controls[chain1]->GET_VALUE_MULTI (0);
+    controls[override2]->GET_VALUE_MULTI (0);
+    HideOVR_2();
+    controls[modulation2]->GET_VALUE_MULTI (0);
+    controls[chain2]->GET_VALUE_MULTI (0);
+
+    // The setup may have changed since the page was built: its columns follow it.
+    Change_Sets();
+
+    const auto shown = zoneCount();
+    for (int j = 0; j < shown; ++j)
+        for (const auto first : columnRows)
+            controls[first + j]->GET_VALUE_MULTI (j);
+}
+
+bool Setp_FX::showOverride (int overrideIndex, int chainIndex, int modulationIndex)
+{
+    const bool on = controls[overrideIndex]->value != 0;
+    controls[chainIndex]->setVisible (on);
+    controls[modulationIndex]->setVisible (on);
+    return on;
+}
+
+void Setp_FX::HideOVR_1()
+{
+    override1On = showOverride (override1, chain1, modulation1);
+}
+
+void Setp_FX::HideOVR_2()
+{
+    override2On = showOverride (override2, chain2, modulation2);
+}
+
+void Setp_FX::wordsTaken (int index)
+{
+    if (index == override1)
+        HideOVR_1();
+    else if (index == override2)
+        HideOVR_2();
+}
+
+void Setp_FX::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff191919));
+    engine.Look.MakeRackPanelCNTallum (g, 0, 0, getWidth(), panelHeight, 0x44000000);
+
+    g.setColour (juce::Colour (controls[0]->captionColour));
+    g.setFont (juce::Font ("Arial", 12.0f * scale, juce::Font::plain));
+    g.drawText ("Allocate FX per Channel:", originX + 20, originY + 6, 300, 12, juce::Justification::centredLeft);
+
+    drawTitle (g, "Multi FX", 44, 16, 90, 14, juce::Justification::centredLeft);
+    for (const auto i : {override1, override2})
+    {
+        const auto& o = controls[i]->design;
+        drawTitle (g, i == override1 ? "AUX 1" : "AUX 2", (int)o.getX() - 86, (int)o.getY(), 90, 14,
+                   juce::Justification::centredLeft);
+        drawFrame (g, 30.0f, o.getY() - 10.0f, (float)(getWidth() - 2 * 30), 170.0f);
+    }
+}

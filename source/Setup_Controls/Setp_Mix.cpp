@@ -1,0 +1,104 @@
+#include "Setp_Mix.h"
+#include "MidiCntrState.h"
+#include "ObjMultiClass.h"
+
+namespace
+{
+    constexpr int pageWidth = 840, pageHeight = 500, panelHeight = 466, stripStep = 200;
+
+    /** The rows of strip k: zone-common controls of zone k, placed k strips to the right. */
+    std::vector<QvtContSpec> stripRows (int k)
+    {
+        struct Row
+        {
+            int id;
+            const char* caption;
+            int min, max, displayId, param, x, y, w, h, type, theme;
+            bool controlDrawsCaption;
+        };
+        static const Row rows[] = {
+            {2, "Status", 1, 2, 327, 0, 80, 392, 80, 40, 0, 99, true},
+            {93, "Program Assign", 1, 2048, 2100, 14, 40, 40, 160, 38, 54, 1, true},
+            {26, "Volume", -1, 127, 330, 23, 60, 192, 60, 189, 4, 99, true},
+            {28, "Pan", -1, 127, 330, 25, 120, 297, 60, 80, 3, 99, true},
+            {21, "Transpose", -128, 127, 331, 18, 80, 140, 80, 24, 0, 99, false},
+        };
+
+        std::vector<QvtContSpec> strip;
+        for (const auto& r : rows)
+            strip.push_back (SetupTablePage::tableRow (
+                r.id, r.caption, r.min, r.max, r.displayId, {5, 43, 0, (juce::uint8)k, 0, 0, (juce::uint8)r.param},
+                r.x + stripStep * k, r.y, r.w, r.h, r.type, r.controlDrawsCaption, r.theme));
+        return strip;
+    }
+
+    std::vector<QvtContSpec> mixRows()
+    {
+        std::vector<QvtContSpec> rows;
+        for (int k = 0; k < Setp_Mix::numStrips; ++k)
+        {
+            const auto strip = stripRows (k);
+            rows.insert (rows.end(), strip.begin(), strip.end());
+        }
+        return rows;
+    }
+} // namespace
+
+Setp_Mix::Setp_Mix (MidiCntrState& engineToUse) : SetupTablePage (engineToUse)
+{
+    buildControls (mixRows());
+    setSize (pageWidth, pageHeight);
+    auto backdrop = SetBackDrop();
+    giveBackgrounds (backdrop);
+
+    for (auto* c : controls)
+        c->setVisible (true);
+}
+
+Setp_Mix::~Setp_Mix() = default;
+
+void Setp_Mix::setZones()
+{
+    setup().Calculate_Offsets();
+
+    for (int k = 0; k < numStrips; ++k)
+        DisplayZone (k);
+
+    // A strip of a zone the setup lacks would show and edit a zone that is not there.
+    shownStrips = juce::jmin (zoneCount(), (int)numStrips);
+    for (int i = 0; i < controls.size(); ++i)
+        controls[i]->setVisible (i / controlsPerStrip < shownStrips);
+
+    repaint();
+}
+
+void Setp_Mix::DisplayZone (int zone)
+{
+    for (const auto which : {Status, Transpose, Volume, Pan, ProgramAssign})
+        control (zone, which).GET_VALUE_MULTI (zone);
+}
+
+juce::Image Setp_Mix::SetBackDrop()
+{
+    juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+    juce::Graphics g (image);
+    g.fillAll (juce::Colour (0xff191919));
+    engine.Look.MakeRackPanelCNTallum (g, 0, 0, pageWidth, panelHeight, 0x44000000);
+
+    const auto captionColour = juce::Colour (controls[0]->captionColour);
+    for (int k = 0; k < shownStrips; ++k)
+    {
+        drawFrame (g, 30.0f + (float)(stripStep * k), 100.0f, 180.0f, 342.0f);
+        drawTitle (g, "Zone " + juce::String (k + 1), 30 + stripStep * k, 16, 180, 14, juce::Justification::centred);
+
+        for (int i = 0; i < controlsPerStrip; ++i)
+            if (const auto& c = *controls[k * controlsPerStrip + i]; c.captionHidden)
+                drawCaptionAbove (g, c, captionColour, 12.0f);
+    }
+    return image;
+}
+
+void Setp_Mix::paint (juce::Graphics& g)
+{
+    g.drawImageAt (SetBackDrop(), 0, 0);
+}

@@ -1,0 +1,206 @@
+#include "Setp_Zone.h"
+#include "MidiCntrState.h"
+#include "ObjMultiClass.h"
+
+namespace
+{
+    constexpr int pageWidth = 840, pageHeight = 500, panelHeight = 466;
+    constexpr int zoneCommon = 43;
+
+    /** A zone-common control: domain 5, data section 43; the zone byte is written when a zone is shown. */
+    QvtContSpec row (int id, const char* caption, int min, int max, int displayId, int section, int param, int x, int y, int w,
+                     int h, int type, bool controlDrawsCaption, int theme = 99, float dragStep = 0.0f)
+    {
+        auto r = SetupTablePage::tableRow (id, caption, min, max, displayId,
+                                           {5, zoneCommon, 0, 0, (juce::uint8)section, 0, (juce::uint8)param}, x, y, w, h, type,
+                                           controlDrawsCaption, theme);
+        r.dragStep = dragStep;
+        return r;
+    }
+
+    constexpr bool control = true, page = false;
+
+    const std::vector<QvtContSpec>& zoneRows()
+    {
+        static const std::vector<QvtContSpec> rows{
+            row (2, "Status", 1, 2, 327, 0, 0, 64, 392, 86, 40, 0, control),
+            row (3, "Channel", 1, 16, 323, 0, 1, 210, 146, 50, 24, 0, page),
+            row (4, "Destination", 1, 3, 328, 0, 2, 270, 130, 170, 40, 0, control),
+            row (11, "MIDI Bank", 0, 127, 325, 0, 8, 210, 230, 70, 40, 0, control),
+            row (12, "MIDI Program", 0, 127, 326, 0, 9, 320, 246, 70, 24, 0, page),
+            row (13, "Entry Prog Change", 0, 1, 778, 0, 10, 320, 296, 70, 34, 0, page),
+            row (14, "Bank Mode", 0, 4, 329, 0, 11, 210, 296, 70, 34, 0, page),
+            row (17, "Key Zone Low", 0, 127, 777, 0, 15, 210, 57, 46, 24, 50, page, 99, 4.0f),
+            row (18, "Key Zone High", 0, 127, 777, 0, 16, 765, 57, 46, 24, 50, page, 99, 4.0f),
+            row (19, "Note Map", 0, 12, 332, 0, 17, 530, 146, 120, 24, 0, page),
+            row (21, "Transpose", -128, 127, 331, 0, 18, 450, 146, 60, 24, 0, page),
+            row (26, "Volume", -1, 127, 330, 0, 23, 78, 112, 60, 189, 4, control),
+            row (28, "Pan", -1, 127, 330, 0, 25, 78, 307, 60, 80, 3, control),
+            row (93, "Program Assign", 1, 2048, 2100, 0, 14, 20, 40, 170, 38, 54, control, 1),
+            row (5, "Pitch Bend Up", -1, 127, 352, 0, 3, 274, 346, 50, 24, 0, page),
+            row (95, "Pitch Bend Down", -1, 127, 352, 0, 34, 274, 396, 50, 24, 0, page),
+            row (37, "Velocity Mode", 0, 1, 385, 1, 5, 530, 246, 120, 24, 0, page),
+            row (38, "", 0, 127, 99, 1, 6, 650, 230, 50, 40, 0, control),
+            row (31, "Scale", -300, 300, 333, 1, 0, 530, 280, 50, 40, 0, control),
+            row (33, "Offset", -128, 127, 99, 1, 1, 600, 280, 50, 40, 0, control),
+            row (36, "Velocity Curve", 1, 9, 336, 1, 4, 530, 330, 120, 40, 0, control),
+            row (34, "Low", 0, 126, 99, 1, 2, 762, 338, 50, 24, 50, page, 99, 3.0f),
+            row (35, "Velocity High", 1, 127, 99, 1, 3, 762, 146, 50, 24, 50, page, 99, 3.0f),
+            // Lies outside the visible page: read and addressed like the others, never seen.
+            row (22, "Arp Off / On", 0, 1, 778, 0, 19, -620, 396, 70, 40, 0, page),
+        };
+        return rows;
+    }
+
+    /** The order in which a zone is read; -1 marks where the key strip, -2 where the velocity band
+        and -3 where the velocity mode are brought in line. */
+    constexpr int readOrder[] = {13, 0,  1,  2,  3,  4,  5,  6,  7,  8,  -1, 9,  10, 11,
+                                 12, 21, 22, -2, 23, 14, 15, 16, -3, 17, 18, 19, 20};
+} // namespace
+
+Setp_Zone::Setp_Zone (MidiCntrState& engineToUse) : SetupTablePage (engineToUse), keyStrip (505, 2)
+{
+    buildControls (zoneRows());
+    setSize (pageWidth, pageHeight);
+    auto backdrop = SetBackDrop();
+    giveBackgrounds (backdrop);
+
+    for (auto* c : controls)
+        c->setVisible (true);
+
+    const auto& low = controls[KeyLow]->design;
+    keyStrip.ScaleMe (1.0f, (int)low.getX() + 47, (int)low.getY(), 505, 35);
+    addAndMakeVisible (keyStrip);
+    keyStrip.addChangeListener (this);
+
+    const auto& high = controls[VelocityHigh]->design;
+    const auto& bottom = controls[VelocityLow]->design;
+    velocityBand.InitBounds ((int)high.getX() - 40, (int)high.getY(), 32, (int)(bottom.getY() - high.getY() + high.getHeight()),
+                             1, 0);
+    velocityBand.maximum = 127;
+    addAndMakeVisible (velocityBand);
+    velocityBand.addChangeListener (this);
+
+    setVelMode();
+}
+
+Setp_Zone::~Setp_Zone()
+{
+    keyStrip.removeChangeListener (this);
+    velocityBand.removeChangeListener (this);
+}
+
+void Setp_Zone::setZone (int zone)
+{
+    DisplayZone (zone);
+    repaint();
+}
+
+void Setp_Zone::DisplayZone (int zone)
+{
+    readdress (zone);
+
+    for (const auto step : readOrder)
+    {
+        if (step >= 0)
+            controls[step]->GET_VALUE_MULTI (zone);
+        else if (step == -1)
+            keyStrip.PutZoneValue (controls[KeyLow]->value, controls[KeyHigh]->value);
+        else if (step == -2)
+            velocityBand.setVelScroll (controls[VelocityLow]->value, controls[VelocityHigh]->value);
+        else
+            setVelMode();
+    }
+}
+
+void Setp_Zone::setVelMode()
+{
+    const bool fixed = controls[VelocityMode]->value != 0;
+    controls[FixedVelocity]->setVisible (fixed);
+    for (const auto i : {VelocityScale, VelocityOffset, VelocityCurve})
+        controls[i]->setVisible (!fixed);
+}
+
+void Setp_Zone::keepOrdered (int changed, int lowIndex, int highIndex, int gap)
+{
+    auto& low = *controls[lowIndex];
+    auto& high = *controls[highIndex];
+
+    if (high.value - low.value < gap)
+    {
+        auto& partner = changed == lowIndex ? high : low;
+        const auto target = changed == lowIndex ? low.value + gap : high.value - gap;
+        const auto before = partner.value;
+        partner.ValueChanged (target);
+
+        // The instrument must hold the pushed end too, or its range would stay inverted.
+        if (partner.value != before)
+            partner.UpdateSTATE();
+    }
+
+    showRanges();
+}
+
+void Setp_Zone::showRanges()
+{
+    keyStrip.PutZoneValue (controls[KeyLow]->value, controls[KeyHigh]->value);
+    velocityBand.setVelScroll (controls[VelocityLow]->value, controls[VelocityHigh]->value);
+}
+
+void Setp_Zone::SourceChanged (juce::ChangeBroadcaster* source)
+{
+    const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
+
+    if (index == KeyLow || index == KeyHigh)
+        keepOrdered (index, KeyLow, KeyHigh, 0);
+    else if (index == VelocityLow || index == VelocityHigh)
+        keepOrdered (index, VelocityLow, VelocityHigh, 1);
+}
+
+void Setp_Zone::wordsTaken (int index)
+{
+    if (index == VelocityMode)
+        setVelMode();
+}
+
+void Setp_Zone::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &keyStrip)
+    {
+        controls[KeyLow]->setValue (keyStrip.lowKey, true, true);
+        controls[KeyHigh]->setValue (keyStrip.highKey, true, true);
+    }
+    else if (source == &velocityBand)
+    {
+        controls[VelocityLow]->setValue (velocityBand.low, true, true);
+        controls[VelocityHigh]->setValue (velocityBand.high, true, true);
+    }
+    else
+    {
+        SetupTablePage::changeListenerCallback (source);
+    }
+}
+
+juce::Image Setp_Zone::SetBackDrop()
+{
+    juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+    juce::Graphics g (image);
+    g.fillAll (juce::Colour (0xff191919));
+    engine.Look.MakeRackPanelCNTallum (g, 0, 0, pageWidth, panelHeight, 0x44000000);
+
+    const auto& volume = controls[Volume]->design;
+    drawFrame (g, volume.getX() - 48.0f, volume.getY() - 10.0f, 151.0f, 342.0f);
+    drawTitle (g, "Zone " + juce::String (shownZone + 1), 44, 16, 90, 14, juce::Justification::centredLeft);
+
+    const auto captionColour = juce::Colour (controls[Status]->captionColour);
+    for (auto* c : controls)
+        if (c->captionHidden)
+            drawCaptionAbove (g, *c, captionColour, 12.0f);
+
+    return image;
+}
+
+void Setp_Zone::paint (juce::Graphics& g)
+{
+    g.drawImageAt (SetBackDrop(), 0, 0);
+}

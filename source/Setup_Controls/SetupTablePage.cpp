@@ -1,0 +1,114 @@
+#include "SetupTablePage.h"
+#include "ControlWords.h"
+#include "MidiCntrState.h"
+
+namespace
+{
+    constexpr int callTypeValueEntry = 19;
+}
+
+SetupTablePage::SetupTablePage (MidiCntrState& engineToUse) : engine (engineToUse) {}
+
+SetupTablePage::~SetupTablePage() = default;
+
+QvtContSpec SetupTablePage::tableRow (int id, const char* caption, int min, int max, int displayId, QpnAddress address, int x,
+                                      int y, int w, int h, int type, bool controlDrawsCaption, int theme)
+{
+    QvtContSpec r;
+    r.id = id;
+    r.caption = caption;
+    r.minimum = min;
+    r.maximum = max;
+    r.displayId = displayId;
+    r.address = address;
+    r.x = x;
+    r.y = y;
+    r.w = w;
+    r.h = h;
+    r.type = type;
+    r.theme = theme;
+    r.showCaption = controlDrawsCaption;
+    return r;
+}
+
+void SetupTablePage::SetPosition (float, int x, int y, int width, int height)
+{
+    setBounds (x, y, width, height);
+}
+
+void SetupTablePage::buildControls (const std::vector<QvtContSpec>& rows)
+{
+    for (size_t i = 0; i < rows.size(); ++i)
+        addChildComponent (controls.add (new QvtCont (engine)));
+
+    QvtContSpec::applyTable (rows, controls);
+
+    for (auto* c : controls)
+        c->addChangeListener (this);
+}
+
+void SetupTablePage::readdress (int zone)
+{
+    setup().Calculate_Offsets();
+
+    shownZone = zone;
+    for (auto* c : controls)
+        c->address.zone = (juce::uint8)zone;
+}
+
+void SetupTablePage::giveBackgrounds (juce::Image& backdrop)
+{
+    for (auto* c : controls)
+        c->SetBackground (backdrop);
+}
+
+ObjMultiClass& SetupTablePage::setup() const
+{
+    return *engine.VQ5.SetupEdit;
+}
+
+int SetupTablePage::zoneCount() const
+{
+    return juce::jmin (setup().read_ZONE_COUNT(), 16);
+}
+
+void SetupTablePage::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
+    if (index < 0)
+        return;
+
+    const auto request = ControlWords::takeRequest (*controls[index], [&] { SourceChanged (source); });
+    if (!request.has_value())
+    {
+        wordsTaken (index);
+        return;
+    }
+
+    if (MidiCntrState::get_iCALLTYPE (*request) == callTypeValueEntry)
+        touchedIndex = index;
+    messages.add (*request);
+    sendChangeMessage();
+}
+
+void SetupTablePage::drawCaptionAbove (juce::Graphics& g, const QvtCont& control, juce::Colour colour, float fontSize) const
+{
+    const auto b = control.design.toNearestInt();
+    g.setColour (colour);
+    g.setFont (juce::Font ("Arial", fontSize * scale, juce::Font::plain));
+    g.drawText (control.caption, b.getX() + b.getWidth() / 2 - 100, b.getY() - 16, 200, 12, juce::Justification::centred);
+}
+
+void SetupTablePage::drawFrame (juce::Graphics& g, float x, float y, float w, float h)
+{
+    g.setColour (juce::Colour (0x33aaaaaa));
+    g.drawRoundedRectangle (x, y, w, h, 10.0f, 2.0f);
+}
+
+void SetupTablePage::drawTitle (juce::Graphics& g, const juce::String& text, int x, int y, int w, int h,
+                                juce::Justification j) const
+{
+    g.setColour (juce::Colour (0xffdddddd));
+    g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
+    g.drawText (text, x, y, w, h, j);
+}
