@@ -142,6 +142,10 @@ public:
     void CleanAfterProgram();
     /** Nothing to clean after multi mode. */
     void CleanAfterMulti() {}
+    /** Kept beside the others for pages of other builds: nothing calls them and they do nothing. */
+    void DISPLAY_FxEdit() {}
+    void DISPLAY_LayerEdit() {}
+    void CleanAfterElse() {}
 
     /** The page rectangle moved below the 62-pixel selector head. */
     juce::Rectangle<int> belowSelectorHead() const;
@@ -173,6 +177,18 @@ public:
     void sendModeKeepingPages (int mode);
     void Change_MODE (int mode, bool send);
     void Change_CHANNEL (int channel);
+    /** Opens the transfer window for sending (nothing in this program calls it). */
+    void Transmit_Bank_PRG() { show_RECEIVE_TRANSMIT (true, 2013); }
+    /** Kept for menus of other builds: nothing calls them and they do nothing. */
+    void CopyProgram() {}
+    void PasteProgram() {}
+    void gridHasChanged() {}
+    void Action_MasterEQ() {}
+    /** Stores the MIDI channel (1-16) other builds display; nothing calls it. */
+    void setMidiChannel (int channel) { MidiChannel = juce::jlimit (1, 16, channel); }
+    void setMidiChannelsToDisplay() {}
+    /** The channel setMidiChannel stored. */
+    int MidiChannel = 1;
     void Select_PRG (int channel, int program, bool send);
     void Select_STP (int setup, bool send);
     void Select_FXC (int slot, int channel, int chain);
@@ -223,6 +239,8 @@ public:
     static juce::PopupMenu midiChannelItems();
     /** Builds the channel menu and discards it. */
     void MidiChannelMenu();
+    /** Nothing calls it; it does nothing. */
+    void MINWIN() {}
 
     //==============================================================================================
     /** The footer's status text, followed by any file reports of the engine. */

@@ -329,6 +329,32 @@ TEST_F (ViewOnSimulatorTest, ReceiveDataOpensTheTransferWindowWhoseCloseRemovesI
     testsupport::dispatchPending();
 }
 
+TEST_F (ViewOnSimulatorTest, TransmittingTheProgramBankOpensTheTransferWindowForSending)
+{
+    start (simulator->programInputPort(), simulator->programOutputPort());
+    view->Transmit_Bank_PRG();
+
+    ASSERT_TRUE (view->transfer.shown);
+    auto* window = view->transfer.as<RecTrn>();
+    ASSERT_NE (window, nullptr);
+    EXPECT_EQ (window->direction, 2013);
+
+    window->buttons[0]->Action();  // CLOSE
+    testsupport::dispatchPending();
+    EXPECT_FALSE (view->transfer.shown);
+    testsupport::dispatchPending();
+}
+
+TEST_F (ViewOnSimulatorTest, TheStoredMidiChannelStaysWithin1To16)
+{
+    start (simulator->programInputPort(), simulator->programOutputPort());
+    for (const auto& [given, stored] : { std::pair { 5, 5 }, { 0, 1 }, { 17, 16 }, { 16, 16 }, { -3, 1 } })
+    {
+        view->setMidiChannel (given);
+        EXPECT_EQ (view->MidiChannel, stored) << given;
+    }
+}
+
 TEST_F (ViewOnSimulatorTest, AnArrangementSavedToAFileIsSentAgainWhenLoaded)
 {
     start (simulator->programInputPort(), simulator->programOutputPort());

@@ -1,6 +1,7 @@
 #include "InstrumentSimulator.h"
 #include "Factory_Banks_ZQ8.h"
 #include "MidiPorts.h"
+#include "ProgramLayout.h"
 #include "VirtualMidi.h"
 
 #include <algorithm>
