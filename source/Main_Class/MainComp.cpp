@@ -365,8 +365,7 @@ void MainComp::Display_FXPatch()
     const auto mode = engine.Params.value (modeRow);
     if (mode == 1 || mode == 2)
     {
-        topBar->button (AppBar::PROGRAM)->SetValue (mode == 1);
-        topBar->button (AppBar::MULTI)->SetValue (mode == 2);
+        lightModeKeys (mode);
     }
 
     for (auto* slot : { &mixer, &kontrols })

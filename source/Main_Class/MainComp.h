@@ -173,6 +173,8 @@ public:
     void Action_Button (NrvBut* button, int id) override;
     /** Switches to program (1) or multi (2) mode: the processor switches when send; the lamps follow
         and the mode's selector opens. */
+    /** Lights PROGRAM for mode 1 and MULTI for mode 2. */
+    void lightModeKeys (int mode);
     /** Sends a mode and records it as the view's own, leaving the pages as they are. */
     void sendModeKeepingPages (int mode);
     void Change_MODE (int mode, bool send);

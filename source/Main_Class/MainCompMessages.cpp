@@ -425,13 +425,18 @@ void MainComp::Action_Button (NrvBut* button, int)
 //==================================================================================================
 // Mode, channel and selection
 
+void MainComp::lightModeKeys (int mode)
+{
+    topBar->button (AppBar::PROGRAM)->SetValue (mode == 1);
+    topBar->button (AppBar::MULTI)->SetValue (mode == 2);
+}
+
 void MainComp::sendModeKeepingPages (int mode)
 {
     // The view records the mode it chose, or the mode check would take the engine's report of it
     // for a mode chosen elsewhere and bring up the mixer over the page shown here.
     ShownMode = mode;
-    topBar->button (AppBar::PROGRAM)->SetValue (mode == 1);
-    topBar->button (AppBar::MULTI)->SetValue (mode == 2);
+    lightModeKeys (mode);
     processor->Qvt_Change_Mode (mode);
 }
 
@@ -443,8 +448,7 @@ void MainComp::Change_MODE (int mode, bool send)
 
     if (send)
         processor->Qvt_Change_Mode (mode);
-    topBar->button (AppBar::PROGRAM)->SetValue (mode == 1);
-    topBar->button (AppBar::MULTI)->SetValue (mode == 2);
+    lightModeKeys (mode);
     if (mode == 1)
         DISPLAY_ProgSel (true);
     else
