@@ -106,10 +106,22 @@ TEST_F (CommonPage, ClockSourceSendsTheTempoSwitchAndTheTempoFollows)
     EXPECT_FALSE (page.controls[C::Fraction]->isVisible());
 
     // Internal sends the master's base tempo, or 120 while the master holds none.
-    EXPECT_EQ (sentBy ([&] { source.Toggle(); }), setupRun ({5, 0, 5, 0, 24}, 120));
-    testsupport::dispatchPending();
+    EXPECT_EQ (sentBy (
+                   [&]
+                   {
+                       source.Toggle();
+                       testsupport::dispatchPending();
+                   }),
+               setupRun ({5, 0, 5, 0, 24}, 120));
     EXPECT_TRUE (page.controls[C::Tempo]->isVisible());
-    source.Toggle();
+    // Back to External, taken in whole before the next capture starts.
+    EXPECT_EQ (sentBy (
+                   [&]
+                   {
+                       source.Toggle();
+                       testsupport::dispatchPending();
+                   }),
+               setupRun ({5, 0, 5, 0, 24}, 0));
     setMasterTempo (9050);
     EXPECT_EQ (sentBy ([&] { source.Toggle(); }), setupRun ({5, 0, 5, 0, 24}, 90));
 
