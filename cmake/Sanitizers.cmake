@@ -15,6 +15,12 @@ if (ZQ8_TSAN)
     add_link_options (-fsanitize=thread)
 endif ()
 
+# Checked builds keep line tables only: reports still name file and line, and compiling and
+# linking take much less time than with full debugging information.
+if (ZQ8_SANITIZE OR ZQ8_TSAN)
+    add_compile_options (-g1)
+endif ()
+
 # The test programs are started once per test: as position-independent executables the loader
 # spends most of each start relocating their large tables, so the checked builds link them at a
 # fixed address.
