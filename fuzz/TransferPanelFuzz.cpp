@@ -30,7 +30,7 @@ namespace
         Fixture()
         {
             // The engine reads and writes its files in the application folder: keep them out of the real one.
-            const auto folder = juce::File::createTempFile ("zq8fuzzhome");
+            folder = juce::File::createTempFile ("zq8fuzzhome");
             folder.createDirectory();
             setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
 
@@ -44,9 +44,11 @@ namespace
         ~Fixture()
         {
             engine.reset();
+            folder.deleteRecursively();
         }
 
         juce::ScopedJuceInitialiser_GUI framework;
+        juce::File folder;
         std::unique_ptr<MidiCntrState> engine;
     };
 
