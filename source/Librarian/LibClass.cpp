@@ -3,6 +3,7 @@
 #include "ArrangementChunk.h"
 #include "ArrangementRecord.h"
 #include "EditrixAudioProcessor.h"
+#include "LibraryPageLook.h"
 
 namespace
 {
@@ -28,8 +29,6 @@ namespace
     /** Arrangement fields checked before an entry is applied: the 16 channel programs, the setup and the mode. */
     constexpr int checkedFields = 18;
 
-    constexpr juce::uint32 pageColour = 0xff373535, lineColour = 0xff0a0a0a;
-    constexpr int rowHeight = 34;
 } // namespace
 
 LibClass::LibClass (EditrixAudioProcessor* processorToUse, const juce::File& file)
@@ -42,9 +41,9 @@ LibClass::LibClass (EditrixAudioProcessor* processorToUse, const juce::File& fil
     addChildComponent (*preview);
 
     list->Initialize ({50, 180, 0, 0});
-    list->InitializeProp (0, rowHeight, 2);
+    list->InitializeProp (0, LibraryPageLook::rowHeight, 2);
     list->LoadColorSet (0);
-    list->backgroundColour = pageColour;
+    list->backgroundColour = LibraryPageLook::pageColour;
     list->Load_Lib_File (file, false);
 
     for (const auto& place : buttonPlaces)
@@ -108,33 +107,16 @@ void LibClass::Function_Preview()
     preview->ShowMe (entry->NAME(), false);
 }
 
-void LibClass::openPrompt (bool withField)
-{
-    if (prompt == nullptr)
-    {
-        prompt = std::make_unique<TextInputCont>();
-        addChildComponent (*prompt);
-        prompt->addListener (this);
-    }
-
-    prompt->textField.setVisible (withField);
-    prompt->setBounds (getLocalBounds());
-    prompt->setVisible (true);
-    prompt->toFront (false);
-}
-
 void LibClass::getTextInput (const juce::String& title, const juce::String& text, const juce::String& cancelCaption,
                              const juce::String& okCaption, int context)
 {
-    openPrompt (true);
-    prompt->showTextInp (title, text, cancelCaption, okCaption, {}, context);
+    TextInputCont::openOver (prompt, *this, *this, true).showTextInp (title, text, cancelCaption, okCaption, {}, context);
 }
 
 void LibClass::getMessBox (const juce::String& title, const juce::String& cancelCaption, const juce::String& okCaption,
                            const juce::String& noCaption, int context)
 {
-    openPrompt (false);
-    prompt->showTextInp (title, {}, cancelCaption, okCaption, noCaption, context);
+    TextInputCont::openOver (prompt, *this, *this, false).showTextInp (title, {}, cancelCaption, okCaption, noCaption, context);
 }
 
 void LibClass::LibBut_Clicked (LibBut*, int buttonCode)
@@ -377,24 +359,12 @@ void LibClass::Action_LoadAs (bool save)
 
 void LibClass::resized()
 {
-    const auto w = getWidth(), h = getHeight();
-    list->setPosition (20, 10, 334, (h - 20) / rowHeight * rowHeight);
-
-    for (int i = 0; i < buttons.size(); ++i)
-    {
-        const auto y = buttonPlaces[i].y > 0 ? buttonPlaces[i].y : h + buttonPlaces[i].y;
-        buttons[i]->setPosition (w - 120, y, 100, 34);
-    }
-
-    if (preview->isVisible())
-        preview->setBounds (list->getX() + list->getWidth() + 10, list->getY(), 280, 520);
+    LibraryPageLook::layOut (*list, buttons, buttonPlaces, *preview, 280, getWidth(), getHeight());
 
     Keep_Status();
 }
 
 void LibClass::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (pageColour));
-    g.setColour (juce::Colour (lineColour));
-    g.fillRect (0, 4, getWidth(), 2);
+    LibraryPageLook::paintPage (g, getWidth());
 }

@@ -107,8 +107,6 @@ public:
 private:
     /** The selected entry, or nullptr. */
     LibObj* selectedEntry() const;
-    /** Makes the prompt box on first use and lays it over the page, with or without its text field. */
-    void openPrompt (bool withField);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)
 };

@@ -7,11 +7,6 @@ namespace
     constexpr int selectedFromCode = 1215;
     /** The first column's right edge as the pop-up click tells its two codes apart. */
     constexpr int popUpSplitX = 180;
-
-    juce::Font arial (float size, bool bold)
-    {
-        return juce::Font ("Arial", size, bold ? juce::Font::bold : juce::Font::plain);
-    }
 }
 
 NrvFile::NrvFile (const juce::File& fileOfTheList)
@@ -233,18 +228,6 @@ void NrvFile::Value_Changed (int row, bool notify)
         Format_Message (chosen);
 }
 
-void NrvFile::LoadColorSet (int set)
-{
-    if (set != 0)
-        return;
-
-    trackFill = 0;
-    numberColour = 0xffaaaaaa;
-    nameColour = 0xffcccccc;
-    selectedNumberColour = 0xffeeeeee;
-    selectedNameColour = 0xffffffff;
-}
-
 void NrvFile::setPosition (int x, int y, int w, int h)
 {
     listWidth = w - 32;
@@ -274,37 +257,11 @@ int NrvFile::popUpCode (int x) const
 //==============================================================================
 juce::Image NrvFile::ROW_box (int row, bool selected) const
 {
-    juce::Image image (juce::Image::RGB, juce::jmax (1, listWidth - 4), juce::jmax (1, rowHeight), true);
-    juce::Graphics g (image);
-    g.fillAll (juce::Colour (backgroundColour));
-
-    const auto box = juce::Rectangle<float> (0.0f, 4.0f, (float) listWidth - 4.0f, (float) rowHeight - 8.0f);
-    g.setColour (juce::Colour (selected ? 0xff7b7f95 : 0xff3b3b43));
-    g.fillRoundedRectangle (box, 4.0f);
-    g.setColour (juce::Colours::black);
-    g.drawRoundedRectangle (box, 4.0f, 2.0f);
-
-    g.setColour (juce::Colour (selected ? selectedNumberColour : numberColour));
-    g.setFont (arial (14.0f, selected));
-    g.drawSingleLineText (juce::String (row + 1), 7, 18);
-
-    g.setColour (juce::Colour (selected ? selectedNameColour : nameColour));
-    g.setFont (arial (15.0f, selected));
-    if (const auto* entry = entries[rowOrder[row]])
-        g.drawSingleLineText (entry->NAME(), 44, 22);
-
-    return image;
+    const auto* entry = entries[rowOrder[row]];
+    return rowImage (listWidth, rowHeight, row, entry != nullptr ? entry->NAME() : juce::String(), selected);
 }
 
 void NrvFile::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (backgroundColour));
-
-    const auto shown = juce::jmin (visibleRows(), count);
-    for (int i = 0; i < shown; ++i)
-        if (const auto row = firstRow + i; row < count)
-            g.drawImageAt (ROW_box (row, row == selectedIndex), 0, i * rowHeight);
-
-    if (hasScroll())
-        Suv_Repaint (g, suvGridTmb, trackFill);
+    paintRows (g, *this, suvGridTmb, [this] (int row, bool selected) { return ROW_box (row, selected); });
 }

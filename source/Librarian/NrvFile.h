@@ -2,6 +2,7 @@
 
 #include "EmbeddedImages.h"
 #include "LibObj.h"
+#include "LibraryRowLook.h"
 #include "ScrollingRowList.h"
 
 /** The library list: the entries of one library file, shown as rows of entry number and name with
@@ -15,7 +16,7 @@
     Words: 7 a row chosen, 91 or 88 after a pop-up-menu click (left or right of x 180), 72 then 13
     on a double click, 1215 a row selected from code; VALUE is the selected entry (-1 for none).
 */
-class NrvFile : public ScrollingRowList, public juce::ChangeListener
+class NrvFile : public ScrollingRowList, public juce::ChangeListener, public LibraryRowLook
 {
 public:
     /** Bytes of one number in the file. */
@@ -78,8 +79,6 @@ public:
     int getRow() const;
     /** Selects a row (ignored outside the rows); with notify posts 7. */
     void Value_Changed (int row, bool notify);
-    /** Loads colour set 0; other sets change nothing. */
-    void LoadColorSet (int set);
     /** Stores the design rectangle, sets the bounds and makes the rows 32 pixels narrower than the list. */
     void setPosition (int x, int y, int w, int h);
     /** The list has no category menus: -1. */
@@ -103,9 +102,6 @@ public:
     juce::File lastFile;
     /** Entry index of each row. */
     juce::Array<int> rowOrder;
-    juce::uint32 backgroundColour = 0xff191919;
-    /** Colour set: track fill (0 = none), then row number and name, plain and selected. */
-    juce::uint32 trackFill = 0, numberColour = 0, nameColour = 0, selectedNumberColour = 0, selectedNameColour = 0;
 
     juce::Image bankBkgrnd, liveGrd, suvGridTmb, suv_bkgrnd;
 

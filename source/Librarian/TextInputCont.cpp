@@ -34,6 +34,23 @@ void TextInputCont::addListener (textmsgListener* listener)
     listeners.addIfNotAlreadyThere (listener);
 }
 
+TextInputCont& TextInputCont::openOver (std::unique_ptr<TextInputCont>& box, juce::Component& page,
+                                        textmsgListener& listener, bool withField)
+{
+    if (box == nullptr)
+    {
+        box = std::make_unique<TextInputCont>();
+        page.addChildComponent (*box);
+        box->addListener (&listener);
+    }
+
+    box->textField.setVisible (withField);
+    box->setBounds (page.getLocalBounds());
+    box->setVisible (true);
+    box->toFront (false);
+    return *box;
+}
+
 void TextInputCont::showTextInp (const juce::String& titleText, const juce::String& text, const juce::String& cancelCaption,
                                  const juce::String& okCaption, const juce::String& noCaption, int contextCode)
 {

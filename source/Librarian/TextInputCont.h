@@ -24,6 +24,11 @@ public:
         button, any other relabels and shows it; then lays the box out. */
     void showTextInp (const juce::String& title, const juce::String& text, const juce::String& cancelCaption,
                       const juce::String& okCaption, const juce::String& noCaption, int context);
+    /** The pages' way to open a prompt: makes the box on first use (a child of the page, the
+        listener registered), lays it over the whole page with or without its text field, shows it
+        and returns it for showTextInp. */
+    static TextInputCont& openOver (std::unique_ptr<TextInputCont>& box, juce::Component& page, textmsgListener& listener,
+                                    bool withField);
     /** Hides the box and parks it at (-100, -100), 50 x 50. */
     void HideMe();
     /** Reports an answer with the stored context to every listener, the last registered first. */

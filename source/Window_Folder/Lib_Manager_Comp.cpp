@@ -67,6 +67,7 @@ void Lib_Manager_Comp::LibBut_Clicked (LibBut*, int buttonCode)
 
 void Lib_Manager_Comp::Show_LIB (bool show)
 {
+    presetBankPage.reset();
     if (show && libraryPage == nullptr)
     {
         libraryPage = std::make_unique<LibClass> (processor, FileMan::ObjectLib());
@@ -78,9 +79,17 @@ void Lib_Manager_Comp::Show_LIB (bool show)
     resized();
 }
 
-void Lib_Manager_Comp::Show_FXB (bool)
+void Lib_Manager_Comp::Show_FXB (bool show)
 {
     libraryPage.reset();
+    if (show && presetBankPage == nullptr)
+    {
+        presetBankPage = std::make_unique<Plugin_Bank> (processor);
+        addAndMakeVisible (*presetBankPage);
+        header = "PRESET BANK";
+        repaint();
+    }
+
     resized();
 }
 
@@ -122,8 +131,9 @@ void Lib_Manager_Comp::resized()
 {
     const auto w = getWidth(), h = getHeight();
     windowButtons->setBounds (2, 3, 54, 22);
-    if (libraryPage != nullptr)
-        libraryPage->setBounds (0, 50, w, h - 92);
+    for (auto* page : {static_cast<juce::Component*> (libraryPage.get()), static_cast<juce::Component*> (presetBankPage.get())})
+        if (page != nullptr)
+            page->setBounds (0, 50, w, h - 92);
     buttons[2]->setPosition (20, 22, 100, 34);
     buttons[0]->setPosition (w - 120, h - 40, 100, 34);
 }

@@ -3,6 +3,7 @@
 #include "KeyPlayClass.h"
 #include "LibBut.h"
 #include "LibClass.h"
+#include "Plugin_Bank.h"
 #include "WinMovCan.h"
 #include "winToolListener.h"
 
@@ -29,8 +30,8 @@ public:
     void LibBut_Clicked (LibBut* button, int code) override;
     /** Shows the LIBRARY page (built when missing), the other page deleted. */
     void Show_LIB (bool show);
-    /** Removes the LIBRARY page (which writes its library file); the preset bank page is not part of
-        this window yet. */
+    /** Shows the PRESET BANK page (built when missing), the LIBRARY page deleted (which writes its
+        library file). The page is given no file: it never touches the library. */
     void Show_FXB (bool show);
     /** Presses the LIBRARY button. */
     void DisplayIt();
@@ -53,6 +54,7 @@ public:
     /** DONE, PRESET BANK (hidden), LIBRARY. */
     juce::OwnedArray<LibBut> buttons;
     std::unique_ptr<LibClass> libraryPage;
+    std::unique_ptr<Plugin_Bank> presetBankPage;
     std::unique_ptr<WinMovCan> windowButtons;
     std::unique_ptr<KeyPlayClass> player;
 

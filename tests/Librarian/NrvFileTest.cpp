@@ -1,11 +1,10 @@
 #include "NrvFile.h"
+#include "FailingWrites.h"
 #include "FileMan.h"
+#include "ListWords.h"
 #include "MouseGestures.h"
 #include "RenderSupport.h"
 #include "TestSupport.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -28,14 +27,6 @@ namespace
         return NrvFile::NumToMem (n);
     }
 
-    juce::MemoryBlock join (std::initializer_list<juce::MemoryBlock> parts)
-    {
-        juce::MemoryBlock out;
-        for (const auto& part : parts)
-            out.append (part.getData(), part.getSize());
-        return out;
-    }
-
     juce::MemoryBlock storedEntry (const juce::String& name, int seed)
     {
         LibObj entry;
@@ -48,21 +39,6 @@ namespace
         std::vector<juce::String> out;
         for (const auto* entry : list.entries)
             out.push_back (entry->NAME());
-        return out;
-    }
-
-    std::vector<StateMessage64> taken (NrvFile& list)
-    {
-        std::vector<StateMessage64> out (list.messages.begin(), list.messages.end());
-        list.messages.clear();
-        return out;
-    }
-
-    std::vector<StateMessage64> words (std::initializer_list<std::pair<int, int>> codesAndValues)
-    {
-        std::vector<StateMessage64> out;
-        for (auto [code, value] : codesAndValues)
-            out.push_back (makeStateMessage64 (code, 0, 0, 0, value));
         return out;
     }
 
@@ -120,7 +96,7 @@ TEST (NrvFileCodec, NumbersAreTenBase128DigitsLeastSignificantFirst)
     EXPECT_FALSE (NrvFile::readNumber (number (3), 1, value));
     EXPECT_FALSE (NrvFile::readNumber (number (3), -1, value));
     EXPECT_EQ (NrvFile::MemToNum (number (3), 20), 0);
-    EXPECT_EQ (NrvFile::MemToNum (join ({ number (9), number (630) }), 10), 630);
+    EXPECT_EQ (NrvFile::MemToNum (testsupport::join ({ number (9), number (630) }), 10), 630);
 }
 
 TEST (NrvFileCodec, EntriesCarryTheirLength)
@@ -133,9 +109,9 @@ TEST (NrvFileCodec, EntriesCarryTheirLength)
     EXPECT_TRUE (NrvFile::setObjData ({}).isEmpty());
 
     // lengths of 0 or less give nothing; a length past the end gets what is there
-    EXPECT_TRUE (NrvFile::getObjData (join ({ number (0), entry }), 0).isEmpty());
-    EXPECT_TRUE (NrvFile::getObjData (join ({ number (-5), entry }), 0).isEmpty());
-    EXPECT_EQ (NrvFile::getObjData (join ({ number (5000), entry }), 0), entry);
+    EXPECT_TRUE (NrvFile::getObjData (testsupport::join ({ number (0), entry }), 0).isEmpty());
+    EXPECT_TRUE (NrvFile::getObjData (testsupport::join ({ number (-5), entry }), 0).isEmpty());
+    EXPECT_EQ (NrvFile::getObjData (testsupport::join ({ number (5000), entry }), 0), entry);
     EXPECT_TRUE (NrvFile::getObjData (number (7), 4).isEmpty());
 }
 
@@ -209,22 +185,22 @@ TEST_F (NrvFileTest, DamagedFilesLoadWhatIsSound)
     };
 
     const std::vector<Case> cases = {
-        { "sound", join ({ number (2), number (630), a, number (630), b }), { "Alpha", "Beta" }, { 630, 630 } },
-        { "11 bytes", join ({ number (1), juce::MemoryBlock (1, true) }), {}, {} },
-        { "count 0", join ({ number (0), number (630), a }), {}, {} },
-        { "negative count", join ({ number (-2), number (630), a }), {}, {} },
-        { "count beyond 32 bits", join ({ juce::MemoryBlock ("\0\0\0\0\0\1\0\0\0\0", 10), number (630), a }), {}, {} },
-        { "huge count", join ({ number (2000000000), number (630), a }), { "Alpha" }, { 630 } },
-        { "length past the end", join ({ number (1), number (100000), a }), { "Alpha" }, { 630 } },
+        { "sound", testsupport::join ({ number (2), number (630), a, number (630), b }), { "Alpha", "Beta" }, { 630, 630 } },
+        { "11 bytes", testsupport::join ({ number (1), juce::MemoryBlock (1, true) }), {}, {} },
+        { "count 0", testsupport::join ({ number (0), number (630), a }), {}, {} },
+        { "negative count", testsupport::join ({ number (-2), number (630), a }), {}, {} },
+        { "count beyond 32 bits", testsupport::join ({ juce::MemoryBlock ("\0\0\0\0\0\1\0\0\0\0", 10), number (630), a }), {}, {} },
+        { "huge count", testsupport::join ({ number (2000000000), number (630), a }), { "Alpha" }, { 630 } },
+        { "length past the end", testsupport::join ({ number (1), number (100000), a }), { "Alpha" }, { 630 } },
         { "length past the end, data cut",
-          join ({ number (1), number (630), juce::MemoryBlock (a.getData(), 310) }),
+          testsupport::join ({ number (1), number (630), juce::MemoryBlock (a.getData(), 310) }),
           { "Alpha" },
           { 310 } },
-        { "cut number", join ({ number (2), number (630), a, juce::MemoryBlock ("\x76\x04\0", 3) }), { "Alpha" }, { 630 } },
-        { "zero length", join ({ number (2), number (0), number (630), b }), { "", "Beta" }, { 0, 630 } },
-        { "negative length", join ({ number (2), number (-630), number (630), b }), { "", "Beta" }, { 0, 630 } },
+        { "cut number", testsupport::join ({ number (2), number (630), a, juce::MemoryBlock ("\x76\x04\0", 3) }), { "Alpha" }, { 630 } },
+        { "zero length", testsupport::join ({ number (2), number (0), number (630), b }), { "", "Beta" }, { 0, 630 } },
+        { "negative length", testsupport::join ({ number (2), number (-630), number (630), b }), { "", "Beta" }, { 0, 630 } },
         { "length beyond 32 bits",
-          join ({ number (2), number (630), a, juce::MemoryBlock ("\0\0\0\0\0\0\0\0\0\1", 10), b }),
+          testsupport::join ({ number (2), number (630), a, juce::MemoryBlock ("\0\0\0\0\0\0\0\0\0\1", 10), b }),
           { "Alpha" },
           { 630 } },
     };
@@ -265,7 +241,7 @@ TEST_F (NrvFileTest, DamagedFilesLoadWhatIsSound)
 TEST_F (NrvFileTest, AppendKeepsThePresentEntries)
 {
     addEntries (*list, 2);
-    const auto image = join ({ number (1), number (630), storedEntry ("Third", 3) });
+    const auto image = testsupport::join ({ number (1), number (630), storedEntry ("Third", 3) });
     list->DistributeData (image, true);
     EXPECT_EQ (names (*list), (std::vector<juce::String>{ "Arrangement 1", "Arrangement 2", "Third" }));
     list->DistributeData (image, false);
@@ -326,26 +302,8 @@ TEST_F (NrvFileTest, AFailedWriteIsReportedAndKeepsTheOldFile)
 
     addEntries (*list, 2);
     ASSERT_TRUE (list->changed);
-    ASSERT_TRUE (folder.setReadOnly (true));
-
-    // an administrator may write into read-only folders: then the file-size limit makes the write fail
-    const bool folderStopsWrites = !folder.getChildFile ("probe").create().wasOk();
-    rlimit previous{};
-    getrlimit (RLIMIT_FSIZE, &previous);
-    auto previousHandler = std::signal (SIGXFSZ, SIG_IGN);
-    if (!folderStopsWrites)
-    {
-        folder.getChildFile ("probe").deleteFile();
-        rlimit small = previous;
-        small.rlim_cur = 64;
-        setrlimit (RLIMIT_FSIZE, &small);
-    }
-
-    const auto written = list->Save_sFile (file);
-
-    setrlimit (RLIMIT_FSIZE, &previous);
-    std::signal (SIGXFSZ, previousHandler);
-    folder.setReadOnly (false);
+    bool written = true;
+    testsupport::withWritesFailingIn (folder, [&] { written = list->Save_sFile (file); });
 
     EXPECT_FALSE (written);
     EXPECT_TRUE (list->changed) << "the entries are still unsaved";
@@ -409,28 +367,28 @@ TEST_F (NrvFileTest, SelectsScrollsAndPostsWords)
     };
 
     const Step steps[] = {
-        { "Value_Changed 2", [&] { list->Value_Changed (2, true); }, words ({ { 7, 2 } }), 2, 0 },
+        { "Value_Changed 2", [&] { list->Value_Changed (2, true); }, testsupport::wordsOf ({ { 7, 2 } }), 2, 0 },
         { "Value_Changed silently", [&] { list->Value_Changed (5, false); }, {}, 5, 0 },
         { "Value_Changed outside", [&] { list->Value_Changed (20, true); }, {}, 5, 0 },
-        { "SetIndex 10", [&] { list->SetIndex (10); }, words ({ { 1215, 10 } }), 10, 4 },
+        { "SetIndex 10", [&] { list->SetIndex (10); }, testsupport::wordsOf ({ { 1215, 10 } }), 10, 4 },
         { "TopIndex 2", [&] { list->TopIndex (2); }, {}, 10, 2 },
         { "TopIndex -1", [&] { list->TopIndex (-1); }, {}, 10, 2 },
         { "SuV_Move 9", [&] { list->SuV_Move (9); }, {}, 10, 4 },
         { "SuV_Drag to the top", [&] { list->SuV_Drag (0); }, {}, 10, 0 },
         { "SuV_Drag to the bottom", [&] { list->SuV_Drag (600); }, {}, 10, 4 },
-        { "Increment", [&] { list->Increment (1); }, words ({ { 1215, 11 }, { 7, 11 } }), 11, 4 },
+        { "Increment", [&] { list->Increment (1); }, testsupport::wordsOf ({ { 1215, 11 }, { 7, 11 } }), 11, 4 },
         { "double click",
           [&] {
               list->mouseDoubleClick (testsupport::mouseEventAt (*list, { 5, 5 }, { 5, 5 }));
           },
-          words ({ { 72, 11 }, { 13, 11 } }), 11, 4 },
+          testsupport::wordsOf ({ { 72, 11 }, { 13, 11 } }), 11, 4 },
     };
 
     for (const auto& step : steps)
     {
         SCOPED_TRACE (step.call);
         step.action();
-        EXPECT_EQ (taken (*list), step.words);
+        EXPECT_EQ (testsupport::takeWords (*list), step.words);
         EXPECT_EQ (list->getRow(), step.row);
         EXPECT_EQ (list->firstRow, step.firstRow);
     }
@@ -535,16 +493,16 @@ TEST_F (NrvFileGestureTest, ClicksChooseRowsAndDoubleClicksPostTheirPair)
 
     testsupport::mouseClick (*list, { 100, 2 * 34 + 10 });
     testsupport::dispatchPending();
-    EXPECT_EQ (taken (*list), words ({ { 7, 2 } }));
+    EXPECT_EQ (testsupport::takeWords (*list), testsupport::wordsOf ({ { 7, 2 } }));
     EXPECT_EQ (list->getRow(), 2);
 
     testsupport::mouseClick (*list, { 120, 34 + 12 });
     testsupport::mouseClick (*list, { 120, 34 + 12 });
-    EXPECT_EQ (taken (*list), words ({ { 7, 1 }, { 7, 1 }, { 72, 1 }, { 13, 1 } }));
+    EXPECT_EQ (testsupport::takeWords (*list), testsupport::wordsOf ({ { 7, 1 }, { 7, 1 }, { 72, 1 }, { 13, 1 } }));
 
     testsupport::popUpClick (*list, { 100, 150 });
     testsupport::popUpClick (*list, { 200, 200 });
-    EXPECT_EQ (taken (*list), words ({ { 7, 4 }, { 91, 4 }, { 7, 5 }, { 88, 5 } }));
+    EXPECT_EQ (testsupport::takeWords (*list), testsupport::wordsOf ({ { 7, 4 }, { 91, 4 }, { 7, 5 }, { 88, 5 } }));
 }
 
 TEST_F (NrvFileGestureTest, HoldingTheTrackScrollsUntilTheLastEntryShows)
@@ -559,5 +517,5 @@ TEST_F (NrvFileGestureTest, HoldingTheTrackScrollsUntilTheLastEntryShows)
     EXPECT_EQ (list->firstRow, 4) << "entry 20 in the last row";
     testsupport::mouseRelease (*list, { 285, 300 });
     EXPECT_FALSE (list->isTimerRunning());
-    EXPECT_TRUE (taken (*list).empty());
+    EXPECT_TRUE (testsupport::takeWords (*list).empty());
 }

@@ -49,6 +49,14 @@ namespace testsupport
         return result;
     }
 
+    juce::MemoryBlock join (std::initializer_list<juce::MemoryBlock> parts)
+    {
+        juce::MemoryBlock out;
+        for (const auto& part : parts)
+            out.append (part.getData(), part.getSize());
+        return out;
+    }
+
     std::string hex (const juce::MemoryBlock& block)
     {
         return juce::String::toHexString (block.getData(), (int) block.getSize()).toUpperCase().toStdString();

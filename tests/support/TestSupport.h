@@ -21,6 +21,8 @@ namespace testsupport
     /** Bytes as a block, for fixtures written as lists of numbers. */
     juce::MemoryBlock bytes (std::initializer_list<int> values);
     std::vector<int> toVector (const juce::MemoryBlock& block);
+    /** The blocks one after the other. */
+    juce::MemoryBlock join (std::initializer_list<juce::MemoryBlock> parts);
     /** A block as upper-case hex with spaces, for readable failure messages. */
     std::string hex (const juce::MemoryBlock& block);
 
