@@ -1,18 +1,31 @@
-// Runs a fuzz target once over every file of its seed corpus, so the corpus also runs as a test.
-#include <cstdint>
+// Runs one fuzz target once over every file of its seed corpus, so the corpus also runs as a test:
+// zq8_seed_corpora TargetName corpus-folder-or-file...
+#include "SeedTargets.h"
+
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size);
-
 int main (int argc, char** argv)
 {
+    const SeedTarget* target = nullptr;
+    if (argc > 1)
+        for (const auto& candidate : seedTargets)
+            if (std::strcmp (candidate.name, argv[1]) == 0)
+                target = &candidate;
+
+    if (target == nullptr)
+    {
+        std::fprintf (stderr, "usage: %s TargetName corpus...\n", argv[0]);
+        return 2;
+    }
+
     int files = 0;
 
-    for (int i = 1; i < argc; ++i)
+    for (int i = 2; i < argc; ++i)
     {
         std::vector<std::filesystem::path> paths;
         if (std::filesystem::is_directory (argv[i]))
@@ -30,7 +43,7 @@ int main (int argc, char** argv)
         {
             std::ifstream in (path, std::ios::binary);
             std::vector<uint8_t> bytes ((std::istreambuf_iterator<char> (in)), std::istreambuf_iterator<char>());
-            LLVMFuzzerTestOneInput (bytes.data(), bytes.size());
+            target->run (bytes.data(), bytes.size());
             ++files;
         }
     }

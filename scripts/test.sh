@@ -16,7 +16,7 @@ jobs=$(nproc)
 export LIBGL_ALWAYS_SOFTWARE=1
 
 build=build/test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZQ8_SANITIZE=ON -DZQ8_BENCH=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZQ8_SANITIZE=ON -DZQ8_BENCH=ON -DZQ8_UNITY=ON
 cmake --build "$build" --parallel "$jobs"
 
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:${ASAN_OPTIONS:-}"
@@ -32,7 +32,7 @@ fi
 # ThreadSanitizer: only the test program is built (no benchmarks, fuzz targets or application), and
 # it holds only the tests where the MIDI input thread and the message thread meet.
 tsan=build/tsan
-cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZQ8_TSAN=ON -DZQ8_BENCH=OFF
+cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZQ8_TSAN=ON -DZQ8_BENCH=OFF -DZQ8_UNITY=ON
 cmake --build "$tsan" --parallel "$jobs" --target zq8_tests
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp:${TSAN_OPTIONS:-}"

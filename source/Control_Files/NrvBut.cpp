@@ -3,7 +3,7 @@
 
 namespace
 {
-    juce::Image decode (const char* data, int size)
+    juce::Image nrvButDecode (const char* data, int size)
     {
         return juce::ImageCache::getFromMemory (data, size);
     }
@@ -21,8 +21,8 @@ NrvBut::NrvBut (juce::String captionText, int buttonId, int buttonStyle, bool fi
     switch (style)
     {
         case 1:
-            barLeft = decode (iledR0_png, iledR0_pngSize);
-            barRight = decode (iledR1_png, iledR1_pngSize);
+            barLeft = nrvButDecode (iledR0_png, iledR0_pngSize);
+            barRight = nrvButDecode (iledR1_png, iledR1_pngSize);
             break;
 
         case 6:
@@ -39,8 +39,8 @@ NrvBut::NrvBut (juce::String captionText, int buttonId, int buttonStyle, bool fi
             break;
 
         case 10:
-            barLeft = decode (zq8_rub_0_png, zq8_rub_0_pngSize);
-            barRight = decode (zq8_rub_1_png, zq8_rub_1_pngSize);
+            barLeft = nrvButDecode (zq8_rub_0_png, zq8_rub_0_pngSize);
+            barRight = nrvButDecode (zq8_rub_1_png, zq8_rub_1_pngSize);
             break;
 
         case 5:
@@ -72,12 +72,12 @@ NrvBut::NrvBut (juce::String captionText, int buttonId, int buttonStyle, bool fi
 
 void NrvBut::loadBarAndLamp (EmbeddedPng up, EmbeddedPng upCap, EmbeddedPng down, EmbeddedPng downCap)
 {
-    barLeft = decode (up.data, up.size);
-    barRight = decode (upCap.data, upCap.size);
-    pressedLeft = decode (down.data, down.size);
-    pressedRight = decode (downCap.data, downCap.size);
-    ledOff = decode (iLed_round_off_png, iLed_round_off_pngSize);
-    ledOn = decode (iLed_round_white_png, iLed_round_white_pngSize);
+    barLeft = nrvButDecode (up.data, up.size);
+    barRight = nrvButDecode (upCap.data, upCap.size);
+    pressedLeft = nrvButDecode (down.data, down.size);
+    pressedRight = nrvButDecode (downCap.data, downCap.size);
+    ledOff = nrvButDecode (iLed_round_off_png, iLed_round_off_pngSize);
+    ledOn = nrvButDecode (iLed_round_white_png, iLed_round_white_pngSize);
     ledFlag = true;
 }
 

@@ -8,7 +8,7 @@ namespace
 {
     constexpr int callTypeEdit = 17;
     constexpr int callTypeObjectPopUp = 18;
-    constexpr int callTypeValueEntry = 19;
+    constexpr int qvtContCallTypeValueEntry = 19;
 
     /** Pixels of slider travel: a vertical thumb runs from 1 (maximum) to 110 (minimum), a
         horizontal one from 10 (minimum) to 119 (maximum). */
@@ -39,7 +39,7 @@ namespace
         return png.data != nullptr ? juce::ImageCache::getFromMemory (png.data, png.size) : juce::Image();
     }
 
-    juce::Font arial (float height, bool bold)
+    juce::Font qvtContArial (float height, bool bold)
     {
         return juce::Font ("Arial", height, bold ? juce::Font::bold : juce::Font::plain);
     }
@@ -258,7 +258,7 @@ void QvtCont::Format_Mes (int callType, int kEdit, int kIndex, int kChannel, int
     sendChangeMessage();
 }
 
-void QvtCont::setiPadCntr() { Format_Mes (callTypeValueEntry, 0, controlId, address.channel, 0); }
+void QvtCont::setiPadCntr() { Format_Mes (qvtContCallTypeValueEntry, 0, controlId, address.channel, 0); }
 
 void QvtCont::setPopObject() { Format_Mes (callTypeObjectPopUp, 0, controlId, address.channel, 0); }
 
@@ -542,7 +542,7 @@ void QvtCont::drawText (juce::Graphics& g, const juce::String& text, float x, fl
 void QvtCont::drawValueText (juce::Graphics& g, float x, float y, float w, float fontSize)
 {
     g.setColour (juce::Colour (valueColour));
-    g.setFont (arial (fontSize * scale, valueFontStyle == 1));
+    g.setFont (qvtContArial (fontSize * scale, valueFontStyle == 1));
     drawText (g, ValCap(), x, y, w, 14.0f, juce::Justification (valueJustification));
 }
 
@@ -552,7 +552,7 @@ void QvtCont::drawCaption (juce::Graphics& g, float x, float y)
         return;
 
     g.setColour (juce::Colour (captionColour));
-    g.setFont (arial (captionFontSize * scale, false));
+    g.setFont (qvtContArial (captionFontSize * scale, false));
     drawText (g, caption, x, y, design.getWidth(), 14.0f, juce::Justification (captionJustification));
 }
 
@@ -661,7 +661,7 @@ void QvtCont::drawSwitch (juce::Graphics& g, const char* atZero, const char* oth
 {
     drawWhole (g, 0, 0.0f, 0.0f, 34.0f, 11.0f);
     g.setColour (juce::Colour (0xffebebeb));
-    g.setFont (arial (10.0f * scale, false));
+    g.setFont (qvtContArial (10.0f * scale, false));
     drawText (g, value == 0 ? atZero : otherwise, 0.0f, 0.0f, 34.0f, 11.0f, justification);
 }
 

@@ -22,7 +22,7 @@ namespace
         {18, {0, 0, 0, 0}}, {19, {0, 0, 0, 0}}, {20, {0, 0, 0, 0}},
     };
 
-    constexpr int cellWidth = 50, cellHeight = 25, iconWidth = 49, iconHeight = 24, rowHeight = 30;
+    constexpr int cellWidth = 50, cellHeight = 25, iconWidth = 49, iconHeight = 24, libPreviewRowHeight = 30;
     constexpr juce::uint32 background = 0xff373535, frameColour = 0xff7b7f94, textColour = 0xffeeeeee, numberColour = 0xddeeeeee;
 
     juce::Font arial16()
@@ -125,18 +125,18 @@ void LibPreview::paint (juce::Graphics& g)
 
     for (int i = 0; i < channels; ++i)
     {
-        const auto top = rowHeight * i + rowHeight;
+        const auto top = libPreviewRowHeight * i + libPreviewRowHeight;
         g.setColour (juce::Colour (frameColour));
         g.drawRect (0, top + 2, w, 26, 1);
         drawPRG (g, 36, top + 3, mainCategories[(size_t)i], subCategories[(size_t)i]);
 
         g.setColour (juce::Colour (textColour));
-        g.drawText (channelLabels[(size_t)i], 6, top, 20, rowHeight, juce::Justification::centredRight, false);
+        g.drawText (channelLabels[(size_t)i], 6, top, 20, libPreviewRowHeight, juce::Justification::centredRight, false);
 
         // The number and name boxes end at the preview's right edge.
         g.setColour (juce::Colour (numberColour));
-        g.drawText (numbers[(size_t)i], 96, top, juce::jmin (240, w - 96), rowHeight, juce::Justification::centredLeft, true);
+        g.drawText (numbers[(size_t)i], 96, top, juce::jmin (240, w - 96), libPreviewRowHeight, juce::Justification::centredLeft, true);
         g.setColour (juce::Colour (textColour));
-        g.drawText (names[(size_t)i], 138, top, juce::jmin (300, w - 138), rowHeight, juce::Justification::centredLeft, true);
+        g.drawText (names[(size_t)i], 138, top, juce::jmin (300, w - 138), libPreviewRowHeight, juce::Justification::centredLeft, true);
     }
 }

@@ -3,7 +3,7 @@
 
 namespace
 {
-    constexpr int bankController = 32, modulationWheel = 1, programRowOfChannel = 11;
+    constexpr int bankController = 32, modulationWheel = 1, inputProgramRowOfChannel = 11;
     constexpr juce::uint8 noteOnStatus = 0x90, noteOffStatus = 0x80, controllerStatus = 0xB0, pitchStatus = 0xE0;
 }
 
@@ -115,7 +115,7 @@ void MidiCntrState::process_MIDI_PROGRAM (const juce::MidiMessage& message)
 
 void MidiCntrState::Display_MIDI_PRG_NO (juce::uint8 channel, int bankProgram)
 {
-    const auto row = ParamTable::channelRow (channel, programRowOfChannel);
+    const auto row = ParamTable::channelRow (channel, inputProgramRowOfChannel);
     const auto changed = bankProgram != Params.value (row);
     PARAM_PRG_CHANGE (row, bankProgram, false, false, false, changed);
 }

@@ -23,9 +23,9 @@ namespace
         nameField,
         noteField,
         velocityField,
-        modeField,
-        lowField,
-        highField,
+        iDrumPadsModeField,
+        iDrumPadsLowField,
+        iDrumPadsHighField,
         kitNameField
     };
 
@@ -350,15 +350,15 @@ void i_DrumPads::ConfigChanged (int field, const juce::String& text)
         set_PAD_Velocity (kit, padNumber, juce::jlimit (1, 127, value));
         pad->Velocity = get_PAD_Velocity (kit, padNumber);
         break;
-    case modeField:
+    case iDrumPadsModeField:
         set_PAD_velStatic (kit, padNumber, text == "STATIC" ? 0 : 1);
         pad->Dynamic = get_PAD_velStatic (kit, padNumber) != 0;
         break;
-    case lowField:
+    case iDrumPadsLowField:
         set_PAD_VelLo (kit, padNumber, value < 1 ? 1 : juce::jmin (value, get_PAD_VelHi (kit, padNumber)));
         pad->VelocityLow = get_PAD_VelLo (kit, padNumber);
         break;
-    case highField:
+    case iDrumPadsHighField:
         set_PAD_VelHi (kit, padNumber, value > 127 ? 127 : juce::jmax (value, get_PAD_VelLo (kit, padNumber)));
         pad->VelocityHigh = get_PAD_VelHi (kit, padNumber);
         break;

@@ -13,7 +13,7 @@ namespace
         g.drawImage (picture, x, y, w, h, 0, 0, picture.getWidth(), picture.getHeight());
     }
 
-    constexpr juce::uint32 panelColour = 0xff17191c;
+    constexpr juce::uint32 iImagePanelColour = 0xff17191c;
 } // namespace
 
 i_Image::i_Image (int panelType) : type (panelType)
@@ -52,7 +52,7 @@ void i_Image::paint (juce::Graphics& g)
     }
     else if (type == 2)
     {
-        g.fillAll (juce::Colour (panelColour));
+        g.fillAll (juce::Colour (iImagePanelColour));
         g.drawImage (first, 0, 0, getWidth(), 40, 0, 0, juce::jmin (getWidth(), first.getWidth()), 78);
     }
 }

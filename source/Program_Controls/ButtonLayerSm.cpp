@@ -5,7 +5,7 @@
 
 namespace
 {
-    constexpr int rowWidth = 554, rowHeight = 32;
+    constexpr int buttonLayerSmRowWidth = 554, buttonLayerSmRowHeight = 32;
 
     /** No addresses: the values are only shown. The level box is locked, so that only a press on it
         counts (as a click on the row). */
@@ -20,7 +20,7 @@ namespace
         return rows;
     }
 
-    const juce::Rectangle<int> namePlateArea { 26, 6, 150, 20 }, keyRangeArea { 242, 10, 301, 14 };
+    const juce::Rectangle<int> buttonLayerSmNamePlateArea { 26, 6, 150, 20 }, buttonLayerSmKeyRangeArea { 242, 10, 301, 14 };
 }
 
 ButtonLayerSm::ButtonLayerSm (MidiCntrState& engineToUse, int layerOfRow)
@@ -58,8 +58,8 @@ void ButtonLayerSm::UpdateMe (int programId, int, int layerToShow)
     controls[KeyMap1]->ValueChanged (data.Layer_KeyMap_1());
     name = ButtonLayerClass::nameToShow (data.Layer_Name(), *controls[KeyMap1]);
 
-    repaint (namePlateArea);
-    repaint (keyRangeArea);
+    repaint (buttonLayerSmNamePlateArea);
+    repaint (buttonLayerSmKeyRangeArea);
 }
 
 juce::MemoryBlock ButtonLayerSm::storedProgram (MidiCntrState& engine, int programId)
@@ -94,17 +94,17 @@ void ButtonLayerSm::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff070e12));
     g.setColour (juce::Colour (0xff4a4a5c));
-    g.drawRect (0, 0, rowWidth, rowHeight, 1);
-    g.drawLine (0.0f, 1.0f, 0.0f, (float) rowHeight);
-    g.drawLine (1.0f, 0.0f, 1.0f, (float) rowHeight);
+    g.drawRect (0, 0, buttonLayerSmRowWidth, buttonLayerSmRowHeight, 1);
+    g.drawLine (0.0f, 1.0f, 0.0f, (float) buttonLayerSmRowHeight);
+    g.drawLine (1.0f, 0.0f, 1.0f, (float) buttonLayerSmRowHeight);
 
-    g.drawImage (namePlate, namePlateArea.getX(), namePlateArea.getY(), namePlateArea.getWidth(), namePlateArea.getHeight(), 0, 0,
+    g.drawImage (namePlate, buttonLayerSmNamePlateArea.getX(), buttonLayerSmNamePlateArea.getY(), buttonLayerSmNamePlateArea.getWidth(), buttonLayerSmNamePlateArea.getHeight(), 0, 0,
                  160, 38);
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
-    g.drawText (name, namePlateArea.withX (32), juce::Justification::centredLeft);
+    g.drawText (name, buttonLayerSmNamePlateArea.withX (32), juce::Justification::centredLeft);
 
-    ButtonLayerClass::paintKeyRange (g, keyStrip, keyRangeArea, controls[KeyZoneLow]->value, controls[KeyZoneHigh]->value);
+    ButtonLayerClass::paintKeyRange (g, keyStrip, buttonLayerSmKeyRangeArea, controls[KeyZoneLow]->value, controls[KeyZoneHigh]->value);
 
     g.setColour (juce::Colour (0xffdddddd));
     g.drawText (juce::String (layer + 1) + ".", 8, 6, 100, 20, juce::Justification::centredLeft);

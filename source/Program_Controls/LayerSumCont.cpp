@@ -3,10 +3,10 @@
 
 namespace
 {
-    constexpr int rowPitch = 50, rowWidth = 898, rowHeight = 46;
+    constexpr int rowPitch = 50, layerSumContRowWidth = 898, layerSumContRowHeight = 46;
     /** Rows that fit without scrolling. */
     constexpr int rowsInView = 7;
-    constexpr int callTypeObject = 18, callTypeValueEntry = 19;
+    constexpr int callTypeObject = 18, layerSumContCallTypeValueEntry = 19;
 }
 
 LayerSumCont::LayerSumCont (MidiCntrState& engineToUse) : engine (engineToUse)
@@ -61,7 +61,7 @@ void LayerSumCont::SetControlTop (int top)
 {
     controlTop = top;
     for (int j = 0; j < rows.size(); ++j)
-        rows[j]->setBounds (0, rowPitch * j - top, rowWidth, rowHeight);
+        rows[j]->setBounds (0, rowPitch * j - top, layerSumContRowWidth, layerSumContRowHeight);
 }
 
 QvtCont* LayerSumCont::forwardedControl() const
@@ -88,7 +88,7 @@ void LayerSumCont::changeListenerCallback (juce::ChangeBroadcaster* source)
     for (const auto word : row.messages)
     {
         const auto callType = MidiCntrState::get_iCALLTYPE (word);
-        if (callType != callTypeValueEntry && callType != callTypeObject)
+        if (callType != layerSumContCallTypeValueEntry && callType != callTypeObject)
             continue;
 
         row.messages.clear();

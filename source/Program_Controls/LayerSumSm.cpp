@@ -3,7 +3,7 @@
 
 namespace
 {
-    constexpr int rowPitch = 40, rowWidth = 554, rowHeight = 32;
+    constexpr int layerSumSmRowPitch = 40, layerSumSmRowWidth = 554, layerSumSmRowHeight = 32;
 }
 
 LayerSumSm::LayerSumSm (MidiCntrState& engineToUse, bool) : engine (engineToUse)
@@ -38,7 +38,7 @@ void LayerSumSm::ScrollMe (int newOffset)
 {
     offset = newOffset;
     for (int j = 0; j < rows.size(); ++j)
-        rows[j]->setBounds (0, rowPitch * j - offset, rowWidth, rowHeight);
+        rows[j]->setBounds (0, layerSumSmRowPitch * j - offset, layerSumSmRowWidth, layerSumSmRowHeight);
     repaint();
 }
 
@@ -49,7 +49,7 @@ void LayerSumSm::paintOverChildren (juce::Graphics& g)
     if (highlightOff || ! juce::isPositiveAndBelow (selectedRow, rows.size()))
         return;
 
-    const auto area = rows[selectedRow]->getBounds().withWidth (rowWidth);
+    const auto area = rows[selectedRow]->getBounds().withWidth (layerSumSmRowWidth);
     g.setColour (juce::Colour (0x593c5a6a));
     g.fillRect (area);
     g.setColour (juce::Colour (0x88ffffff));

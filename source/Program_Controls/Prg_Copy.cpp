@@ -5,7 +5,7 @@ namespace
 {
     constexpr int callTypeClose = 13, callTypeChosen = 7, callTypeMoved = 14;
     constexpr int closeId = 1111, cancelId = 1113;
-    constexpr int rowPitch = 40, listHeight = 600, rowsInView = 15;
+    constexpr int prgCopyRowPitch = 40, listHeight = 600, prgCopyRowsInView = 15;
     constexpr int programDump = 2, layerPart = 1, dumpData = 1;
 }
 
@@ -120,9 +120,9 @@ void Prg_Copy::Select_PRG (int programId)
     const auto layers = juce::jlimit (0, LayerSumSm::numRows, program.NumOfLayers());
     scrollBar.position = 0;
     layerList.ScrollMe (0);
-    scrollBar.setVisible (layers > rowsInView);
-    if (layers > rowsInView)
-        scrollBar.maximum = layers * rowPitch - listHeight;
+    scrollBar.setVisible (layers > prgCopyRowsInView);
+    if (layers > prgCopyRowsInView)
+        scrollBar.maximum = layers * prgCopyRowPitch - listHeight;
 
     sourceProgram = programId;
     layerList.highlightOff = true;

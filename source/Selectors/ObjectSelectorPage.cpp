@@ -4,7 +4,7 @@
 
 namespace
 {
-    const juce::Point<int> wheelPlace { 620, 30 };
+    const juce::Point<int> objectSelectorPageWheelPlace { 620, 30 };
     constexpr int wheelShift = 34;
 }
 
@@ -45,7 +45,7 @@ ObjectSelectorPage::ObjectSelectorPage (MidiCntrState& engineToUse, Member membe
 
     addAndMakeVisible (wheel);
     wheel.addChangeListener (this);
-    wheel.setPosition (wheelPlace.x, wheelPlace.y, 120, 120);
+    wheel.setPosition (objectSelectorPageWheelPlace.x, objectSelectorPageWheelPlace.y, 120, 120);
     SelectorButtons::InitNumericButtons (*this, keypad, buttonLayout, this);
     for (auto* step : { keypad[12], keypad[13] })
         step->ledFlag = member.stepLamps;

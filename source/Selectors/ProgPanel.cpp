@@ -2,7 +2,7 @@
 
 namespace
 {
-    const juce::Rectangle<int> listPlace { 30, 26, 274, 544 };
+    const juce::Rectangle<int> progPanelListPlace { 30, 26, 274, 544 };
     constexpr int startShift = 17;
 }
 
@@ -40,7 +40,7 @@ ProgPanel::ProgPanel (MidiCntrState& engineToUse) : engine (engineToUse), list (
     list.Initialize ({ 50, 180 });
     list.InitializeProp (128, 34, 2);
     list.LoadColorSet (0);
-    list.setPosition (listPlace.getX(), listPlace.getY(), listPlace.getWidth(), listPlace.getHeight());
+    list.setPosition (progPanelListPlace.getX(), progPanelListPlace.getY(), progPanelListPlace.getWidth(), progPanelListPlace.getHeight());
 
     // Until the first show lays the panel out, the bank and category buttons stand a little right.
     for (auto* group : { &bankButtons, &categoryButtons })
@@ -80,8 +80,8 @@ void ProgPanel::SortBank (int mode, int argument)
 
 void ProgPanel::MoveEverything()
 {
-    list.setPosition (origin.x + listPlace.getX(), origin.y + listPlace.getY(), listPlace.getWidth(),
-                      listPlace.getHeight());
+    list.setPosition (origin.x + progPanelListPlace.getX(), origin.y + progPanelListPlace.getY(), progPanelListPlace.getWidth(),
+                      progPanelListPlace.getHeight());
     for (auto* group : { &bankButtons, &keypad, &categoryButtons })
         for (auto* button : *group)
             button->Move_H (origin.x, origin.y);

@@ -4,9 +4,9 @@
 
 namespace
 {
-    const juce::Rectangle<int> listPlace { 24, 24, 240, 544 };
-    const juce::Point<int> displayPlace { 350, 16 };
-    const juce::Rectangle<int> wheelPlace { 653, 17, 120, 120 };
+    const juce::Rectangle<int> stpSelClassListPlace { 24, 24, 240, 544 };
+    const juce::Point<int> stpSelClassDisplayPlace { 350, 16 };
+    const juce::Rectangle<int> stpSelClassWheelPlace { 653, 17, 120, 120 };
     const juce::Rectangle<int> zonesPlace { 310, 174, 594, 460 };
     constexpr juce::uint32 pageFill = 0xff191919, panelFill = 0xff161616;
 
@@ -35,15 +35,15 @@ StpSelClass::StpSelClass (MidiCntrState& engineToUse)
     InitNumericButtons();
     addAndMakeVisible (wheel);
     wheel.addChangeListener (this);
-    wheel.layoutXH = wheelPlace.getX();
-    wheel.layoutYH = wheelPlace.getY();
-    wheel.setPosition (wheelPlace.getX(), wheelPlace.getY(), wheelPlace.getWidth(), wheelPlace.getHeight());
+    wheel.layoutXH = stpSelClassWheelPlace.getX();
+    wheel.layoutYH = stpSelClassWheelPlace.getY();
+    wheel.setPosition (stpSelClassWheelPlace.getX(), stpSelClassWheelPlace.getY(), stpSelClassWheelPlace.getWidth(), stpSelClassWheelPlace.getHeight());
 
     InitBankButtons();
 
     addAndMakeVisible (display);
     display.Set_LCD (0, 0, 0, {}, {}, {}, {});
-    display.ScaleMe (displayPlace.x, displayPlace.y, 1.0f);
+    display.ScaleMe (stpSelClassDisplayPlace.x, stpSelClassDisplayPlace.y, 1.0f);
 
     addChildComponent (zones);
 
@@ -53,7 +53,7 @@ StpSelClass::StpSelClass (MidiCntrState& engineToUse)
     list.InitializeProp (128, 34, 2);
     list.LoadColorSet (0);
     list.listWidth = 210;
-    list.setPosition (listPlace.getX(), listPlace.getY(), listPlace.getWidth(), listPlace.getHeight());
+    list.setPosition (stpSelClassListPlace.getX(), stpSelClassListPlace.getY(), stpSelClassListPlace.getWidth(), stpSelClassListPlace.getHeight());
 
     InitFunctionButtons();
 

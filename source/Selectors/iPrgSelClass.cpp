@@ -21,11 +21,11 @@ namespace
                                            { "FAVORITES", 0, { 388, 530, 100, 40 } },
                                            { "PARAMETERS", 6, { 632, 190, 100, 40 } } };
 
-    const juce::Rectangle<int> listPlace { 40, 24, 248, 544 };
-    const juce::Point<int> displayPlace { 376, 22 };
-    const juce::Rectangle<int> wheelPlace { 680, 28, 120, 120 };
+    const juce::Rectangle<int> iPrgSelClassListPlace { 40, 24, 248, 544 };
+    const juce::Point<int> iPrgSelClassDisplayPlace { 376, 22 };
+    const juce::Rectangle<int> iPrgSelClassWheelPlace { 680, 28, 120, 120 };
     constexpr int wheelPanelSize = 200;
-    constexpr juce::uint32 pageFill = 0xff191919, panelFill = 0xff161616;
+    constexpr juce::uint32 iPrgSelClassPageFill = 0xff191919, iPrgSelClassPanelFill = 0xff161616;
 }
 
 const SelectorButtons::Layout iPrgSelClass::buttonLayout = [] {
@@ -84,12 +84,12 @@ void iPrgSelClass::InitBankButtons()
     list.InitializeProp (128, 34, 2);
     list.LoadColorSet (0);
     list.listWidth = 218;
-    list.setPosition (listPlace.getX(), listPlace.getY(), listPlace.getWidth(), listPlace.getHeight());
+    list.setPosition (iPrgSelClassListPlace.getX(), iPrgSelClassListPlace.getY(), iPrgSelClassListPlace.getWidth(), iPrgSelClassListPlace.getHeight());
 
     SelectorButtons::InitBankButtons (*this, bankButtons, buttonLayout, this);
 
     addAndMakeVisible (display);
-    display.ScaleMe (displayPlace.x, displayPlace.y, 1.0f);
+    display.ScaleMe (iPrgSelClassDisplayPlace.x, iPrgSelClassDisplayPlace.y, 1.0f);
     display.addChangeListener (this);
 }
 
@@ -102,9 +102,9 @@ void iPrgSelClass::InitNumericButtons()
     }
     wheel.SetBackDrop (panel);
     addAndMakeVisible (wheel);
-    wheel.layoutXH = wheelPlace.getX();
-    wheel.layoutYH = wheelPlace.getY();
-    wheel.setPosition (wheelPlace.getX(), wheelPlace.getY(), wheelPlace.getWidth(), wheelPlace.getHeight());
+    wheel.layoutXH = iPrgSelClassWheelPlace.getX();
+    wheel.layoutYH = iPrgSelClassWheelPlace.getY();
+    wheel.setPosition (iPrgSelClassWheelPlace.getX(), iPrgSelClassWheelPlace.getY(), iPrgSelClassWheelPlace.getWidth(), iPrgSelClassWheelPlace.getHeight());
     wheel.addChangeListener (this);
 
     SelectorButtons::InitNumericButtons (*this, keypad, buttonLayout, this);
@@ -411,14 +411,14 @@ void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 void iPrgSelClass::MakeRackPanel (juce::Graphics& g, int x, int y, int width, int height)
 {
-    g.fillAll (juce::Colour (pageFill));
-    engine.Look.MakeRackPanelSEL (g, x, y, width, height, panelFill);
+    g.fillAll (juce::Colour (iPrgSelClassPageFill));
+    engine.Look.MakeRackPanelSEL (g, x, y, width, height, iPrgSelClassPanelFill);
 }
 
 void iPrgSelClass::MakeRackPanelForKnob (juce::Graphics& g, int x, int y, int width, int height)
 {
-    g.fillAll (juce::Colour (pageFill));
-    engine.Look.MakeRackPanelSEL (g, x, y, width, height, panelFill);
+    g.fillAll (juce::Colour (iPrgSelClassPageFill));
+    engine.Look.MakeRackPanelSEL (g, x, y, width, height, iPrgSelClassPanelFill);
 }
 
 void iPrgSelClass::paint (juce::Graphics& g)

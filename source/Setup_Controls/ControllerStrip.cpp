@@ -3,7 +3,7 @@
 
 namespace
 {
-    constexpr int modeDisplayId = 382;
+    constexpr int controllerStripModeDisplayId = 382;
     constexpr int setupDomain = 5;
     constexpr int controlHeight = 24;
     constexpr int touchBox = 0;
@@ -77,7 +77,7 @@ void ControllerStrip::DisplayZone (int zone)
         c->address.zone = (juce::uint8) zone;
         c->ValueChanged (engine.readSetupValue (c->address.dataSection, zone, index * layout.recordFactor + c->controlId));
 
-        if (c->displayId == modeDisplayId)
+        if (c->displayId == controllerStripModeDisplayId)
             setMode (c->value);
     }
 }

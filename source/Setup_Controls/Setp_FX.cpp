@@ -4,7 +4,7 @@
 
 namespace
 {
-    constexpr int originX = 50, columnStep = 80, originY = 30, panelHeight = 466;
+    constexpr int originX = 50, columnStep = 80, originY = 30, setpFXPanelHeight = 466;
 
     /** Up to this many columns the page keeps its wide layout; beyond, the columns close up to fit
         840 pixels: a step of 48 with boxes 44 and knobs 48 wide, from x 40. */
@@ -159,7 +159,7 @@ void Setp_FX::wordsTaken (int index)
 void Setp_FX::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff191919));
-    engine.Look.MakeRackPanelCNTallum (g, 0, 0, getWidth(), panelHeight, 0x44000000);
+    engine.Look.MakeRackPanelCNTallum (g, 0, 0, getWidth(), setpFXPanelHeight, 0x44000000);
 
     g.setColour (juce::Colour (controls[0]->captionColour));
     g.setFont (juce::Font ("Arial", 12.0f * scale, juce::Font::plain));

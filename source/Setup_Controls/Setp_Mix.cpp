@@ -4,7 +4,7 @@
 
 namespace
 {
-    constexpr int pageWidth = 840, pageHeight = 500, panelHeight = 466, stripStep = 200;
+    constexpr int setpMixPageWidth = 840, pageHeight = 500, setpMixPanelHeight = 466, stripStep = 200;
 
     /** The rows of strip k: zone-common controls of zone k, placed k strips to the right. */
     std::vector<QvtContSpec> stripRows (int k)
@@ -47,7 +47,7 @@ namespace
 Setp_Mix::Setp_Mix (MidiCntrState& engineToUse) : SetupTablePage (engineToUse)
 {
     buildControls (mixRows());
-    setSize (pageWidth, pageHeight);
+    setSize (setpMixPageWidth, pageHeight);
     auto backdrop = SetBackDrop();
     giveBackgrounds (backdrop);
 
@@ -80,10 +80,10 @@ void Setp_Mix::DisplayZone (int zone)
 
 juce::Image Setp_Mix::SetBackDrop()
 {
-    juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+    juce::Image image (juce::Image::ARGB, setpMixPageWidth, pageHeight, true);
     juce::Graphics g (image);
     g.fillAll (juce::Colour (0xff191919));
-    engine.Look.MakeRackPanelCNTallum (g, 0, 0, pageWidth, panelHeight, 0x44000000);
+    engine.Look.MakeRackPanelCNTallum (g, 0, 0, setpMixPageWidth, setpMixPanelHeight, 0x44000000);
 
     const auto captionColour = juce::Colour (controls[0]->captionColour);
     for (int k = 0; k < shownStrips; ++k)

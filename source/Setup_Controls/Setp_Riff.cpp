@@ -4,7 +4,7 @@
 
 namespace
 {
-    constexpr int riffSection = 35, originX = 30, originY = 10;
+    constexpr int riffSection = 35, setpRiffOriginX = 30, setpRiffOriginY = 10;
 
     /** A riff control: domain 5, data section 35, section 6; the zone byte is written when a zone is shown. */
     QvtContSpec row (int id, const char* caption, int min, int max, int displayId, int param, int x, int y, int w, int h,
@@ -171,7 +171,7 @@ void Setp_Riff::paint (juce::Graphics& g)
     if (!active())
         return;
 
-    drawFrame (g, (float)originX + 20.0f, (float)originY + 266.0f, 750.0f, 150.0f);
+    drawFrame (g, (float)setpRiffOriginX + 20.0f, (float)setpRiffOriginY + 266.0f, 750.0f, 150.0f);
     const auto colour = juce::Colour (controls[0]->captionColour);
     for (auto* c : controls)
         if (c->captionHidden)

@@ -4,10 +4,10 @@
 
 namespace
 {
-    constexpr int pageWidth = 840, pageHeight = 500, panelHeight = 466;
+    constexpr int setpZonePageWidth = 840, setpZonePageHeight = 500, setpZonePanelHeight = 466;
     constexpr int zoneCommon = 43;
 
-    /** A zone-common control: domain 5, data section 43; the zone byte is written when a zone is shown. */
+    /** A zone-common setpZoneControl: domain 5, data section 43; the zone byte is written when a zone is shown. */
     QvtContSpec row (int id, const char* caption, int min, int max, int displayId, int section, int param, int x, int y, int w,
                      int h, int type, bool controlDrawsCaption, int theme = 99, float dragStep = 0.0f)
     {
@@ -18,50 +18,50 @@ namespace
         return r;
     }
 
-    constexpr bool control = true, page = false;
+    constexpr bool setpZoneControl = true, setpZonePage = false;
 
     const std::vector<QvtContSpec>& zoneRows()
     {
         static const std::vector<QvtContSpec> rows{
-            row (2, "Status", 1, 2, 327, 0, 0, 64, 392, 86, 40, 0, control),
-            row (3, "Channel", 1, 16, 323, 0, 1, 210, 146, 50, 24, 0, page),
-            row (4, "Destination", 1, 3, 328, 0, 2, 270, 130, 170, 40, 0, control),
-            row (11, "MIDI Bank", 0, 127, 325, 0, 8, 210, 230, 70, 40, 0, control),
-            row (12, "MIDI Program", 0, 127, 326, 0, 9, 320, 246, 70, 24, 0, page),
-            row (13, "Entry Prog Change", 0, 1, 778, 0, 10, 320, 296, 70, 34, 0, page),
-            row (14, "Bank Mode", 0, 4, 329, 0, 11, 210, 296, 70, 34, 0, page),
-            row (17, "Key Zone Low", 0, 127, 777, 0, 15, 210, 57, 46, 24, 50, page, 99, 4.0f),
-            row (18, "Key Zone High", 0, 127, 777, 0, 16, 765, 57, 46, 24, 50, page, 99, 4.0f),
-            row (19, "Note Map", 0, 12, 332, 0, 17, 530, 146, 120, 24, 0, page),
-            row (21, "Transpose", -128, 127, 331, 0, 18, 450, 146, 60, 24, 0, page),
-            row (26, "Volume", -1, 127, 330, 0, 23, 78, 112, 60, 189, 4, control),
-            row (28, "Pan", -1, 127, 330, 0, 25, 78, 307, 60, 80, 3, control),
-            row (93, "Program Assign", 1, 2048, 2100, 0, 14, 20, 40, 170, 38, 54, control, 1),
-            row (5, "Pitch Bend Up", -1, 127, 352, 0, 3, 274, 346, 50, 24, 0, page),
-            row (95, "Pitch Bend Down", -1, 127, 352, 0, 34, 274, 396, 50, 24, 0, page),
-            row (37, "Velocity Mode", 0, 1, 385, 1, 5, 530, 246, 120, 24, 0, page),
-            row (38, "", 0, 127, 99, 1, 6, 650, 230, 50, 40, 0, control),
-            row (31, "Scale", -300, 300, 333, 1, 0, 530, 280, 50, 40, 0, control),
-            row (33, "Offset", -128, 127, 99, 1, 1, 600, 280, 50, 40, 0, control),
-            row (36, "Velocity Curve", 1, 9, 336, 1, 4, 530, 330, 120, 40, 0, control),
-            row (34, "Low", 0, 126, 99, 1, 2, 762, 338, 50, 24, 50, page, 99, 3.0f),
-            row (35, "Velocity High", 1, 127, 99, 1, 3, 762, 146, 50, 24, 50, page, 99, 3.0f),
-            // Lies outside the visible page: read and addressed like the others, never seen.
-            row (22, "Arp Off / On", 0, 1, 778, 0, 19, -620, 396, 70, 40, 0, page),
+            row (2, "Status", 1, 2, 327, 0, 0, 64, 392, 86, 40, 0, setpZoneControl),
+            row (3, "Channel", 1, 16, 323, 0, 1, 210, 146, 50, 24, 0, setpZonePage),
+            row (4, "Destination", 1, 3, 328, 0, 2, 270, 130, 170, 40, 0, setpZoneControl),
+            row (11, "MIDI Bank", 0, 127, 325, 0, 8, 210, 230, 70, 40, 0, setpZoneControl),
+            row (12, "MIDI Program", 0, 127, 326, 0, 9, 320, 246, 70, 24, 0, setpZonePage),
+            row (13, "Entry Prog Change", 0, 1, 778, 0, 10, 320, 296, 70, 34, 0, setpZonePage),
+            row (14, "Bank Mode", 0, 4, 329, 0, 11, 210, 296, 70, 34, 0, setpZonePage),
+            row (17, "Key Zone Low", 0, 127, 777, 0, 15, 210, 57, 46, 24, 50, setpZonePage, 99, 4.0f),
+            row (18, "Key Zone High", 0, 127, 777, 0, 16, 765, 57, 46, 24, 50, setpZonePage, 99, 4.0f),
+            row (19, "Note Map", 0, 12, 332, 0, 17, 530, 146, 120, 24, 0, setpZonePage),
+            row (21, "Transpose", -128, 127, 331, 0, 18, 450, 146, 60, 24, 0, setpZonePage),
+            row (26, "Volume", -1, 127, 330, 0, 23, 78, 112, 60, 189, 4, setpZoneControl),
+            row (28, "Pan", -1, 127, 330, 0, 25, 78, 307, 60, 80, 3, setpZoneControl),
+            row (93, "Program Assign", 1, 2048, 2100, 0, 14, 20, 40, 170, 38, 54, setpZoneControl, 1),
+            row (5, "Pitch Bend Up", -1, 127, 352, 0, 3, 274, 346, 50, 24, 0, setpZonePage),
+            row (95, "Pitch Bend Down", -1, 127, 352, 0, 34, 274, 396, 50, 24, 0, setpZonePage),
+            row (37, "Velocity Mode", 0, 1, 385, 1, 5, 530, 246, 120, 24, 0, setpZonePage),
+            row (38, "", 0, 127, 99, 1, 6, 650, 230, 50, 40, 0, setpZoneControl),
+            row (31, "Scale", -300, 300, 333, 1, 0, 530, 280, 50, 40, 0, setpZoneControl),
+            row (33, "Offset", -128, 127, 99, 1, 1, 600, 280, 50, 40, 0, setpZoneControl),
+            row (36, "Velocity Curve", 1, 9, 336, 1, 4, 530, 330, 120, 40, 0, setpZoneControl),
+            row (34, "Low", 0, 126, 99, 1, 2, 762, 338, 50, 24, 50, setpZonePage, 99, 3.0f),
+            row (35, "Velocity High", 1, 127, 99, 1, 3, 762, 146, 50, 24, 50, setpZonePage, 99, 3.0f),
+            // Lies outside the visible setpZonePage: read and addressed like the others, never seen.
+            row (22, "Arp Off / On", 0, 1, 778, 0, 19, -620, 396, 70, 40, 0, setpZonePage),
         };
         return rows;
     }
 
     /** The order in which a zone is read; -1 marks where the key strip, -2 where the velocity band
         and -3 where the velocity mode are brought in line. */
-    constexpr int readOrder[] = {13, 0,  1,  2,  3,  4,  5,  6,  7,  8,  -1, 9,  10, 11,
+    constexpr int setpZoneReadOrder[] = {13, 0,  1,  2,  3,  4,  5,  6,  7,  8,  -1, 9,  10, 11,
                                  12, 21, 22, -2, 23, 14, 15, 16, -3, 17, 18, 19, 20};
 } // namespace
 
 Setp_Zone::Setp_Zone (MidiCntrState& engineToUse) : SetupTablePage (engineToUse), keyStrip (505, 2)
 {
     buildControls (zoneRows());
-    setSize (pageWidth, pageHeight);
+    setSize (setpZonePageWidth, setpZonePageHeight);
     auto backdrop = SetBackDrop();
     giveBackgrounds (backdrop);
 
@@ -100,7 +100,7 @@ void Setp_Zone::DisplayZone (int zone)
 {
     readdress (zone);
 
-    for (const auto step : readOrder)
+    for (const auto step : setpZoneReadOrder)
     {
         if (step >= 0)
             controls[step]->GET_VALUE_MULTI (zone);
@@ -183,10 +183,10 @@ void Setp_Zone::changeListenerCallback (juce::ChangeBroadcaster* source)
 
 juce::Image Setp_Zone::SetBackDrop()
 {
-    juce::Image image (juce::Image::ARGB, pageWidth, pageHeight, true);
+    juce::Image image (juce::Image::ARGB, setpZonePageWidth, setpZonePageHeight, true);
     juce::Graphics g (image);
     g.fillAll (juce::Colour (0xff191919));
-    engine.Look.MakeRackPanelCNTallum (g, 0, 0, pageWidth, panelHeight, 0x44000000);
+    engine.Look.MakeRackPanelCNTallum (g, 0, 0, setpZonePageWidth, setpZonePanelHeight, 0x44000000);
 
     const auto& volume = controls[Volume]->design;
     drawFrame (g, volume.getX() - 48.0f, volume.getY() - 10.0f, 151.0f, 342.0f);

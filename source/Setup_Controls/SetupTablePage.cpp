@@ -4,7 +4,7 @@
 
 namespace
 {
-    constexpr int callTypeValueEntry = 19;
+    constexpr int setupTablePageCallTypeValueEntry = 19;
 }
 
 SetupTablePage::SetupTablePage (MidiCntrState& engineToUse) : engine (engineToUse) {}
@@ -85,7 +85,7 @@ void SetupTablePage::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    if (MidiCntrState::get_iCALLTYPE (*request) == callTypeValueEntry)
+    if (MidiCntrState::get_iCALLTYPE (*request) == setupTablePageCallTypeValueEntry)
         touchedIndex = index;
     messages.add (*request);
     sendChangeMessage();

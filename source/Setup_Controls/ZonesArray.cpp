@@ -2,7 +2,7 @@
 
 namespace
 {
-    constexpr int setupDomain = 5, zoneDataSection = 43;
+    constexpr int zonesArraySetupDomain = 5, zoneDataSection = 43;
     constexpr int stripWidth = 341, stripMode = 2;
 
     /** One column of the strip: the control of every row, differing only in zone and height. */
@@ -12,7 +12,7 @@ namespace
         const auto yOffset = spec.y;
         for (int row = 0; row < ZonesArray::numRows; ++row)
         {
-            spec.address = { setupDomain, zoneDataSection, 0, (juce::uint8) row, 0, 0, (juce::uint8) parameter };
+            spec.address = { zonesArraySetupDomain, zoneDataSection, 0, (juce::uint8) row, 0, 0, (juce::uint8) parameter };
             spec.y = ZonesArray::rowTop (row) + yOffset;
             spec.locked = selectMode;
             rows.push_back (spec);

@@ -5,15 +5,15 @@
 
 namespace
 {
-    constexpr juce::uint8 endOfExclusive = 0xF7;
+    constexpr juce::uint8 dumpEndOfExclusive = 0xF7;
     constexpr int layerSeptets = 364, organSeptets = 106;
 
-    bool fitsSevenBits (int n) noexcept { return n >= 0 && n <= 0x7F; }
+    bool dumpFitsSevenBits (int n) noexcept { return n >= 0 && n <= 0x7F; }
 
     juce::MemoryBlock zeroSeptets (int count)
     {
         juce::MemoryBlock out ((size_t) count, true);
-        out.append (&endOfExclusive, 1);
+        out.append (&dumpEndOfExclusive, 1);
         return out;
     }
 }
@@ -33,7 +33,7 @@ void VQ5Class::DATA_PACK (const juce::MemoryBlock& in, juce::MemoryBlock& out, b
     out.reset();
     nrvclass::packInto (static_cast<const juce::uint8*> (in.getData()), in.getSize(), out);
     if (appendEnd)
-        out.append (&endOfExclusive, 1);
+        out.append (&dumpEndOfExclusive, 1);
 }
 
 void VQ5Class::Dump_Print (int id, int type, int slot, int part, int index, const juce::MemoryBlock& data, int flag,
@@ -45,7 +45,7 @@ void VQ5Class::Dump_Print (int id, int type, int slot, int part, int index, cons
     if (! juce::isPositiveAndNotGreaterThan (id, largestMessageId))
         return;
     for (const auto n : { type, slot, part, index, flag })
-        if (! fitsSevenBits (n))
+        if (! dumpFitsSevenBits (n))
             return;
 
     out.setSize (4, true);

@@ -6,7 +6,7 @@
 namespace
 {
     // Positions in a message without its F0.
-    constexpr int typeAt = 4, slotAt = 7, partAt = 8, indexAt = 9, flagAt = 10, dataAt = 11;
+    constexpr int receivedTypeAt = 4, slotAt = 7, partAt = 8, indexAt = 9, flagAt = 10, receivedDataAt = 11;
     constexpr int headLength = 12; // the head and F7, no data
     constexpr int anyLength = -1;
     constexpr int setupNameLength = 20;
@@ -21,20 +21,20 @@ namespace
     };
 
     constexpr DumpKind dumpKinds[] = {
-        { MSG_PROGRAM, 0, 184, dataAt, 0 },          // the common section: 150 bytes ending with the common block
-        { MSG_PROGRAM, 1, 376, dataAt, 0 },          // a layer: 318 bytes
-        { MSG_PROGRAM, 2, 118, dataAt, 0 },          // the organ block: 92 bytes
-        { MSG_PROGRAM, 4, anyLength, dataAt, 8192 }, // the info block
-        { MSG_PROGRAM, 6, anyLength, dataAt, 2048 }, // the arpeggiator block
-        { MSG_MASTER, 0, anyLength, dataAt, 1024 },
-        { MSG_MASTER, 1, anyLength, dataAt, 1024 },
-        { MSG_MASTER, 2, anyLength, dataAt, 1024 },
-        { MSG_MASTER, 3, anyLength, dataAt, 1024 },
-        { MSG_SETUP, 0, 84, dataAt + setupNameLength, 0 }, // name and the 45-byte base
-        { MSG_SETUP, 1, 463, dataAt, 0 },                  // the 394-byte FX block
-        { MSG_SETUP, 2, anyLength, dataAt, 8192 },         // a zone
-        { MSG_FXCHAIN, 0, anyLength, dataAt + 20, 8192 },  // a whole chain, after its 20 name bytes
-        { MSG_FXCHAIN, 16, anyLength, dataAt, 2048 },      // one box (parts 16 to 32)
+        { MSG_PROGRAM, 0, 184, receivedDataAt, 0 },          // the common section: 150 bytes ending with the common block
+        { MSG_PROGRAM, 1, 376, receivedDataAt, 0 },          // a layer: 318 bytes
+        { MSG_PROGRAM, 2, 118, receivedDataAt, 0 },          // the organ block: 92 bytes
+        { MSG_PROGRAM, 4, anyLength, receivedDataAt, 8192 }, // the info block
+        { MSG_PROGRAM, 6, anyLength, receivedDataAt, 2048 }, // the arpeggiator block
+        { MSG_MASTER, 0, anyLength, receivedDataAt, 1024 },
+        { MSG_MASTER, 1, anyLength, receivedDataAt, 1024 },
+        { MSG_MASTER, 2, anyLength, receivedDataAt, 1024 },
+        { MSG_MASTER, 3, anyLength, receivedDataAt, 1024 },
+        { MSG_SETUP, 0, 84, receivedDataAt + setupNameLength, 0 }, // name and the 45-byte base
+        { MSG_SETUP, 1, 463, receivedDataAt, 0 },                  // the 394-byte FX block
+        { MSG_SETUP, 2, anyLength, receivedDataAt, 8192 },         // a zone
+        { MSG_FXCHAIN, 0, anyLength, receivedDataAt + 20, 8192 },  // a whole chain, after its 20 name bytes
+        { MSG_FXCHAIN, 16, anyLength, receivedDataAt, 2048 },      // one box (parts 16 to 32)
     };
 
     const DumpKind* kindOf (int type, int part)
@@ -45,7 +45,7 @@ namespace
         return nullptr;
     }
 
-    int byteOf (const juce::MemoryBlock& block, int i) { return (int) (juce::uint8) block[(size_t) i]; }
+    int receivedByteOf (const juce::MemoryBlock& block, int i) { return (int) (juce::uint8) block[(size_t) i]; }
 
     /** The data of a dump of that kind, unpacked; false when the block's length does not suit it. */
     bool unpackFor (const DumpKind& kind, const juce::MemoryBlock& block, juce::MemoryBlock& data)
@@ -68,24 +68,24 @@ namespace
 bool VQ5Class::Receive (const juce::MemoryBlock& block)
 {
     const auto size = (int) block.getSize();
-    if (size > typeAt && byteOf (block, typeAt) == MSG_OBJECT_IO)
+    if (size > receivedTypeAt && receivedByteOf (block, receivedTypeAt) == MSG_OBJECT_IO)
     {
         Fifo->RECEIVE_DATA (block);
         return false;
     }
 
-    if (size < headLength || byteOf (block, typeAt) == MSG_OBJECT_IO_OTHER)
+    if (size < headLength || receivedByteOf (block, receivedTypeAt) == MSG_OBJECT_IO_OTHER)
         return false;
 
     // Only a whole message is imported: it ends with its F7 and holds no other status byte.
-    if (byteOf (block, size - 1) != 0xF7)
+    if (receivedByteOf (block, size - 1) != 0xF7)
         return false;
-    for (int i = typeAt; i < size - 1; ++i)
-        if (byteOf (block, i) > 0x7F)
+    for (int i = receivedTypeAt; i < size - 1; ++i)
+        if (receivedByteOf (block, i) > 0x7F)
             return false;
 
-    const auto type = byteOf (block, typeAt), slot = byteOf (block, slotAt), part = byteOf (block, partAt);
-    const auto index = byteOf (block, indexAt), flag = byteOf (block, flagAt);
+    const auto type = receivedByteOf (block, receivedTypeAt), slot = receivedByteOf (block, slotAt), part = receivedByteOf (block, partAt);
+    const auto index = receivedByteOf (block, indexAt), flag = receivedByteOf (block, flagAt);
 
     if (flag != DUMP_DATA || size == headLength || slot == storedObjectSlot)
         return false;
@@ -100,7 +100,7 @@ bool VQ5Class::Receive (const juce::MemoryBlock& block)
             if (size == 40)
             {
                 juce::MemoryBlock data;
-                nrvclass::unpackInto (static_cast<const juce::uint8*> (block.getData()) + dataAt, (size_t) (size - 1 - dataAt), data);
+                nrvclass::unpackInto (static_cast<const juce::uint8*> (block.getData()) + receivedDataAt, (size_t) (size - 1 - receivedDataAt), data);
                 Receive_Edit_Alg (slot, index, data);
             }
             return false;
@@ -168,7 +168,7 @@ bool VQ5Class::ReceiveBUFR_Setup (const juce::MemoryBlock& block, int, int, int 
     {
         case 0:
         {
-            juce::MemoryBlock name (static_cast<const char*> (block.getData()) + dataAt, (size_t) setupNameLength);
+            juce::MemoryBlock name (static_cast<const char*> (block.getData()) + receivedDataAt, (size_t) setupNameLength);
             SetupEdit->importBASE (name, data, true);
             return true;
         }

@@ -8,7 +8,7 @@
 namespace
 {
     /** Keeps every word its controls report. */
-    struct RecordingListener : NrvContListener
+    struct NrvContRecordingListener : NrvContListener
     {
         void Value_Changed (NrvCont* control, StateMessage64 word) override { heard.push_back ({ control, word }); }
         std::vector<std::pair<NrvCont*, StateMessage64>> heard;
@@ -77,7 +77,7 @@ namespace
         static EditrixAudioProcessor* processor;
         static juce::File home;
         static juce::String previousHome;
-        RecordingListener listener;
+        NrvContRecordingListener listener;
     };
 
     EditrixAudioProcessor* NrvContTest::processor = nullptr;
@@ -88,7 +88,7 @@ namespace
 TEST_F (NrvContTest, WordsCarryTheDomainAndGoToTheLastRegisteredFirst)
 {
     auto knob = make (3, 0, 127);
-    RecordingListener second;
+    NrvContRecordingListener second;
     knob->addListener (&second);
     knob->addListener (&listener);  // no duplicates
     knob->ValueHasChanged (10, "10");

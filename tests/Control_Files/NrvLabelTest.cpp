@@ -5,7 +5,7 @@
 
 namespace
 {
-    struct CountingListener : public juce::ChangeListener
+    struct NrvLabelCountingListener : public juce::ChangeListener
     {
         void changeListenerCallback (juce::ChangeBroadcaster* source) override
         {
@@ -113,7 +113,7 @@ TEST (NrvLabel, OnlyAPressStrictlyInsideSendsAChangeMessage)
     NrvLabel label;
     label.setBounds (20, 20, 100, 30);
     window.addAndMakeVisible (label);
-    CountingListener listener;
+    NrvLabelCountingListener listener;
     label.addChangeListener (&listener);
 
     struct Case

@@ -17,7 +17,7 @@ namespace
     std::vector<StateMessage64> wordsOf (const QvtCont& control) { return { control.messages.begin(), control.messages.end() }; }
 
     /** Hears the change messages of a control, as its page does. */
-    struct ChangeCounter : juce::ChangeListener
+    struct QvtContChangeCounter : juce::ChangeListener
     {
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++changes; }
         int changes = 0;
@@ -213,7 +213,7 @@ TEST_F (QvtContTest, WordsHoldEveryFieldMaskedToItsWidth)
 TEST_F (QvtContTest, EveryWordIsAnnouncedToThePage)
 {
     auto c = make (0, 0, 127);
-    ChangeCounter page;
+    QvtContChangeCounter page;
     c->addChangeListener (&page);
 
     c->Send_Change (5);

@@ -5,7 +5,7 @@
 
 namespace
 {
-    struct CountingListener : public juce::ChangeListener
+    struct RateSliderCountingListener : public juce::ChangeListener
     {
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++messages; }
         int messages = 0;
@@ -47,7 +47,7 @@ TEST (RateSlider, ValuesStayWithinTheRangeAndTheTrackShowsThem)
 TEST (RateSlider, OnlyChangesFromTheUserNotify)
 {
     RateSlider slider;
-    CountingListener listener;
+    RateSliderCountingListener listener;
     slider.addChangeListener (&listener);
 
     slider.SetValue (300);
@@ -95,7 +95,7 @@ namespace
 
         std::unique_ptr<testsupport::TestWindow> window;
         RateSlider slider;
-        CountingListener listener;
+        RateSliderCountingListener listener;
     };
 } // namespace
 

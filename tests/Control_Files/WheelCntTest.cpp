@@ -5,7 +5,7 @@
 
 namespace
 {
-    struct CountingListener : public juce::ChangeListener
+    struct WheelCntCountingListener : public juce::ChangeListener
     {
         void changeListenerCallback (juce::ChangeBroadcaster* source) override
         {
@@ -46,7 +46,7 @@ TEST (WheelCnt, ValueLimitsAndFrames)
 TEST (WheelCnt, OnlyAChangeAskedToNotifyNotifies)
 {
     WheelCnt wheel (0, 127, 64, true);
-    CountingListener listener;
+    WheelCntCountingListener listener;
     wheel.addChangeListener (&listener);
 
     wheel.SetValue (200, true);
@@ -123,7 +123,7 @@ namespace
 
         std::unique_ptr<testsupport::TestWindow> window;
         std::unique_ptr<WheelCnt> wheel;
-        CountingListener listener;
+        WheelCntCountingListener listener;
     };
 } // namespace
 

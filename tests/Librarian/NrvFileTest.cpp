@@ -9,7 +9,7 @@
 namespace
 {
     /** Any 330 bytes stand for an arrangement: the library never looks inside. */
-    juce::MemoryBlock arrangement (int seed)
+    juce::MemoryBlock storedArrangement (int seed)
     {
         juce::MemoryBlock block ((size_t) 330);
         for (int i = 0; i < 330; ++i)
@@ -30,7 +30,7 @@ namespace
     juce::MemoryBlock storedEntry (const juce::String& name, int seed)
     {
         LibObj entry;
-        entry.set_Item (arrangement (seed), name, 0, 0, 0);
+        entry.set_Item (storedArrangement (seed), name, 0, 0, 0);
         return entry.bytes();
     }
 
@@ -136,7 +136,7 @@ protected:
     void addEntries (NrvFile& to, int n)
     {
         for (int i = 1; i <= n; ++i)
-            to.addItem ("Arrangement " + juce::String (i), arrangement (i));
+            to.addItem ("Arrangement " + juce::String (i), storedArrangement (i));
     }
 
     std::unique_ptr<NrvFile> list;
@@ -158,16 +158,16 @@ TEST_F (NrvFileTest, ThreeEntriesMakeTheFileOfTheirBytesAndReadBackTheSame)
     EXPECT_EQ (at (0, 10), digits (number (3)));
     EXPECT_EQ (at (10, 10), (std::vector<int>{ 118, 4, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ (at (20, 13), digits (juce::MemoryBlock ("Arrangement 1", 13)));
-    EXPECT_EQ (at (320, 330), digits (arrangement (1)));
+    EXPECT_EQ (at (320, 330), digits (storedArrangement (1)));
     EXPECT_EQ (at (650, 10), digits (number (630)));
     EXPECT_EQ (at (1290, 10), digits (number (630)));
-    EXPECT_EQ (at (1600, 330), digits (arrangement (3)));
+    EXPECT_EQ (at (1600, 330), digits (storedArrangement (3)));
 
     NrvFile fresh (FileMan::ObjectLib());
     fresh.Load_Lib_File (file, false);
     EXPECT_EQ (names (fresh), (std::vector<juce::String>{ "Arrangement 1", "Arrangement 2", "Arrangement 3" }));
     ASSERT_EQ (fresh.entries.size(), 3);
-    EXPECT_EQ (fresh.entries[1]->get_DATA(), arrangement (2));
+    EXPECT_EQ (fresh.entries[1]->get_DATA(), storedArrangement (2));
     EXPECT_EQ (fresh.CollectData(), bytes) << "written again byte for byte";
     EXPECT_EQ (fresh.count, 3);
 }
@@ -209,7 +209,7 @@ TEST_F (NrvFileTest, DamagedFilesLoadWhatIsSound)
     {
         SCOPED_TRACE (c.what);
         NrvFile damaged (FileMan::ObjectLib());
-        damaged.addItem ("Kept", arrangement (9));
+        damaged.addItem ("Kept", storedArrangement (9));
         const auto file = home.getChildFile ("damaged.zq8arrlib");
         ASSERT_TRUE (file.replaceWithData (c.image.getData(), c.image.getSize()));
 
@@ -423,7 +423,7 @@ TEST_F (NrvFileTest, NoEntryStaysSelectedAfterDeleteClearOrLoad)
     // an entry added keeps the selection
     addEntries (*list, 2);
     list->Value_Changed (0, false);
-    list->addItem ("More", arrangement (4));
+    list->addItem ("More", storedArrangement (4));
     EXPECT_EQ (list->getRow(), 0);
     EXPECT_EQ (list->count, 3);
 }

@@ -8,7 +8,7 @@ using selectortest::Word;
 namespace
 {
     /** Keeps every word the selector hands upward. */
-    struct Recorder : iPrgSelListener
+    struct SelectorRecorder : iPrgSelListener
     {
         void PrgSelMessage (StateMessage64 word) override { words.push_back (selectortest::fieldsOf (word)); }
         std::vector<Word> words;
@@ -73,7 +73,7 @@ namespace
         static Word chosen (int program, int channel = 0) { return { 7, 11, 11, channel, program }; }
         static Word moved (int program, int channel = 0) { return { 14, 11, 11, channel, program }; }
 
-        Recorder recorder;
+        SelectorRecorder recorder;
         std::unique_ptr<iPrgSelClass> page;
     };
 }

@@ -3,7 +3,9 @@
 #include "MouseGestures.h"
 #include "RenderSupport.h"
 #include "SetupBuilder.h"
+#include "SetupPageTestData.h"
 
+using setuppages::joined;
 using testsupport::runOn;
 
 namespace
@@ -12,14 +14,6 @@ namespace
     std::vector<std::vector<int>> runOf (int zone, int parameter, int value)
     {
         return runOn (1, { 5, zone, 0, 0, parameter }, (value + 8192) >> 7, (value + 8192) & 127);
-    }
-
-    std::vector<std::vector<int>> joined (std::initializer_list<std::vector<std::vector<int>>> runs)
-    {
-        std::vector<std::vector<int>> all;
-        for (const auto& run : runs)
-            all.insert (all.end(), run.begin(), run.end());
-        return all;
     }
 
     class ZoneStrip : public testsupport::LinkedEngineTest

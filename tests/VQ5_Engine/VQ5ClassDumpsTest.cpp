@@ -10,7 +10,7 @@ namespace
 {
     using Bytes = std::vector<int>;
 
-    juce::MemoryBlock counting (int count, int seed = 3)
+    juce::MemoryBlock seededBytes (int count, int seed = 3)
     {
         juce::MemoryBlock block ((size_t) count);
         for (int i = 0; i < count; ++i)
@@ -56,29 +56,29 @@ TEST (VQ5ClassDumps, PackedSizesAndTheDumpHead)
          std::vector<Case>{ { 7, 8 }, { 8, 10 }, { 14, 16 }, { 3, 4 }, { 0, 0 }, { 133, 152 }, { 318, 364 }, { 92, 106 }, { 45, 52 } })
     {
         juce::MemoryBlock out;
-        model.DATA_PACK (counting (c.bytes), out, false);
+        model.DATA_PACK (seededBytes (c.bytes), out, false);
         EXPECT_EQ ((int) out.getSize(), c.septets) << c.bytes;
-        model.DATA_PACK (counting (c.bytes), out, true);
+        model.DATA_PACK (seededBytes (c.bytes), out, true);
         EXPECT_EQ ((int) out.getSize(), c.septets + 1) << c.bytes;
         EXPECT_EQ ((juce::uint8) out[out.getSize() - 1], 0xF7);
     }
 
     juce::MemoryBlock out;
-    model.Dump_Print (300, MSG_PROGRAM, 3, 1, 5, counting (318), DUMP_DATA, out);
+    model.Dump_Print (300, MSG_PROGRAM, 3, 1, 5, seededBytes (318), DUMP_DATA, out);
     ASSERT_EQ (out.getSize(), 376u);
     const auto dump = toVector (out);
     EXPECT_EQ (Bytes (dump.begin(), dump.begin() + 11), (Bytes{ 0, 0, 0, 0, 2, 0x02, 0x2C, 3, 1, 5, 1 }));
     juce::MemoryBlock packed;
-    model.DATA_PACK (counting (318), packed, true);
+    model.DATA_PACK (seededBytes (318), packed, true);
     EXPECT_EQ (Bytes (dump.begin() + 11, dump.end()), toVector (packed));
 
     model.Dump_Print (0, MSG_SETUP, 0, 2, 3, {}, DUMP_DATA, out);
     EXPECT_EQ (toVector (out), (Bytes{ 0, 0, 0, 0, 11, 0, 0, 0, 2, 3, 1, 0xF7 }));
 
     // Numbers outside their 7-bit bytes build nothing.
-    model.Dump_Print (16384, MSG_PROGRAM, 0, 0, 0, counting (3), DUMP_DATA, out);
+    model.Dump_Print (16384, MSG_PROGRAM, 0, 0, 0, seededBytes (3), DUMP_DATA, out);
     EXPECT_EQ (out.getSize(), 0u);
-    model.Dump_Print (1, MSG_PROGRAM, 130, 0, 0, counting (3), DUMP_DATA, out);
+    model.Dump_Print (1, MSG_PROGRAM, 130, 0, 0, seededBytes (3), DUMP_DATA, out);
     EXPECT_EQ (out.getSize(), 0u);
 
     EXPECT_EQ (toVector (model.Dump_Request (1025, 2, 32, 0, 0)), (Bytes{ 2, 8, 1, 32, 0, 0, 0, 0xF7 }));
@@ -112,7 +112,7 @@ TEST (VQ5ClassReceive, ProgramPartsGoToTheSlotsChannel)
 {
     VQ5Class model;
     ChangeCounter changes (*model.ProgramEdit[3]);
-    const auto layer = counting (318);
+    const auto layer = seededBytes (318);
 
     EXPECT_TRUE (model.Receive (received (model, MSG_PROGRAM, 3, 1, 5, layer)));
     testsupport::dispatchPending();
@@ -133,8 +133,8 @@ TEST (VQ5ClassReceive, ProgramPartsGoToTheSlotsChannel)
         { "length 375", shortBlock },
         { "slot 16", received (model, MSG_PROGRAM, 16, 1, 5, layer) },
         { "layer 32", received (model, MSG_PROGRAM, 3, 1, 32, layer) },
-        { "common", received (model, MSG_PROGRAM, 3, 0, 0, counting (153)) },
-        { "summary", received (model, MSG_PROGRAM, 3, 3, 0, counting (20)) },
+        { "common", received (model, MSG_PROGRAM, 3, 0, 0, seededBytes (153)) },
+        { "summary", received (model, MSG_PROGRAM, 3, 3, 0, seededBytes (20)) },
         { "head only", received (model, MSG_PROGRAM, 3, 4, 0, {}) },
     };
     for (const auto& [what, block] : refused)
@@ -142,13 +142,13 @@ TEST (VQ5ClassReceive, ProgramPartsGoToTheSlotsChannel)
     testsupport::dispatchPending();
     EXPECT_EQ (changes.count, 1);
 
-    EXPECT_TRUE (model.Receive (received (model, MSG_PROGRAM, 3, 6, 0, counting (90))));
-    EXPECT_EQ (toVector (model.ProgramEdit[3]->ArpData), toVector (counting (90)));
+    EXPECT_TRUE (model.Receive (received (model, MSG_PROGRAM, 3, 6, 0, seededBytes (90))));
+    EXPECT_EQ (toVector (model.ProgramEdit[3]->ArpData), toVector (seededBytes (90)));
     EXPECT_EQ (model.ProgramEdit[3]->ObjChangeCode, CHG_PRG_ARP);
 
     // The instrument's common section (150 bytes) ends with the common block, which it replaces.
     model.ProgramEdit[3]->SetProgram (juce::MemoryBlock (400, true));
-    const auto common = counting (150);
+    const auto common = seededBytes (150);
     EXPECT_TRUE (model.Receive (received (model, MSG_PROGRAM, 3, 0, 0, common)));
     EXPECT_EQ (model.ProgramEdit[3]->ObjChangeCode, CHG_PRG_COMMON);
     juce::MemoryBlock block;
@@ -160,7 +160,7 @@ TEST (VQ5ClassReceive, ProgramPartsGoToTheSlotsChannel)
 TEST (VQ5ClassReceive, TornOrOversizedDumpsAreNeverImported)
 {
     VQ5Class model;
-    const auto whole = received (model, MSG_PROGRAM, 0, 6, 0, counting (90));
+    const auto whole = received (model, MSG_PROGRAM, 0, 6, 0, seededBytes (90));
 
     auto noEnd = whole;
     noEnd.setSize (noEnd.getSize() - 1);
@@ -171,9 +171,9 @@ TEST (VQ5ClassReceive, TornOrOversizedDumpsAreNeverImported)
     EXPECT_EQ (model.ProgramEdit[0]->ArpData.getSize(), 0u);
 
     // Parts taken at any length are bounded by their section.
-    EXPECT_FALSE (model.Receive (received (model, MSG_PROGRAM, 0, 6, 0, counting (2049))));
-    EXPECT_FALSE (model.Receive (received (model, MSG_MASTER, 0, 3, 0, counting (1025))));
-    EXPECT_TRUE (model.Receive (received (model, MSG_MASTER, 0, 3, 0, counting (1024))));
+    EXPECT_FALSE (model.Receive (received (model, MSG_PROGRAM, 0, 6, 0, seededBytes (2049))));
+    EXPECT_FALSE (model.Receive (received (model, MSG_MASTER, 0, 3, 0, seededBytes (1025))));
+    EXPECT_TRUE (model.Receive (received (model, MSG_MASTER, 0, 3, 0, seededBytes (1024))));
 }
 
 TEST (VQ5ClassReceive, MasterAndSetupParts)
@@ -195,7 +195,7 @@ TEST (VQ5ClassReceive, MasterAndSetupParts)
 
     // Setup base: the 20 name bytes stand unpacked before the packed base.
     juce::MemoryBlock base;
-    model.Dump_Print (0, MSG_SETUP, 0, 0, 0, counting (45), DUMP_DATA, base);
+    model.Dump_Print (0, MSG_SETUP, 0, 0, 0, seededBytes (45), DUMP_DATA, base);
     juce::MemoryBlock dump (base.getData(), 11);
     dump.append ("Stage Setup One     ", 20);
     dump.append (static_cast<const char*> (base.getData()) + 11, base.getSize() - 11);
@@ -206,9 +206,9 @@ TEST (VQ5ClassReceive, MasterAndSetupParts)
     EXPECT_EQ (model.SetupEdit->GETNAME().trimEnd(), "Stage Setup One");
     EXPECT_EQ (model.SetupEdit->ObjChangeCode, CHG_MLT_BASE);
 
-    EXPECT_TRUE (model.Receive (received (model, MSG_SETUP, 5, 1, 0, counting (394))));
+    EXPECT_TRUE (model.Receive (received (model, MSG_SETUP, 5, 1, 0, seededBytes (394))));
     EXPECT_EQ (model.SetupEdit->ObjChangeCode, CHG_MLT_FX);
-    auto shortFx = received (model, MSG_SETUP, 0, 1, 0, counting (394));
+    auto shortFx = received (model, MSG_SETUP, 0, 1, 0, seededBytes (394));
     shortFx.removeSection (100, 1);
     EXPECT_FALSE (model.Receive (shortFx));
 
@@ -221,7 +221,7 @@ TEST (VQ5ClassReceive, MasterAndSetupParts)
     EXPECT_FALSE (model.Receive (received (model, MSG_SETUP, 0, 2, 16, zone)));
 
     // FX chains and algorithms keep nothing; object messages go to the slot; 5B is ignored.
-    EXPECT_FALSE (model.Receive (received (model, MSG_FXCHAIN, 0, 16, 0, counting (40))));
+    EXPECT_FALSE (model.Receive (received (model, MSG_FXCHAIN, 0, 16, 0, seededBytes (40))));
     EXPECT_FALSE (model.Receive (bytes ({ 0x07, 0x44, 0x03, 0x00, 0x5A, 0x02, 0xF7 })));
     juce::MemoryBlock slot;
     ASSERT_TRUE (model.Fifo->takeReceived (slot));
@@ -234,10 +234,10 @@ TEST (VQ5ClassReceive, DataDeCodeTakesWholeGroupsOnly)
 {
     VQ5Class model;
     juce::MemoryBlock packed;
-    model.DATA_PACK (counting (16), packed, false); // 2 groups + a tail of 3 septets
+    model.DATA_PACK (seededBytes (16), packed, false); // 2 groups + a tail of 3 septets
     juce::MemoryBlock withHead (3, true);
     withHead.append (packed.getData(), packed.getSize());
-    EXPECT_EQ (toVector (model.Data_DeCode (withHead, 3)), toVector (counting (14)));
+    EXPECT_EQ (toVector (model.Data_DeCode (withHead, 3)), toVector (seededBytes (14)));
     EXPECT_EQ (model.Data_DeCode (withHead, 500).getSize(), 0u);
 }
 

@@ -7,7 +7,7 @@
 
 namespace
 {
-    struct ChangeCount : juce::ChangeListener
+    struct AppBarChangeCount : juce::ChangeListener
     {
         void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
         int count = 0;
@@ -29,7 +29,7 @@ namespace
         }
 
         std::unique_ptr<AppBar> bar;
-        ChangeCount changes;
+        AppBarChangeCount changes;
     };
 }
 

@@ -81,7 +81,7 @@ namespace
         return missing;
     }
 
-    constexpr int baseSection = 3;
+    constexpr int subObjMltCommonBaseSection = 3;
 }
 
 //==============================================================================
@@ -215,7 +215,7 @@ void subObjMltCommon::w_MULTI_PAR_VALUE_fx (int code, int value)
 
 void subObjMltCommon::w_MULTI_PAR_VALUE (int dataSection, int code, int value)
 {
-    if (dataSection == baseSection)
+    if (dataSection == subObjMltCommonBaseSection)
         w_MULTI_PAR_VALUE_base (code, value);
     else if (const auto* entry = findPlainCode (overrideCodes, overrideCode (dataSection)))
         (this->*entry->write) (value);

@@ -148,7 +148,7 @@ namespace
 
     constexpr int commonSection = 43;
     constexpr int riffSection = 35;
-    constexpr int arpSection = 470;
+    constexpr int subObjZoneArpSection = 470;
 }
 
 //==============================================================================
@@ -353,7 +353,7 @@ int subObjZone::r_MULTI_PAR_VALUE (int dataSection, int code) const
         return r_MULTI_PAR_VALUE_Zone_Switch (code);
     if (dataSection == riffSection)
         return r_MULTI_PAR_VALUE_riff (code);
-    if (dataSection == arpSection)
+    if (dataSection == subObjZoneArpSection)
         return r_MULTI_PAR_VALUE_arp (code);
     return 0;
 }
