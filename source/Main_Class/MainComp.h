@@ -84,6 +84,17 @@ public:
 
     /** Fills the slots of the pages this program has: each page's hooks, in one place. */
     void plugPages();
+    /** The browsers' hooks (MainCompSelectorPages.cpp): program, setup and FX-chain selectors and
+        the six object selectors. */
+    void plugProgramSelector();
+    void plugSetupSelector();
+    void plugChainSelector();
+    void plugObjectSelectors();
+    /** The write dialog's and the host program-slot dialog's hooks (MainCompDialogPages.cpp). */
+    void plugDialogs();
+    /** A host program change while the host program-slot dialog is open: the dialog shows that
+        slot and its name. */
+    void showHostSlot (int slot);
 
     /** The one entry that opens or closes pages: by request code (102 About, 104 MIDI set-up, 105
         keyboard drawer, 107 host update), by page code (113, 111, 110, 114, 115) or by object kind. */
@@ -164,6 +175,9 @@ public:
     void Action_LibW (int code);
     void FxcSelAction (juce::Array<StateMessage64>& queue);
     void FxcSelMessage (StateMessage64 word);
+    /** A chain chosen (7, sent) or moved to (14) for a channel's FX slot: the mixer page applies it;
+        without one the channel's chain row is set (and sent for 7) here. */
+    void applyChain (StateMessage64 word);
     void FxEditAction (juce::Array<StateMessage64>& queue);
     void FxEditMessage (StateMessage64 word);
     /** Words of the program selector and of the program view. */

@@ -303,10 +303,7 @@ void MainComp::FxcSelMessage (StateMessage64 word)
         case 14:
             if (isChainSlot (slot))
             {
-                if (mixer.page != nullptr && callTypeOf (word) == 7 && mixer.word != nullptr)
-                    mixer.word (*mixer.page, word);
-                if (mixer.page != nullptr && callTypeOf (word) == 14 && mixer.parameter != nullptr)
-                    mixer.parameter (*mixer.page, slot + channel * 16, chain);
+                applyChain (word);
                 engine.setProgramEditChain (channel, slot, chain);
             }
             Select_FXC (slot, channel, chain);
@@ -324,6 +321,22 @@ void MainComp::FxcSelMessage (StateMessage64 word)
         default:
             break;
     }
+}
+
+void MainComp::applyChain (StateMessage64 word)
+{
+    const auto send = callTypeOf (word) == 7;
+    const auto row = kindOf (word) + channelOf (word) * 16;
+    if (mixer.page != nullptr && mixer.word != nullptr && mixer.parameter != nullptr)
+    {
+        if (send)
+            mixer.word (*mixer.page, word);
+        else
+            mixer.parameter (*mixer.page, row, valueOf (word));
+        return;
+    }
+    // No mixer page takes the choice: the channel's chain row is set here, and sent for word 7.
+    engine.APPLY_CHANGE (row, valueOf (word), send);
 }
 
 void MainComp::FxEditAction (juce::Array<StateMessage64>& queue)

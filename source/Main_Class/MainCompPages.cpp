@@ -34,6 +34,12 @@ namespace
 
 void MainComp::plugPages()
 {
+    plugProgramSelector();
+    plugSetupSelector();
+    plugChainSelector();
+    plugObjectSelectors();
+    plugDialogs();
+
     midiSetup.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
     {
         auto panel = std::make_unique<MIDI_Setup>();

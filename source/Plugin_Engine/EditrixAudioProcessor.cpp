@@ -13,7 +13,6 @@ namespace
     constexpr int setupInBankRow = 2313;
     constexpr int programInBankFormat = 2102;
     constexpr int clockBufferBytes = 2048;
-    constexpr juce::uint8 hostSlotEvent = 180;
 
     constexpr int programRow (int channel) { return channel * 16 + 11; }
 

@@ -16,6 +16,10 @@
 class EditrixAudioProcessor : public juce::AudioProcessor, public juce::ChangeBroadcaster
 {
 public:
+    /** The host event code queued for the editor by a host program change while the host-update
+        panel is open. */
+    static constexpr juce::uint8 hostSlotEvent = 180;
+
     EditrixAudioProcessor();
     ~EditrixAudioProcessor() override;
 

@@ -55,7 +55,9 @@ void EditrixAudioProcessorEditor::updateParametersFromFilter()
         engine.HostEventValues.clear();
     }
 
-    // A slot event goes to the view's host-update panel, which this program never opens: nothing is
-    // shown.
-    juce::ignoreUnused (bytes);
+    // A slot event: the host changed its program while the host-update panel is open, which then
+    // shows the processor's current slot.
+    for (const auto code : bytes)
+        if (code == EditrixAudioProcessor::hostSlotEvent)
+            mainView->showHostSlot (filter.getCurrentProgram());
 }

@@ -21,7 +21,8 @@ public:
 
     /** The processor this editor belongs to. */
     EditrixAudioProcessor* getFilter() const noexcept { return &filter; }
-    /** Takes and empties the engine's host event queues. */
+    /** Takes and empties the engine's host event queues; a slot event (180) goes to the view's
+        host-update panel. */
     void updateParametersFromFilter();
 
     EditrixAudioProcessor& filter;

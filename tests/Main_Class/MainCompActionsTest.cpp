@@ -1,4 +1,5 @@
 #include "PageRulesFixture.h"
+#include "ViewOnSimulatorFixture.h"
 
 #include "FileMan.h"
 #include "InstrumentSimulator.h"
@@ -21,8 +22,6 @@ namespace
         const auto fields = juce::StringArray::fromTokens (FileMan::SettingsFile().loadFileAsString(), "|", "");
         return fields[1 + 2 * slot];
     }
-
-    const std::vector<int> identityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
 }
 
 TEST_F (PageRulesTest, TheFooterDragOpensTheDrawerOnlyWhenPulledUpByMoreThan170Pixels)
@@ -225,48 +224,6 @@ TEST_F (PageRulesTest, AFailedArrangementSaveIsReportedInTheFooter)
 
 //==================================================================================================
 // Against the instrument simulator
-
-namespace
-{
-    class ViewOnSimulatorTest : public testsupport::TempHomeTest
-    {
-    protected:
-        void SetUp() override
-        {
-            TempHomeTest::SetUp();
-            VirtualMidi::clear();
-            simulator = std::make_unique<testsupport::InstrumentSimulator>();
-        }
-
-        void TearDown() override
-        {
-            FileMan::setDialogAnswerer ({});
-            view.reset();
-            processor.reset();
-            simulator.reset();
-            VirtualMidi::clear();
-            TempHomeTest::TearDown();
-        }
-
-        void start (int inputPort, int outputPort)
-        {
-            processor = testsupport::makeProcessorOnPorts (inputPort, outputPort);
-            view = std::make_unique<MainComp> (processor.get());
-            view->aboutPanel->timerCallback();
-            testsupport::dispatchPending();
-        }
-
-        int identityRequestsHeard() const
-        {
-            const auto heard = simulator->heard();
-            return (int) std::count (heard.begin(), heard.end(), identityRequest);
-        }
-
-        std::unique_ptr<testsupport::InstrumentSimulator> simulator;
-        std::unique_ptr<EditrixAudioProcessor> processor;
-        std::unique_ptr<MainComp> view;
-    };
-}
 
 TEST_F (ViewOnSimulatorTest, ChoosingTheSimulatorsOutputWritesTheSettingsAtOnceAndAsksForTheInstrument)
 {

@@ -97,6 +97,9 @@ namespace testsupport
             page.setVisible (true);
             page.recordCode();
         };
+        // The component's own visibility and broadcaster serve, whatever the real page's hooks were.
+        slot.open = nullptr;
+        slot.sender = nullptr;
         slot.queue = [] (juce::Component& c) { return &static_cast<StandInPage&> (c).messages; };
         slot.code = [] (juce::Component& c) { return static_cast<StandInPage&> (c).code; };
         slot.text = [] (juce::Component& c) { return static_cast<StandInPage&> (c).text; };
