@@ -84,6 +84,10 @@ public:
 
     /** Fills the slots of the pages this program has: each page's hooks, in one place. */
     void plugPages();
+    /** The mixer page's, the keyboard drawer's and the library window's hooks. */
+    void plugMixer();
+    void plugKeyboard();
+    void plugLibrary();
 
     /** The one entry that opens or closes pages: by request code (102 About, 104 MIDI set-up, 105
         keyboard drawer, 107 host update), by page code (113, 111, 110, 114, 115) or by object kind. */

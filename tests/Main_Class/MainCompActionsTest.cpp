@@ -1,7 +1,9 @@
 #include "PageRulesFixture.h"
+#include "ViewOnSimulatorFixture.h"
 
 #include "FileMan.h"
 #include "InstrumentSimulator.h"
+#include "KeyBrd.h"
 #include "MidiPorts.h"
 #include "MouseGestures.h"
 #include "ParDes.h"
@@ -23,54 +25,6 @@ namespace
     }
 
     const std::vector<int> identityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
-}
-
-TEST_F (PageRulesTest, TheFooterDragOpensTheDrawerOnlyWhenPulledUpByMoreThan170Pixels)
-{
-    auto& drawer = *view->keyboard.page;
-    const juce::Rectangle<int> openPlace (16, 315, 992, 460);
-
-    for (const auto& [offset, open] : { std::pair { -170, false }, { -171, true }, { -20, false }, { -500, true } })
-    {
-        processor->engine.KeysOpenFlag = false;
-        drawer.setVisible (false);
-        view->footer->dragPosition = { 0, offset };
-
-        view->Action_Footer (AppFoot::pressCode);
-        EXPECT_EQ (drawer.getY(), view->footer->getY());
-        EXPECT_TRUE (drawer.isVisible());
-        view->Action_Footer (AppFoot::dragCode);
-        EXPECT_EQ (drawer.getY(), view->footer->getY() + offset - 20) << offset;
-        view->Action_Footer (AppFoot::releaseCode);
-
-        EXPECT_EQ (processor->engine.KeysOpenFlag, open) << offset;
-        EXPECT_EQ (drawer.isVisible(), open) << offset;
-        EXPECT_EQ (drawer.getBounds(), openPlace) << offset;
-    }
-
-    // While the drawer is open the footer does nothing.
-    view->footer->dragPosition = { 0, -300 };
-    view->Action_Footer (AppFoot::dragCode);
-    EXPECT_EQ (drawer.getBounds(), openPlace);
-}
-
-TEST_F (PageRulesTest, TheOpenDrawerReleasedWithItsTopAt450OrLowerCloses)
-{
-    auto& drawer = *standIn (view->keyboard);
-    for (const auto& [top, open] : { std::pair { 449, true }, { 450, false }, { 315, true }, { 700, false } })
-    {
-        view->SHOW_PANEL (105, true);
-        ASSERT_TRUE (processor->engine.KeysOpenFlag);
-        drawer.setTopLeftPosition (16, top);
-
-        // The drawer reports its release by its change message, heard only while it is open.
-        drawer.code = AppFoot::releaseCode;
-        drawer.sendSynchronousChangeMessage();
-
-        EXPECT_EQ (processor->engine.KeysOpenFlag, open) << top;
-        EXPECT_EQ (drawer.isVisible(), open) << top;
-        EXPECT_EQ (drawer.getY(), 315) << top;
-    }
 }
 
 TEST_F (PageRulesTest, TheDrawerWheelsPlayOnTheInstrumentChannelAndFollowTheInstrument)
@@ -228,44 +182,11 @@ TEST_F (PageRulesTest, AFailedArrangementSaveIsReportedInTheFooter)
 
 namespace
 {
-    class ViewOnSimulatorTest : public testsupport::TempHomeTest
+    int identityRequestsHeard (const testsupport::InstrumentSimulator& simulator)
     {
-    protected:
-        void SetUp() override
-        {
-            TempHomeTest::SetUp();
-            VirtualMidi::clear();
-            simulator = std::make_unique<testsupport::InstrumentSimulator>();
-        }
-
-        void TearDown() override
-        {
-            FileMan::setDialogAnswerer ({});
-            view.reset();
-            processor.reset();
-            simulator.reset();
-            VirtualMidi::clear();
-            TempHomeTest::TearDown();
-        }
-
-        void start (int inputPort, int outputPort)
-        {
-            processor = testsupport::makeProcessorOnPorts (inputPort, outputPort);
-            view = std::make_unique<MainComp> (processor.get());
-            view->aboutPanel->timerCallback();
-            testsupport::dispatchPending();
-        }
-
-        int identityRequestsHeard() const
-        {
-            const auto heard = simulator->heard();
-            return (int) std::count (heard.begin(), heard.end(), identityRequest);
-        }
-
-        std::unique_ptr<testsupport::InstrumentSimulator> simulator;
-        std::unique_ptr<EditrixAudioProcessor> processor;
-        std::unique_ptr<MainComp> view;
-    };
+        const auto heard = simulator.heard();
+        return (int) std::count (heard.begin(), heard.end(), identityRequest);
+    }
 }
 
 TEST_F (ViewOnSimulatorTest, ChoosingTheSimulatorsOutputWritesTheSettingsAtOnceAndAsksForTheInstrument)
@@ -283,7 +204,7 @@ TEST_F (ViewOnSimulatorTest, ChoosingTheSimulatorsOutputWritesTheSettingsAtOnceA
     EXPECT_EQ (settingsSlotInFile (2), juce::String (simulator->programOutputPort()));
     EXPECT_TRUE (panel->outputLamp);
     EXPECT_EQ (panel->outputIndex, simulator->programOutputPort());
-    ASSERT_TRUE (testsupport::waitFor ([&] { return identityRequestsHeard() >= 1; }));
+    ASSERT_TRUE (testsupport::waitFor ([&] { return identityRequestsHeard (*simulator) >= 1; }));
 
     // "NONE" stores "0" and closes the port.
     panel->applyPortChoice (MIDI_Setup::codeInput, 1);
@@ -387,18 +308,8 @@ TEST_F (ViewOnSimulatorTest, AnArrangementSavedToAFileIsSentAgainWhenLoaded)
 TEST_F (ViewOnSimulatorTest, ANewUserClicksThroughTheTopBar)
 {
     ZQ8_REQUIRE_DISPLAY();
-    start (simulator->programInputPort(), simulator->programOutputPort());
-    testsupport::TestWindow window (1024, 798);
-    window.addAndMakeVisible (*view);
-    view->setTopLeftPosition (0, 0);
-    testsupport::dispatchPending();
-
-    const auto click = [&] (AppBar::Role role)
-    {
-        auto& button = *view->topBar->button (role);
-        testsupport::mouseClick (button, button.getLocalBounds().getCentre());
-        testsupport::dispatchPending();
-    };
+    startOnScreen();
+    const auto click = [&] (AppBar::Role role) { clickBar (role); };
     const auto modeEdits = [&] (int mode)
     {
         int count = 0;
@@ -433,8 +344,6 @@ TEST_F (ViewOnSimulatorTest, ANewUserClicksThroughTheTopBar)
     testsupport::mouseClick (*view->aboutPanel, { 500, 400 });
     testsupport::dispatchPending (50);
     EXPECT_EQ (view->aboutPanel, nullptr);
-
-    window.removeChildComponent (view.get());
 }
 
 TEST_F (ViewOnSimulatorTest, TheTouchEntryIsBuiltOnTheFirstRequestAndBoundToEachControl)
@@ -458,4 +367,54 @@ TEST_F (ViewOnSimulatorTest, TheTouchEntryIsBuiltOnTheFirstRequestAndBoundToEach
     view->i_show_Control (false, nullptr);
     EXPECT_FALSE (entry->shown);
     EXPECT_FALSE (entry->isVisible());
+}
+
+TEST_F (ViewOnSimulatorTest, TheFooterDragOpensTheDrawerOnlyWhenPulledUpByMoreThan170Pixels)
+{
+    start (simulator->programInputPort(), simulator->programOutputPort());
+    auto& drawer = *view->keyboard.page;
+    const juce::Rectangle<int> openPlace (16, 315, 992, 460);
+
+    for (const auto& [offset, open] : { std::pair { -170, false }, { -171, true }, { -20, false }, { -500, true } })
+    {
+        processor->engine.KeysOpenFlag = false;
+        drawer.setVisible (false);
+        view->footer->dragPosition = { 0, offset };
+
+        view->Action_Footer (AppFoot::pressCode);
+        EXPECT_EQ (drawer.getY(), view->footer->getY());
+        EXPECT_TRUE (drawer.isVisible());
+        view->Action_Footer (AppFoot::dragCode);
+        EXPECT_EQ (drawer.getY(), view->footer->getY() + offset - 20) << offset;
+        view->Action_Footer (AppFoot::releaseCode);
+
+        EXPECT_EQ (processor->engine.KeysOpenFlag, open) << offset;
+        EXPECT_EQ (drawer.isVisible(), open) << offset;
+        EXPECT_EQ (drawer.getBounds(), openPlace) << offset;
+    }
+
+    // While the drawer is open the footer does nothing.
+    view->footer->dragPosition = { 0, -300 };
+    view->Action_Footer (AppFoot::dragCode);
+    EXPECT_EQ (drawer.getBounds(), openPlace);
+}
+
+TEST_F (ViewOnSimulatorTest, TheOpenDrawerReleasedWithItsTopAt450OrLowerCloses)
+{
+    start (simulator->programInputPort(), simulator->programOutputPort());
+    auto& drawer = *view->keyboard.as<KeyBrd>();
+    for (const auto& [top, open] : { std::pair { 449, true }, { 450, false }, { 315, true }, { 700, false } })
+    {
+        view->SHOW_PANEL (105, true);
+        ASSERT_TRUE (processor->engine.KeysOpenFlag);
+        drawer.setTopLeftPosition (16, top);
+
+        // The drawer reports its release by its change message, heard only while it is open.
+        drawer.code = KeyBrd::dragReleasedCode;
+        drawer.sendSynchronousChangeMessage();
+
+        EXPECT_EQ (processor->engine.KeysOpenFlag, open) << top;
+        EXPECT_EQ (drawer.isVisible(), open) << top;
+        EXPECT_EQ (drawer.getY(), 315) << top;
+    }
 }
