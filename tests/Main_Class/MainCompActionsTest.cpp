@@ -418,3 +418,40 @@ TEST_F (ViewOnSimulatorTest, TheOpenDrawerReleasedWithItsTopAt450OrLowerCloses)
         EXPECT_EQ (drawer.getY(), 315) << top;
     }
 }
+
+TEST_F (ViewOnSimulatorTest, ANumberTypedOnTheTouchEntryReachesTheSimulatorsProgram)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    startOnScreen();
+    QvtCont control (processor->engine);
+    control.InitParams (1, "Porta Rate", 0, 127, 0);
+    control.setDomainQPN (1, 0, 2, 0, 1, 0, 6);  // channel 3's common byte 65
+    control.InitBounds (0, 0, 60, 80, 3);
+    control.ValueChanged (3);
+
+    // A page's request (call type 19) opens the pop-up on its control.
+    view->i_show_Control (true, &control);
+    auto& entry = *view->touchEntry.as<i_Control>();
+    ASSERT_TRUE (entry.isShowing());
+    EXPECT_EQ (entry.captionLabel.getText(), "Porta Rate");
+    EXPECT_EQ (entry.list.getRow(), entry.list.values.indexOf (3));
+
+    const auto click = [&] (const juce::String& caption)
+    {
+        for (auto* key : entry.keys)
+            if (key->caption == caption)
+                testsupport::mouseClick (*key, key->getLocalBounds().getCentre());
+        testsupport::dispatchPending();
+    };
+    for (const auto* caption : { "1", "2", "7", "ENTER" })
+        click (caption);
+    EXPECT_EQ (control.value, 127);
+    EXPECT_EQ (entry.typedField.getText(), "");
+    ASSERT_TRUE (testsupport::waitFor ([&] { const auto buffer = simulator->programEdit (2); return buffer.getSize() > 65 && (juce::uint8) buffer[65] == 127; }));
+    testsupport::saveRender (testsupport::renderComponent (*view), "MainComp_touch_entry");
+
+    // A click left of the panel hides it, the control unchanged.
+    testsupport::mouseClick (entry, { 300, 300 });
+    EXPECT_FALSE (entry.shown);
+    EXPECT_EQ (control.value, 127);
+}

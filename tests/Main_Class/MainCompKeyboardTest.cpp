@@ -80,9 +80,9 @@ TEST_F (KeyboardInTheView, ANewUserPlaysTheDrawerAndTheComputerKeyboard)
     const auto menuChoice = heardFrom (
         [&]
         {
-            // The screen's own pointer goes out of the way, or the menu would highlight the item
-            // that opens under it.
-            juce::Desktop::setMousePosition ({ 2, 2 });
+            // The screen's own pointer goes out of the way (beyond every test window), or the menu
+            // would highlight the item that opens under it.
+            juce::Desktop::setMousePosition ({ 1910, 1190 });
             testsupport::MenuAnswer answer (5);
             testsupport::mouseClick (drawer(), { 920, 32 });
             EXPECT_TRUE (testsupport::waitFor ([&] { return answer.answered() && drawer().channelLabel->text == "Channel  5"; }));
@@ -103,9 +103,13 @@ TEST_F (KeyboardInTheView, ANewUserPlaysTheDrawerAndTheComputerKeyboard)
             testsupport::mouseMove (drawer(), { 60, 300 });
         },
         8);
-    EXPECT_EQ (touched, (Messages { { 0x94, 60, 68 }, { 0x84, 60, 0 }, { 0x94, 62, 68 }, { 0x84, 62, 0 },
+    // The window system may add a hover of its own after the gesture: the gesture's notes come first.
+    ASSERT_GE (touched.size(), 8u);
+    EXPECT_EQ (Messages (touched.begin(), touched.begin() + 8), (Messages { { 0x94, 60, 68 }, { 0x84, 60, 0 }, { 0x94, 62, 68 }, { 0x84, 62, 0 },
                                     { 0x94, 64, 68 }, { 0x84, 64, 0 }, { 0x94, 65, 68 }, { 0x84, 65, 0 } }));
     testsupport::saveRender (testsupport::renderComponent (*view), "MainComp_keyboard");
+    testsupport::mouseClick (drawer(), { 60, 81 });
+    ASSERT_FALSE (engine.TouchModeFlag);
 
     // The pitch wheel at its top sends 16256 and goes back to 8192 when let go.
     auto& pitch = *drawer().pitchWheel;
