@@ -95,6 +95,10 @@ public:
     /** A host program change while the host program-slot dialog is open: the dialog shows that
         slot and its name. */
     void showHostSlot (int slot);
+    /** The mixer page's, the keyboard drawer's and the library window's hooks. */
+    void plugMixer();
+    void plugKeyboard();
+    void plugLibrary();
 
     /** The one entry that opens or closes pages: by request code (102 About, 104 MIDI set-up, 105
         keyboard drawer, 107 host update), by page code (113, 111, 110, 114, 115) or by object kind. */

@@ -1,5 +1,8 @@
 #include "MainComp.h"
 
+#include "ChMixerComp.h"
+#include "KeyBrd.h"
+#include "Lib_Manager_Win.h"
 #include "MidiPorts.h"
 #include "ProgramLayout.h"
 #include "RecTrn.h"
@@ -72,6 +75,91 @@ void MainComp::plugPages()
     };
     touchEntry.hide = [] (juce::Component& page) { static_cast<i_Control&> (page).HideMe(); };
     touchEntry.open = [] (const juce::Component& page) { return static_cast<const i_Control&> (page).shown; };
+
+    plugMixer();
+    plugKeyboard();
+    plugLibrary();
+}
+
+void MainComp::plugMixer()
+{
+    mixer.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+    {
+        auto page = std::make_unique<ChMixerComp> (view.processor);
+        page->addChangeListener (&view);
+        return page;
+    };
+    mixer.show = [] (juce::Component& page, const PageCall& call)
+    {
+        auto& mixerPage = static_cast<ChMixerComp&> (page);
+        const auto& a = call.area;
+        mixerPage.SetPosition (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+        mixerPage.ShowMe();
+    };
+    mixer.hide = [] (juce::Component& page) { static_cast<ChMixerComp&> (page).HideMe(); };
+    mixer.restore = [] (juce::Component& page, const PageCall&) { static_cast<ChMixerComp&> (page).RestoreMe(); };
+    mixer.open = [] (const juce::Component& page) { return static_cast<const ChMixerComp&> (page).shown; };
+    mixer.queue = [] (juce::Component& page) { return &static_cast<ChMixerComp&> (page).messages; };
+    mixer.parameter = [] (juce::Component& page, int row, int value) { static_cast<ChMixerComp&> (page).Parameter_Change (row, value); };
+    mixer.refresh = [] (juce::Component& page) { static_cast<ChMixerComp&> (page).Get_GUI(); };
+    mixer.word = [] (juce::Component& page, StateMessage64 word) { static_cast<ChMixerComp&> (page).Action (word, true); };
+    mixer.live = [] (juce::Component& page, int status, int channel, int value)
+    {
+        auto& mixerPage = static_cast<ChMixerComp&> (page);
+        if (status == 0x90 && juce::isPositiveAndBelow (channel, mixerPage.strips.size()))
+            mixerPage.strips[channel]->meter.setValue (value);
+    };
+}
+
+void MainComp::plugKeyboard()
+{
+    keyboard.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+    {
+        auto drawer = std::make_unique<KeyBrd> (view.engine);
+        drawer->addChangeListener (&view);
+        drawer->pitchWheel->addChangeListener (&view);
+        drawer->modWheel->addChangeListener (&view);
+        drawer->octaveStrip->PutValue (view.engine.KeyboardOctave * 12);
+        return drawer;
+    };
+    keyboard.show = [] (juce::Component& page, const PageCall& call)
+    {
+        page.setBounds (call.area);
+        static_cast<KeyBrd&> (page).ShowMe();
+    };
+    keyboard.code = [] (juce::Component& page) { return static_cast<KeyBrd&> (page).code; };
+    keyboard.wheel = [] (juce::Component& page, int which)
+    {
+        auto& drawer = static_cast<KeyBrd&> (page);
+        return which == 0 ? drawer.pitchWheel.get() : drawer.modWheel.get();
+    };
+}
+
+void MainComp::plugLibrary()
+{
+    library.ownWindow = true;
+    library.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+    {
+        auto window = std::make_unique<Lib_Manager_Win> (view.processor);
+        window->content()->addChangeListener (&view);
+        return window;
+    };
+    library.show = [] (juce::Component& page, const PageCall& call)
+    {
+        auto& window = static_cast<Lib_Manager_Win&> (page);
+        window.content()->setBounds (0, 0, call.area.getWidth(), call.area.getHeight());
+        window.setBounds (call.area);
+        window.setAlwaysOnTop (false);
+        window.setAlwaysOnTop (true);
+        window.setVisible (true);
+    };
+    library.sender = [] (juce::Component& page) -> juce::ChangeBroadcaster*
+    { return static_cast<Lib_Manager_Win&> (page).content(); };
+    library.code = [] (juce::Component& page)
+    {
+        auto* content = static_cast<Lib_Manager_Win&> (page).content();
+        return content != nullptr ? content->code : 0;
+    };
 }
 
 //==================================================================================================
@@ -228,7 +316,8 @@ void MainComp::show_MIXER (bool show)
     {
         CleanAfterProgram();
         mixer.shown = true;
-        mixer.showPage ({ Get_CompDefaultPosition() });
+        // The mixer stops above the footer: 20 pixels less than the page rectangle.
+        mixer.showPage ({ Get_CompDefaultPosition().withTrimmedBottom (20) });
     }
     else
     {

@@ -3,6 +3,7 @@
 #include "LinkedEngineTest.h"
 #include "MouseGestures.h"
 #include "RenderSupport.h"
+#include "TouchEntrySupport.h"
 
 #include <set>
 
@@ -295,7 +296,8 @@ TEST_F (ArpPage, EditsGoOutOnTheContextsChannel)
     EXPECT_EQ (modeEdit.size(), 8u);
     EXPECT_EQ (modeEdit.back(), request (0x02, 2, 6, 0));
     EXPECT_TRUE (page->grid->isVisible());
-    const auto stepEdit = sentBy ([&] { userEdit (C::NumberSteps, 24); });
+    // The step count through the touch value entry that the control's request opens.
+    const auto stepEdit = sentBy ([&] { testsupport::typeOnTouchEntry (*engine, *page->controls[C::NumberSteps], 24); });
     EXPECT_EQ (stepEdit.back(), request (0x02, 2, 6, 0));
     EXPECT_EQ (page->grid->stepCount, 24);
     EXPECT_TRUE (page->scrollBar->isVisible());

@@ -203,3 +203,68 @@ TEST_F (TouchEntryTest, TheDescriptionBoxIsBuiltPlainly)
     box.buttons[1]->Action();  // nobody listens
     testsupport::saveRender (testsupport::renderComponent (box), "textInput");
 }
+
+TEST_F (TouchEntryTest, UnderTheMouseTheListAndTheSliderSetTheControl)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    auto c = control (0, 127, 0);
+    testsupport::TestWindow window (1024, 768);
+    window.addAndMakeVisible (*entry);
+    open (*c);
+    auto& list = entry->list;
+    ASSERT_TRUE (list.isShowing());
+
+    // A wheel notch towards the user scrolls one row down; away from the user back up.
+    testsupport::mouseWheel (list, { 100, 100 }, -1.0f);
+    EXPECT_EQ (list.topRow, 1);
+    testsupport::mouseWheel (list, { 100, 100 }, 1.0f);
+    EXPECT_EQ (list.topRow, 0);
+
+    // A click on the third row selects it and sets the control; the pop-up stays.
+    testsupport::mouseClick (list, { 100, 2 * 30 + 15 });
+    testsupport::dispatchPending();
+    EXPECT_EQ (list.getRow(), 2);
+    EXPECT_EQ (c->value, list.values[2]);
+    EXPECT_TRUE (entry->shown);
+
+    // Dragging the thumb down the strip by half its travel scrolls half the list.
+    const auto thumb = list.getSuv_Position();
+    testsupport::GestureSteps thumbDrag (list);
+    thumbDrag.press ({ 220, thumb + 20 });
+    thumbDrag.dragTo ({ 220, thumb + 20 + (480 - 43) / 2 });
+    thumbDrag.release ({ 220, thumb + 20 + (480 - 43) / 2 });
+    EXPECT_EQ (list.topRow, 55); // 218 pixels at 437 / 112 pixels a row
+
+    // A press in the strip below the thumb scrolls on while it is held, and stops on release.
+    testsupport::mousePress (list, { 220, 470 });
+    ASSERT_TRUE (testsupport::waitFor ([&] { return list.topRow >= 60; }));
+    testsupport::mouseRelease (list, { 220, 470 });
+    const auto stoppedAt = list.topRow;
+    testsupport::dispatchPending (200);
+    EXPECT_EQ (list.topRow, stoppedAt);
+
+    // A double click on a row sets the control to its value and hides the pop-up.
+    list.setRow_Position (0);
+    testsupport::mouseClick (list, { 100, 5 * 30 + 15 });
+    testsupport::mouseClick (list, { 100, 5 * 30 + 15 });
+    testsupport::dispatchPending();
+    EXPECT_EQ (c->value, list.values[5]);
+    EXPECT_FALSE (entry->shown);
+
+    // SLIDER keeps the row; dragging its thumb to the top gives the maximum.
+    open (*c);
+    testsupport::mouseClick (entry->modeButton, entry->modeButton.getLocalBounds().getCentre());
+    ASSERT_EQ (entry->mode, 1);
+    ASSERT_TRUE (entry->slider.isShowing());
+    EXPECT_EQ (entry->slider.getValue(), list.getRow());
+    auto& slider = entry->slider;
+    testsupport::GestureSteps slide (slider);
+    slide.press ({ slider.getWidth() / 2, slider.thumbTop() + 16 + 21 });
+    slide.dragTo ({ slider.getWidth() / 2, -100 });
+    slide.release ({ slider.getWidth() / 2, -100 });
+    EXPECT_EQ (c->value, 127);
+    testsupport::saveRender (testsupport::renderComponent (*entry), "i_Control_slider_dragged");
+
+    entry->ChangeMode();
+    window.removeChildComponent (entry.get());
+}

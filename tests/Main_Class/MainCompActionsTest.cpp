@@ -3,6 +3,7 @@
 
 #include "FileMan.h"
 #include "InstrumentSimulator.h"
+#include "KeyBrd.h"
 #include "MidiPorts.h"
 #include "MouseGestures.h"
 #include "ParDes.h"
@@ -21,54 +22,6 @@ namespace
     {
         const auto fields = juce::StringArray::fromTokens (FileMan::SettingsFile().loadFileAsString(), "|", "");
         return fields[1 + 2 * slot];
-    }
-}
-
-TEST_F (PageRulesTest, TheFooterDragOpensTheDrawerOnlyWhenPulledUpByMoreThan170Pixels)
-{
-    auto& drawer = *view->keyboard.page;
-    const juce::Rectangle<int> openPlace (16, 315, 992, 460);
-
-    for (const auto& [offset, open] : { std::pair { -170, false }, { -171, true }, { -20, false }, { -500, true } })
-    {
-        processor->engine.KeysOpenFlag = false;
-        drawer.setVisible (false);
-        view->footer->dragPosition = { 0, offset };
-
-        view->Action_Footer (AppFoot::pressCode);
-        EXPECT_EQ (drawer.getY(), view->footer->getY());
-        EXPECT_TRUE (drawer.isVisible());
-        view->Action_Footer (AppFoot::dragCode);
-        EXPECT_EQ (drawer.getY(), view->footer->getY() + offset - 20) << offset;
-        view->Action_Footer (AppFoot::releaseCode);
-
-        EXPECT_EQ (processor->engine.KeysOpenFlag, open) << offset;
-        EXPECT_EQ (drawer.isVisible(), open) << offset;
-        EXPECT_EQ (drawer.getBounds(), openPlace) << offset;
-    }
-
-    // While the drawer is open the footer does nothing.
-    view->footer->dragPosition = { 0, -300 };
-    view->Action_Footer (AppFoot::dragCode);
-    EXPECT_EQ (drawer.getBounds(), openPlace);
-}
-
-TEST_F (PageRulesTest, TheOpenDrawerReleasedWithItsTopAt450OrLowerCloses)
-{
-    auto& drawer = *standIn (view->keyboard);
-    for (const auto& [top, open] : { std::pair { 449, true }, { 450, false }, { 315, true }, { 700, false } })
-    {
-        view->SHOW_PANEL (105, true);
-        ASSERT_TRUE (processor->engine.KeysOpenFlag);
-        drawer.setTopLeftPosition (16, top);
-
-        // The drawer reports its release by its change message, heard only while it is open.
-        drawer.code = AppFoot::releaseCode;
-        drawer.sendSynchronousChangeMessage();
-
-        EXPECT_EQ (processor->engine.KeysOpenFlag, open) << top;
-        EXPECT_EQ (drawer.isVisible(), open) << top;
-        EXPECT_EQ (drawer.getY(), 315) << top;
     }
 }
 
@@ -344,18 +297,8 @@ TEST_F (ViewOnSimulatorTest, AnArrangementSavedToAFileIsSentAgainWhenLoaded)
 TEST_F (ViewOnSimulatorTest, ANewUserClicksThroughTheTopBar)
 {
     ZQ8_REQUIRE_DISPLAY();
-    start (simulator->programInputPort(), simulator->programOutputPort());
-    testsupport::TestWindow window (1024, 798);
-    window.addAndMakeVisible (*view);
-    view->setTopLeftPosition (0, 0);
-    testsupport::dispatchPending();
-
-    const auto click = [&] (AppBar::Role role)
-    {
-        auto& button = *view->topBar->button (role);
-        testsupport::mouseClick (button, button.getLocalBounds().getCentre());
-        testsupport::dispatchPending();
-    };
+    startOnScreen();
+    const auto click = [&] (AppBar::Role role) { clickBar (role); };
     const auto modeEdits = [&] (int mode)
     {
         int count = 0;
@@ -390,8 +333,6 @@ TEST_F (ViewOnSimulatorTest, ANewUserClicksThroughTheTopBar)
     testsupport::mouseClick (*view->aboutPanel, { 500, 400 });
     testsupport::dispatchPending (50);
     EXPECT_EQ (view->aboutPanel, nullptr);
-
-    window.removeChildComponent (view.get());
 }
 
 TEST_F (ViewOnSimulatorTest, TheTouchEntryIsBuiltOnTheFirstRequestAndBoundToEachControl)
@@ -415,4 +356,91 @@ TEST_F (ViewOnSimulatorTest, TheTouchEntryIsBuiltOnTheFirstRequestAndBoundToEach
     view->i_show_Control (false, nullptr);
     EXPECT_FALSE (entry->shown);
     EXPECT_FALSE (entry->isVisible());
+}
+
+TEST_F (ViewOnSimulatorTest, TheFooterDragOpensTheDrawerOnlyWhenPulledUpByMoreThan170Pixels)
+{
+    start (simulator->programInputPort(), simulator->programOutputPort());
+    auto& drawer = *view->keyboard.page;
+    const juce::Rectangle<int> openPlace (16, 315, 992, 460);
+
+    for (const auto& [offset, open] : { std::pair { -170, false }, { -171, true }, { -20, false }, { -500, true } })
+    {
+        processor->engine.KeysOpenFlag = false;
+        drawer.setVisible (false);
+        view->footer->dragPosition = { 0, offset };
+
+        view->Action_Footer (AppFoot::pressCode);
+        EXPECT_EQ (drawer.getY(), view->footer->getY());
+        EXPECT_TRUE (drawer.isVisible());
+        view->Action_Footer (AppFoot::dragCode);
+        EXPECT_EQ (drawer.getY(), view->footer->getY() + offset - 20) << offset;
+        view->Action_Footer (AppFoot::releaseCode);
+
+        EXPECT_EQ (processor->engine.KeysOpenFlag, open) << offset;
+        EXPECT_EQ (drawer.isVisible(), open) << offset;
+        EXPECT_EQ (drawer.getBounds(), openPlace) << offset;
+    }
+
+    // While the drawer is open the footer does nothing.
+    view->footer->dragPosition = { 0, -300 };
+    view->Action_Footer (AppFoot::dragCode);
+    EXPECT_EQ (drawer.getBounds(), openPlace);
+}
+
+TEST_F (ViewOnSimulatorTest, TheOpenDrawerReleasedWithItsTopAt450OrLowerCloses)
+{
+    start (simulator->programInputPort(), simulator->programOutputPort());
+    auto& drawer = *view->keyboard.as<KeyBrd>();
+    for (const auto& [top, open] : { std::pair { 449, true }, { 450, false }, { 315, true }, { 700, false } })
+    {
+        view->SHOW_PANEL (105, true);
+        ASSERT_TRUE (processor->engine.KeysOpenFlag);
+        drawer.setTopLeftPosition (16, top);
+
+        // The drawer reports its release by its change message, heard only while it is open.
+        drawer.code = KeyBrd::dragReleasedCode;
+        drawer.sendSynchronousChangeMessage();
+
+        EXPECT_EQ (processor->engine.KeysOpenFlag, open) << top;
+        EXPECT_EQ (drawer.isVisible(), open) << top;
+        EXPECT_EQ (drawer.getY(), 315) << top;
+    }
+}
+
+TEST_F (ViewOnSimulatorTest, ANumberTypedOnTheTouchEntryReachesTheSimulatorsProgram)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    startOnScreen();
+    QvtCont control (processor->engine);
+    control.InitParams (1, "Porta Rate", 0, 127, 0);
+    control.setDomainQPN (1, 0, 2, 0, 1, 0, 6);  // channel 3's common byte 65
+    control.InitBounds (0, 0, 60, 80, 3);
+    control.ValueChanged (3);
+
+    // A page's request (call type 19) opens the pop-up on its control.
+    view->i_show_Control (true, &control);
+    auto& entry = *view->touchEntry.as<i_Control>();
+    ASSERT_TRUE (entry.isShowing());
+    EXPECT_EQ (entry.captionLabel.getText(), "Porta Rate");
+    EXPECT_EQ (entry.list.getRow(), entry.list.values.indexOf (3));
+
+    const auto click = [&] (const juce::String& caption)
+    {
+        for (auto* key : entry.keys)
+            if (key->caption == caption)
+                testsupport::mouseClick (*key, key->getLocalBounds().getCentre());
+        testsupport::dispatchPending();
+    };
+    for (const auto* caption : { "1", "2", "7", "ENTER" })
+        click (caption);
+    EXPECT_EQ (control.value, 127);
+    EXPECT_EQ (entry.typedField.getText(), "");
+    ASSERT_TRUE (testsupport::waitFor ([&] { const auto buffer = simulator->programEdit (2); return buffer.getSize() > 65 && (juce::uint8) buffer[65] == 127; }));
+    testsupport::saveRender (testsupport::renderComponent (*view), "MainComp_touch_entry");
+
+    // A click left of the panel hides it, the control unchanged.
+    testsupport::mouseClick (entry, { 300, 300 });
+    EXPECT_FALSE (entry.shown);
+    EXPECT_EQ (control.value, 127);
 }

@@ -113,7 +113,7 @@ TEST_F (WriteInTheView, AProgramWrittenFromItsEditorIsStoredReadBackAndChosenInT
     EXPECT_EQ (view->write.page, nullptr);
     EXPECT_FALSE (engine().TransferFlag);
     EXPECT_EQ (engine().VQ5.getBank (OBJ_PROGRAM)->GetObjName (1031).trimEnd(), "Night Keys");
-    EXPECT_TRUE (has ("programEdit hide"));
+    EXPECT_TRUE (logged ("programEdit hide"));
     EXPECT_FALSE (view->programEdit.shown);
     auto* selector = view->prgSel.as<iPrgSelClass>();
     ASSERT_NE (selector, nullptr);

@@ -23,31 +23,6 @@ TEST_F (PageRulesTest, EveryPageQueueIsEmptiedEvenWhenNoWordWasUnderstood)
     EXPECT_EQ (standIn (view->kmpSel)->messages.size(), 1);
 }
 
-TEST_F (PageRulesTest, MixerWordsMakeTheirChannelCurrentAndRequestsOpenTheirSelector)
-{
-    auto& mixer = showDirectly (view->mixer);
-    auto& engine = processor->engine;
-
-    mixer.post ({ pageWord (1, 10, 0, 9, 100) });
-    EXPECT_EQ (engine.QVT_CHANNEL(), 9);
-    EXPECT_FALSE (view->prgSel.shown);
-
-    // A name tile: the channel changes on the instrument and its program selector opens.
-    log.clear();
-    mixer.post ({ pageWord (12, 0, 11, 5, 0) });
-    EXPECT_EQ (engine.QVT_CHANNEL(), 5);
-    EXPECT_TRUE (has ("prgSel show 5 11 " + std::to_string (engine.Get_CUR_PROGRAM (5))));
-    EXPECT_TRUE (testsupport::waitFor ([&] { return ! wire->messageBytes().empty(); }));
-
-    // A chain control's request opens nothing; another kind opens its selector.
-    showDirectly (view->mixer);
-    log.clear();
-    standIn (view->mixer)->post ({ pageWord (12, 0, 3, 6, 0) });
-    EXPECT_TRUE (testsupport::entriesEndingWith (log, " hide").empty());
-    standIn (view->mixer)->post ({ pageWord (12, 0, 133, 6, 0) });
-    EXPECT_TRUE (has ("kmpSel show 6 133 1"));
-}
-
 TEST_F (PageRulesTest, SetupEditorWordsOpenEntryWriteAndCopyAndItsCloseGoesBackToTheSelector)
 {
     view->show_STPSEL (true, 0, 3);

@@ -598,7 +598,7 @@ TEST_F (ChainSelectorInTheView, OpenedForAnEditorsAux2ItFiltersChoosesSendsAndGi
     page->functionButtons[FxcSelClass::closePlace]->Action();
     testsupport::dispatchPending();
     EXPECT_EQ (view->fxcSel.page, nullptr);
-    EXPECT_TRUE (has ("programEdit restore 3"));
+    EXPECT_TRUE (logged ("programEdit restore 3"));
     EXPECT_TRUE (view->programEdit.page->isVisible());
 }
 

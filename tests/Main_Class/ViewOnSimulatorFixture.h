@@ -3,7 +3,9 @@
 #include "FileMan.h"
 #include "InstrumentSimulator.h"
 #include "MainComp.h"
+#include "MouseGestures.h"
 #include "ProcessorSupport.h"
+#include "StandInPages.h"
 #include "TestSupport.h"
 #include "VirtualMidi.h"
 
@@ -25,7 +27,10 @@ protected:
     void TearDown() override
     {
         FileMan::setDialogAnswerer ({});
+        if (window != nullptr && view != nullptr)
+            window->removeChildComponent (view.get());
         view.reset();
+        window.reset();
         processor.reset();
         simulator.reset();
         VirtualMidi::clear();
@@ -44,6 +49,18 @@ protected:
     /** Starts on the simulator's own ports. */
     void startOnSimulator() { start (simulator->programInputPort(), simulator->programOutputPort()); }
 
+    /** Builds processor and view on the simulator's ports, puts the view in a window on the desktop
+        and ends the input block of the start-up mode change, so the simulator is heard at once. */
+    void startOnScreen()
+    {
+        startOnSimulator();
+        window = std::make_unique<testsupport::TestWindow> (1024, 798);
+        window->addAndMakeVisible (*view);
+        view->setTopLeftPosition (0, 0);
+        processor->engine.timerCallback();
+        testsupport::dispatchPending();
+    }
+
     /** Objects first..last of a type in the program's bank (copies of object 1), as the USER bank
         of an instrument in use holds them. */
     void addUserObjects (int type, int first, int last)
@@ -58,6 +75,23 @@ protected:
             });
     }
 
+    /** A stand-in that records what the view asks of a page this program does not plug yet. */
+    void standInFor (PageSlot& slot, const std::string& name, int panelCode)
+    {
+        testsupport::plugStandIn (*view, slot, name, panelCode, log);
+    }
+
+    /** True when a stand-in page wrote this entry to the log. */
+    bool logged (const std::string& entry) const { return std::find (log.begin(), log.end(), entry) != log.end(); }
+
+    /** Clicks a button of the top bar. */
+    void clickBar (AppBar::Role role)
+    {
+        auto& button = *view->topBar->button (role);
+        testsupport::mouseClick (button, button.getLocalBounds().getCentre());
+        testsupport::dispatchPending();
+    }
+
     int identityRequestsHeard() const
     {
         static const std::vector<int> identityRequest { 0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7 };
@@ -65,12 +99,28 @@ protected:
         return (int) std::count (heard.begin(), heard.end(), identityRequest);
     }
 
-    /** True when a stand-in page wrote this entry to the log. */
-    bool has (const std::string& entry) const { return std::find (log.begin(), log.end(), entry) != log.end(); }
+    /** What the simulator heard after the first `mark` messages. */
+    std::vector<std::vector<int>> heardSince (size_t mark) const
+    {
+        const auto heard = simulator->heard();
+        return { heard.begin() + (long) std::min (mark, heard.size()), heard.end() };
+    }
+
+    /** Runs the action and returns the messages the simulator heard from it, waiting until it heard
+        at least `count` of them (and a little longer, for any that should not come). */
+    std::vector<std::vector<int>> heardFrom (const std::function<void()>& action, size_t count)
+    {
+        const auto mark = simulator->heard().size();
+        action();
+        testsupport::waitFor ([&] { return simulator->heard().size() >= mark + count; });
+        testsupport::dispatchPending (50);
+        return heardSince (mark);
+    }
 
     std::unique_ptr<testsupport::InstrumentSimulator> simulator;
     std::unique_ptr<EditrixAudioProcessor> processor;
     /** What stand-in pages plugged into the view record; it outlives the view. */
     std::vector<std::string> log;
+    std::unique_ptr<testsupport::TestWindow> window;
     std::unique_ptr<MainComp> view;
 };

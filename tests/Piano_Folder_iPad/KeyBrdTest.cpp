@@ -1,4 +1,5 @@
 #include "KeyBrd.h"
+#include "KeyboardDrawerExpectations.h"
 #include "LinkedEngineTest.h"
 #include "MouseGestures.h"
 #include "RenderSupport.h"
@@ -8,29 +9,9 @@ namespace
     using Bytes = std::vector<int>;
     using Messages = std::vector<Bytes>;
 
-    Messages allNotesOff (int channel)
-    {
-        Messages result;
-        for (int note = 0; note < 128; ++note)
-            result.push_back ({0x80 + channel - 1, note, 0});
-        return result;
-    }
-
-    std::vector<juce::String> labelTexts (KeyBrd& panel)
-    {
-        std::vector<juce::String> texts;
-        for (auto* label : panel.noteLabels)
-            texts.push_back (label->text);
-        return texts;
-    }
-
-    std::vector<juce::String> labelsFrom (int octave)
-    {
-        std::vector<juce::String> texts;
-        for (int i = 0; i < 14; ++i)
-            texts.push_back (juce::String::charToString ("CDEFGAB"[i % 7]) + "-" + juce::String (octave + i / 7));
-        return texts;
-    }
+    using testsupport::allNotesOff;
+    using testsupport::labelsFrom;
+    using testsupport::labelTexts;
 
     struct CodeLog : juce::ChangeListener
     {

@@ -3,6 +3,7 @@
 #include "MouseGestures.h"
 #include "RenderSupport.h"
 #include "SelectorTestSupport.h"
+#include "TouchEntrySupport.h"
 
 using selectortest::Word;
 
@@ -185,7 +186,7 @@ TEST_F (SetupSelector, FavouritesInSetupMode)
     slots[5]->timerCallback();
     slots[5]->mouseUp_ACT();
     EXPECT_EQ (taken(), (std::vector<Word> { { 19, 114, 0, 0, 0 } }));
-    page->favorites->assign.setValue (1030, true, true);
+    testsupport::typeOnTouchEntry (*engine, page->favorites->assign, 1030);
     EXPECT_TRUE (taken().empty());
     const auto file = favouritesFileBytes();
     ASSERT_EQ (file.size(), 96u);

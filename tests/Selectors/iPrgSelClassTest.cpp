@@ -2,6 +2,7 @@
 #include "MouseGestures.h"
 #include "RenderSupport.h"
 #include "SelectorTestSupport.h"
+#include "TouchEntrySupport.h"
 
 using selectortest::Word;
 
@@ -275,8 +276,8 @@ TEST_F (ProgramSelector, FavouritesRecallAssignAndHandUpSetups)
     EXPECT_FALSE (slots[5]->selected);
     slots[5]->mouseUp_ACT();
 
-    // The value entry sets the assign control as it will: slot 5 holds program 40, which is chosen.
-    page->favorites->assign.setValue (40, true, true);
+    // The touch value entry answers: slot 5 holds program 40, which is chosen.
+    testsupport::typeOnTouchEntry (*engine, page->favorites->assign, 40);
     EXPECT_EQ (taken(), (std::vector<Word> { moved (40), chosen (40) }));
     auto file = favouritesFileBytes();
     ASSERT_EQ (file.size(), 96u);

@@ -1,5 +1,6 @@
 #include "Setp_Zone.h"
 #include "MouseGestures.h"
+#include "TouchEntrySupport.h"
 #include "RenderSupport.h"
 #include "SetupPageTestData.h"
 
@@ -187,6 +188,12 @@ TEST_F (ZonePage, RequestsGoUpWithTheControlAndShortRangesStep)
     testsupport::dispatchPending();
     EXPECT_FALSE (page.controls[Z::FixedVelocity]->isVisible());
     EXPECT_TRUE (page.controls[Z::VelocityCurve]->isVisible());
+
+    // The touch value entry answers the Program Assign request: the typed program is shown and sent
+    // as the control's run.
+    const auto& a = assign.address;
+    EXPECT_EQ (sentBy ([&] { testsupport::typeOnTouchEntry (*engine, assign, 300); }), setupRun ({a.domain, a.zone, a.section, a.index, a.param}, 300));
+    EXPECT_EQ (assign.value, 300);
 }
 
 TEST_F (ZonePage, KeyStripAndVelocityBandDragsSendBothEnds)

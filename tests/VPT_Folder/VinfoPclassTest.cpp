@@ -2,6 +2,7 @@
 #include "LinkedEngineTest.h"
 #include "MouseGestures.h"
 #include "RenderSupport.h"
+#include "TouchEntrySupport.h"
 
 using namespace testsupport;
 
@@ -133,13 +134,8 @@ TEST_F (VirtualParameterTable, AnEnteredControllerIsSentWrittenAndShown)
     EXPECT_EQ (window->valueEntry->minimum, 1);
     EXPECT_EQ (window->valueEntry->maximum, 127);
 
-    // The touch value entry sets the control with notification and sending.
-    EXPECT_EQ (sentBy (
-                   [&]
-                   {
-                       window->valueEntry->setValue (74, true, true);
-                       dispatchPending();
-                   }),
+    // The touch value entry answers: the typed controller is sent, written and shown.
+    EXPECT_EQ (sentBy ([&] { testsupport::typeOnTouchEntry (*engine, *window->valueEntry, 74); }),
                runOn (3, {1, 0, 9, 3, 2}, 64, 74));
     EXPECT_EQ (vpByte (3, 3), 74);
     EXPECT_EQ (grid().cellTexts (3)[vptGrid::midiControllerColumn], "# 74");

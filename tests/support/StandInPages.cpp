@@ -56,8 +56,8 @@ namespace testsupport
     void plugStandIn (MainComp& view, PageSlot& slot, const std::string& name, int panelCode, std::vector<std::string>& log)
     {
         auto* logPointer = &log;
-        slot.page.reset();
-        slot.shown = false;
+        // The stand-in takes the slot over whole: no hook of the real page is left behind.
+        slot = PageSlot();
         slot.make = [name, panelCode, logPointer] (MainComp& v) -> std::unique_ptr<juce::Component>
         {
             std::unique_ptr<StandInPage> page;
