@@ -257,3 +257,47 @@ TEST_F (ProgramViewTest, HoverAndDragThroughTheWindow)
     EXPECT_TRUE (simulator->waitForHeard (before + 7));
     saveRender (renderComponent (*view), "PrgSelClass_afterDrag");
 }
+
+TEST_F (ProgramViewTest, TheHiddenProgramListPanelsButtonsAndWords)
+{
+    auto& panel = *view->progPanel;
+
+    // USER lights alone and lists the user bank; a category then lights alone and filters by it.
+    view->Action_Button (panel.bankButtons[1], SelectorButtons::userBank);
+    EXPECT_EQ (panel.litBank, 1);
+    EXPECT_TRUE (panel.bankButtons[1]->value);
+    EXPECT_EQ (panel.listMode, BLM_BANK);
+    view->Action_Button (panel.categoryButtons[3], SelectorButtons::firstCategory + 3);
+    EXPECT_FALSE (panel.bankButtons[1]->value);
+    EXPECT_TRUE (panel.categoryButtons[3]->value);
+    EXPECT_EQ (panel.listMode, BLM_CATEGORY);
+    EXPECT_EQ (panel.listArgument, 3);
+    view->Action_Button (panel.bankButtons[2], SelectorButtons::allBanks);
+    EXPECT_EQ (panel.listMode, BLM_EXISTING);
+
+    // The grid's words go on to the view's listeners.
+    panel.list.SetParams (11, channel);
+    panel.list.SelectItem (1, true);
+    dispatchPending();
+    ASSERT_EQ (words.size(), 2u);
+    EXPECT_EQ (callTypeOf (words[0]), 14);
+    EXPECT_EQ (callTypeOf (words[1]), 7);
+    EXPECT_EQ (MidiCntrState::get_iVALUE (words[1]), 1);
+    EXPECT_TRUE (panel.list.messages.isEmpty());
+
+    // EDIT and INFO ask for the editor and the table of the grid's channel.
+    words.clear();
+    view->command_EDIT();
+    view->command_INFO();
+    ASSERT_EQ (words.size(), 2u);
+    EXPECT_EQ (callTypeOf (words[0]), 15);
+    EXPECT_EQ (callTypeOf (words[1]), 16);
+    EXPECT_EQ (MidiCntrState::get_iK_CHANNEL (words[1]), channel);
+    EXPECT_EQ (MidiCntrState::get_iK_INDEX (words[1]), engine().Get_CUR_PROGRAM (channel));
+
+    // CLOSE parks the panel and puts the display in its place.
+    view->Action_Button (&panel.closeButton, 0);
+    EXPECT_FALSE (panel.isVisible());
+    EXPECT_EQ (panel.getBounds(), juce::Rectangle<int> (-2000, -100, 50, 50));
+    EXPECT_EQ (view->display->getPosition(), juce::Point<int> (10, 10));
+}
