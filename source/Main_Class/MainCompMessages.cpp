@@ -364,7 +364,15 @@ void MainComp::PrgSelMessage (StateMessage64 word)
                   v.Select_PRG (channelOf (w), valueOf (w), true);
               return true;
           } },
-        { 13, [] (MainComp& v, StateMessage64 w) { v.SHOW_PANEL (122, false, 11, channelOf (w), valueOf (w)); return true; } },
+        { 13, [] (MainComp& v, StateMessage64 w)
+          {
+              // The program view lies over the program selector: its close leaves the selector up.
+              if (v.prgView.shown)
+                  v.show_PRGSEL_EXT (false, channelOf (w), valueOf (w));
+              else
+                  v.SHOW_PANEL (122, false, 11, channelOf (w), valueOf (w));
+              return true;
+          } },
         { 14, [] (MainComp& v, StateMessage64 w)
           {
               if (kindOf (w) == 11)

@@ -4,10 +4,13 @@
 #include "KeyBrd.h"
 #include "Lib_Manager_Win.h"
 #include "MidiPorts.h"
+#include "PrgSelClass.h"
 #include "ProgramLayout.h"
 #include "RecTrn.h"
 #include "i_Control.h"
 #include "SettingsSlot.h"
+#include "VinfoPclass.h"
+#include "kontrols.h"
 
 #include <map>
 
@@ -30,6 +33,79 @@ namespace
 
     /** The show operation of an object kind (SHOW_PANEL's third step). */
     using KindShow = void (*) (MainComp&, bool, int channel, int item, int kind);
+
+    /** The program view and the virtual parameter table window. */
+    void plugProgramView (MainComp& main)
+    {
+        main.prgView.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+        {
+            auto programView = std::make_unique<PrgSelClass> (view.processor);
+            programView->addListener (static_cast<PrgSelListener*> (&view));
+            return programView;
+        };
+        main.prgView.show = [] (juce::Component& page, const PageCall& call)
+        {
+            auto& programView = static_cast<PrgSelClass&> (page);
+            const auto& a = call.area;
+            programView.ShowMePrgSel (call.channel, a.getX(), a.getY(), a.getWidth(), a.getHeight());
+            programView.DisplayMePrgSel (call.channel, call.item);
+        };
+        main.prgView.hide = [] (juce::Component& page) { static_cast<PrgSelClass&> (page).HideMe(); };
+        main.prgView.parameter = [] (juce::Component& page, int row, int value)
+        { static_cast<PrgSelClass&> (page).Prg_Parameter_Changed (row, value); };
+        main.prgView.select = [] (juce::Component& page, const PageCall& call)
+        { static_cast<PrgSelClass&> (page).EngagePrgSel (call.channel, call.item); };
+
+        main.vinfoP.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+        {
+            auto window = std::make_unique<VinfoPclass> (view.engine);
+            window->addChangeListener (&view);
+            return window;
+        };
+        main.vinfoP.show = [] (juce::Component& page, const PageCall& call)
+        {
+            const auto& a = call.area;
+            static_cast<VinfoPclass&> (page).ShowMe (call.channel, a.getX(), a.getY(), a.getWidth(), a.getHeight());
+        };
+        main.vinfoP.hide = [] (juce::Component& page) { static_cast<VinfoPclass&> (page).HideMe(); };
+        main.vinfoP.open = [] (const juce::Component& page) { return static_cast<const VinfoPclass&> (page).shown; };
+        main.vinfoP.queue = [] (juce::Component& page) { return &static_cast<VinfoPclass&> (page).messages; };
+        main.vinfoP.control = [] (juce::Component& page) { return static_cast<VinfoPclass&> (page).valueEntry.get(); };
+    }
+
+    /** The CONTROLS page. */
+    void plugControlsPage (MainComp& main)
+    {
+        main.kontrols.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+        {
+            auto panel = std::make_unique<::kontrols> (view.processor);
+            panel->addChangeListener (&view);
+            return panel;
+        };
+        main.kontrols.select = [] (juce::Component& page, const PageCall& call)
+        { static_cast<::kontrols&> (page).ChangeChannel (call.channel); };
+        main.kontrols.show = [] (juce::Component& page, const PageCall& call)
+        {
+            auto& panel = static_cast<::kontrols&> (page);
+            const auto& a = call.area;
+            panel.SetPosition (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+            panel.ShowMe();
+        };
+        main.kontrols.hide = [] (juce::Component& page) { static_cast<::kontrols&> (page).HideMe(); };
+        main.kontrols.restore = [] (juce::Component& page, const PageCall&) { static_cast<::kontrols&> (page).RestoreMe(); };
+        main.kontrols.queue = [] (juce::Component& page) { return &static_cast<::kontrols&> (page).messages; };
+        main.kontrols.refresh = [] (juce::Component& page) { static_cast<::kontrols&> (page).Get_GUI(); };
+        main.kontrols.parameter = [] (juce::Component& page, int row, int value)
+        { static_cast<::kontrols&> (page).Kontrol_Change (row, value); };
+        main.kontrols.live = [] (juce::Component& page, int status, int channel, int value)
+        {
+            auto& panel = static_cast<::kontrols&> (page);
+            if (status == 0xE0)
+                panel.Wheel_Pb_Change (channel, value);
+            else if (status == 0xB0)
+                panel.Wheel_Md_Change (channel, value);
+        };
+    }
 }
 
 //==================================================================================================
@@ -79,6 +155,8 @@ void MainComp::plugPages()
     plugMixer();
     plugKeyboard();
     plugLibrary();
+    plugProgramView (*this);
+    plugControlsPage (*this);
 }
 
 void MainComp::plugMixer()
@@ -161,7 +239,6 @@ void MainComp::plugLibrary()
         return content != nullptr ? content->code : 0;
     };
 }
-
 //==================================================================================================
 // Dispatch, sweep and restore
 
@@ -341,6 +418,9 @@ void MainComp::show_SLIDERSCNT (bool show)
         return;
     }
     kontrols.shown = true;
+    // Opening always starts on channel 1; a resize only places the page again.
+    if (kontrols.select != nullptr)
+        kontrols.select (*kontrols.page, { Get_CompDefaultPosition(), 0 });
     kontrols.showPage ({ Get_CompDefaultPosition() });
     if (kontrols.refresh != nullptr)
         kontrols.refresh (*kontrols.page);

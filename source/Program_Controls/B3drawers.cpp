@@ -45,7 +45,7 @@ B3drawers::B3drawers (EditrixAudioProcessor* processorToUse) : processor (proces
         auto* bar = drawbars.add (new NrvCont (processor));
         addAndMakeVisible (bar);
         bar->InitializeMe (k, "", drawbarX (k), 24, 35, 178, 0, 127, 77);
-        bar->images[0] = juce::ImageCache::getFromMemory (drawbarOf (k).image, drawbarOf (k).imageSize);
+        bar->images[0] = drawbarImage (k);
         bar->addListener (this);
     }
     address (0);
@@ -56,6 +56,11 @@ B3drawers::~B3drawers() = default;
 juce::String B3drawers::Drawer_Marks (int k) { return drawbarOf (k).mark; }
 
 int B3drawers::controllerOf (int k) { return drawbarOf (k).controller; }
+
+juce::Image B3drawers::drawbarImage (int k)
+{
+    return juce::ImageCache::getFromMemory (drawbarOf (k).image, drawbarOf (k).imageSize);
+}
 
 int B3drawers::rowOf (int k) const
 {

@@ -46,6 +46,8 @@ public:
     static juce::String Drawer_Marks (int k);
     /** The controller of drawbar k. */
     static int controllerOf (int k);
+    /** The handle picture of drawbar k (brown, white or black by footage). */
+    static juce::Image drawbarImage (int k);
 
     void paint (juce::Graphics& g) override;
     void resized() override {}

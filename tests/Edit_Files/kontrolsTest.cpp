@@ -1,10 +1,7 @@
 #include "kontrols.h"
-#include "EditrixAudioProcessor.h"
-#include "InstrumentSimulator.h"
 #include "MouseGestures.h"
-#include "ProcessorSupport.h"
+#include "ProcessorOnSimulator.h"
 #include "RenderSupport.h"
-#include "VirtualMidi.h"
 
 using namespace testsupport;
 
@@ -18,10 +15,10 @@ namespace
         void SetUp() override
         {
             TempHomeTest::SetUp();
-            VirtualMidi::clear();
-            simulator = std::make_unique<InstrumentSimulator>();
-            processor = makeProcessorOnPorts (simulator->programInputPort(), simulator->programOutputPort());
-            page = std::make_unique<kontrols> (processor.get());
+            rig = std::make_unique<ProcessorOnSimulator>();
+            simulator = rig->simulator.get();
+            processor = rig->processor.get();
+            page = std::make_unique<kontrols> (processor);
             page->ChangeChannel (0);
             page->SetPosition (16, 64, 1024 - 32, 768 - 64);
             page->ShowMe();
@@ -32,18 +29,14 @@ namespace
         {
             page.reset();
             window.reset();
-            processor.reset();
-            simulator.reset();
-            VirtualMidi::clear();
+            rig.reset();
             TempHomeTest::TearDown();
         }
 
         /** The messages the simulator heard after the first `from`, once count have come. */
         std::vector<std::vector<int>> heardAfter (size_t from, size_t count)
         {
-            EXPECT_TRUE (simulator->waitForHeard (from + count));
-            const auto all = simulator->heard();
-            return {all.begin() + (std::ptrdiff_t)std::min (from, all.size()), all.end()};
+            return ProcessorOnSimulator::heardSince (*simulator, from, count);
         }
 
         void putInWindow()
@@ -54,8 +47,9 @@ namespace
 
         MidiCntrState& engine() { return processor->engine; }
 
-        std::unique_ptr<InstrumentSimulator> simulator;
-        std::unique_ptr<EditrixAudioProcessor> processor;
+        std::unique_ptr<ProcessorOnSimulator> rig;
+        InstrumentSimulator* simulator = nullptr;
+        EditrixAudioProcessor* processor = nullptr;
         std::unique_ptr<TestWindow> window;
         std::unique_ptr<kontrols> page;
     };
