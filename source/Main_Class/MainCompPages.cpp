@@ -1,10 +1,14 @@
 #include "MainComp.h"
 
 #include "ChMixerComp.h"
+#include "FxEditClass.h"
 #include "KeyBrd.h"
 #include "Lib_Manager_Win.h"
 #include "MidiPorts.h"
 #include "PrgSelClass.h"
+#include "Prg_Copy.h"
+#include "ProgramEdit.h"
+#include "ProgramHW7Edit.h"
 #include "ProgramLayout.h"
 #include "RecTrn.h"
 #include "i_Control.h"
@@ -106,6 +110,30 @@ namespace
                 panel.Wheel_Md_Change (channel, value);
         };
     }
+
+    /** The hooks shared by the two program editors: shown (and restored) for the call's channel
+        in its area, hidden, their flag, queue and bound control, a chosen FX chain refreshing
+        their FX section. */
+    template <class Page>
+    void plugProgramEditor (PageSlot& slot)
+    {
+        slot.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+        {
+            auto page = std::make_unique<Page> (view.processor);
+            page->addChangeListener (&view);
+            return page;
+        };
+        slot.show = [] (juce::Component& page, const PageCall& call)
+        {
+            const auto& a = call.area;
+            static_cast<Page&> (page).RestoreMe (call.channel, { a.getX(), a.getY(), a.getWidth(), a.getHeight() });
+        };
+        slot.hide = [] (juce::Component& page) { static_cast<Page&> (page).HideMe(); };
+        slot.open = [] (const juce::Component& page) { return static_cast<const Page&> (page).shown; };
+        slot.queue = [] (juce::Component& page) { return &static_cast<Page&> (page).messages; };
+        slot.control = [] (juce::Component& page) { return static_cast<Page&> (page).boundControl; };
+        slot.select = [] (juce::Component& page, const PageCall& call) { static_cast<Page&> (page).fx.UpdateMe (call.channel); };
+    }
 }
 
 //==================================================================================================
@@ -157,6 +185,44 @@ void MainComp::plugPages()
     plugLibrary();
     plugProgramView (*this);
     plugControlsPage (*this);
+
+    plugProgramEditor<ProgramEdit> (programEdit);
+    plugProgramEditor<ProgramHW7Edit> (organEdit);
+    organEdit.parameter = [] (juce::Component& page, int row, int value)
+    { static_cast<ProgramHW7Edit&> (page).drawbars.PARAMETER_b3d_Change (row, value); };
+
+    fxEdit.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+    {
+        auto frame = std::make_unique<FxEditClass> (view.engine);
+        frame->addChangeListener (&view);
+        return frame;
+    };
+    fxEdit.show = [] (juce::Component& page, const PageCall& call)
+    {
+        const auto& a = call.area;
+        static_cast<FxEditClass&> (page).FxEditShowMe (call.channel, call.kind, a.getX(), a.getY(), a.getWidth(), a.getHeight(), call.item);
+    };
+    fxEdit.hide = [] (juce::Component& page) { static_cast<FxEditClass&> (page).HideMe(); };
+    fxEdit.open = [] (const juce::Component& page) { return static_cast<const FxEditClass&> (page).shown; };
+    fxEdit.queue = [] (juce::Component& page) { return &static_cast<FxEditClass&> (page).messages; };
+
+    prgCopy.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+    {
+        const auto& call = view.prgCopy.last;
+        auto dialog = std::make_unique<Prg_Copy> (view.engine, call.channel, call.item, call.extra);
+        dialog->addChangeListener (&view);
+        return dialog;
+    };
+    prgCopy.show = [] (juce::Component& page, const PageCall& call)
+    {
+        auto& dialog = static_cast<Prg_Copy&> (page);
+        dialog.objectKind = 11;
+        dialog.SortBank (BLM_EXISTING, 0);
+        const auto& a = call.area;
+        dialog.ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+    };
+    prgCopy.open = [] (const juce::Component& page) { return static_cast<const Prg_Copy&> (page).shown; };
+    prgCopy.queue = [] (juce::Component& page) { return &static_cast<Prg_Copy&> (page).messages; };
 }
 
 void MainComp::plugMixer()

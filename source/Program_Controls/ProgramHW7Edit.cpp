@@ -1,0 +1,68 @@
+#include "ProgramHW7Edit.h"
+#include "EditrixAudioProcessor.h"
+#include "MidiCntrState.h"
+
+namespace
+{
+    constexpr int buttonWidth = 80, buttonHeight = 36, buttonGap = 15, buttonsStart = 260, buttonY = 14;
+
+    /** The x of function button n (1-3): a running x from 260 that grows by width and gap first. */
+    int functionButtonX (int n)
+    {
+        return buttonsStart + n * (buttonWidth + buttonGap);
+    }
+} // namespace
+
+ProgramHW7Edit::ProgramHW7Edit (EditrixAudioProcessor* processorToUse)
+    : ProgramEditPage (processorToUse, 1151), fx (processorToUse->engine), drawbars (processorToUse)
+{
+    addAndMakeVisible (fx);
+    fx.setBounds (14, 58, 944, 106);
+    fx.addChangeListener (this);
+    addAndMakeVisible (drawbars);
+    drawbars.setBounds (14, 180, 944, 600);
+    drawbars.addChangeListener (this);
+
+    buildButtons ({
+        {"CLOSE", closeId, {910, 610, 60, 36}},
+        {"INFO", infoId, {functionButtonX (1), buttonY, buttonWidth, buttonHeight}},
+        {"ARP", arpId, {functionButtonX (2), buttonY, buttonWidth, buttonHeight}},
+        {"WRITE", writeId, {functionButtonX (3), buttonY, buttonWidth, buttonHeight}},
+    });
+    finishConstruction ({40, 2});
+}
+
+ProgramHW7Edit::~ProgramHW7Edit()
+{
+    fx.removeChangeListener (this);
+    drawbars.removeChangeListener (this);
+}
+
+bool ProgramHW7Edit::ownsProgram (const ObjProgramEditClass& program) const
+{
+    return program.HW7on();
+}
+
+void ProgramHW7Edit::refreshSections()
+{
+    fx.UpdateMe (channel);
+    drawbars.UpdateMe (channel);
+}
+
+void ProgramHW7Edit::bufferChanged (int code)
+{
+    if (code == CHG_PRG_COMMON)
+        fx.UpdateMe (channel);
+    else if (code == CHG_PRG_VPT || code == CHG_PRG_HW7LAYER)
+        drawbars.UpdateMe (channel); // the drawbar settings come from the new data
+}
+
+bool ProgramHW7Edit::sectionSent (juce::ChangeBroadcaster* source)
+{
+    if (source == &drawbars)
+        return true; // the drawbars announce nothing the page takes
+    if (source != &fx)
+        return false;
+    passUpFirstRequest (fx.messages, [this] { return fx.controls[fx.touchedIndex]; });
+    return true;
+}
