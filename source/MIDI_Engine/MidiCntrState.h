@@ -464,6 +464,16 @@ public:
     int readSetupValue (int dataSection, int zone, int dataId) const;
     /** Writes a value of the setup edit buffer by data section, zone and data id, under the lock. */
     void writeSetupValue (int dataSection, int zone, int dataId, int value);
+    /** Copies a zone into the setup edit buffer as zone target, keeping the target's MIDI channel,
+        and announces it, under the lock. False, with nothing changed, when the buffer does not take
+        the zone (a target outside 0-15 or beyond its zone count + 1); otherwise copied becomes the
+        zone as the buffer now holds it. */
+    bool copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, int target, juce::MemoryBlock& copied);
+    /** The name of the setup in the setup edit buffer, trimmed, read under the lock. */
+    juce::String setupEditName() const;
+    /** The change codes the setup edit buffer announced since the last call, each once, in the
+        order they first came (its change messages coalesce), taken under the lock. */
+    std::vector<int> takeSetupChanges();
     /** A copy of the payload of a channel's program edit buffer (0-15; empty outside), taken under the
         engine lock, for pages that show the program while dumps may replace it. */
     juce::MemoryBlock copyProgramEdit (int channel) const;

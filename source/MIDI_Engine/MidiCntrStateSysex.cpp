@@ -151,6 +151,34 @@ juce::MemoryBlock MidiCntrState::copySetupZoneArp (int zone) const
     return zoneObject != nullptr ? zoneObject->Get_ARP() : juce::MemoryBlock();
 }
 
+bool MidiCntrState::copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, int target, juce::MemoryBlock& copied)
+{
+    const juce::ScopedLock lock (EngineLock);
+
+    auto* setup = VQ5.SetupEdit.get();
+    if (setup == nullptr || ! juce::isPositiveAndBelow (target, 16) || target > setup->read_ZONE_COUNT() + 1)
+        return false;
+
+    auto& zone = *setup->getZone (target);
+    const auto channel = zone.read_ZONE_Common_Channel();
+    setup->importZONE (zoneBytes, target, true);
+    zone.write_ZONE_Common_Channel (channel);
+    setup->ExportZONE (target, copied);
+    return true;
+}
+
+juce::String MidiCntrState::setupEditName() const
+{
+    const juce::ScopedLock lock (EngineLock);
+    return VQ5.SetupEdit != nullptr ? VQ5.SetupEdit->GETNAME().trim() : juce::String();
+}
+
+std::vector<int> MidiCntrState::takeSetupChanges()
+{
+    const juce::ScopedLock lock (EngineLock);
+    return VQ5.SetupEdit != nullptr ? VQ5.SetupEdit->takeChanges() : std::vector<int>();
+}
+
 void MidiCntrState::writeSetupValue (int dataSection, int zone, int dataId, int value)
 {
     const juce::ScopedLock lock (EngineLock);

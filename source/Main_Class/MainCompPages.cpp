@@ -15,6 +15,8 @@
 #include "SettingsSlot.h"
 #include "VinfoPclass.h"
 #include "kontrols.h"
+#include "SetupEdit.h"
+#include "Stp_Copy.h"
 
 #include <map>
 
@@ -165,6 +167,38 @@ void MainComp::plugPages()
     transfer.show = [] (juce::Component& page, const PageCall& call)
     { static_cast<RecTrn&> (page).ShowMe (call.area.getWidth(), call.area.getHeight(), call.kind); };
     transfer.code = [] (juce::Component& page) { return static_cast<RecTrn&> (page).closeCode; };
+
+    setupEdit.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+    {
+        auto editor = std::make_unique<SetupEdit> (view.engine);
+        editor->addChangeListener (&view);
+        return editor;
+    };
+    setupEdit.show = [] (juce::Component& page, const PageCall& call)
+    {
+        const auto& a = call.area;
+        static_cast<SetupEdit&> (page).ShowMe (call.item, a.getX(), a.getY(), a.getWidth(), a.getHeight());
+    };
+    setupEdit.hide = [] (juce::Component& page) { static_cast<SetupEdit&> (page).HideMe(); };
+    setupEdit.restore = [] (juce::Component& page, const PageCall& call) { static_cast<SetupEdit&> (page).RestoreMe (call.item); };
+    setupEdit.queue = [] (juce::Component& page) { return &static_cast<SetupEdit&> (page).messages; };
+    setupEdit.control = [] (juce::Component& page) { return static_cast<SetupEdit&> (page).boundControl; };
+
+    stpCopy.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
+    {
+        auto dialog = std::make_unique<Stp_Copy> (view.engine, view.stpCopy.last.item, view.stpCopy.last.extra);
+        dialog->addChangeListener (&view);
+        return dialog;
+    };
+    stpCopy.show = [] (juce::Component& page, const PageCall& call)
+    {
+        auto& dialog = static_cast<Stp_Copy&> (page);
+        dialog.grid.SetParams (call.kind, call.channel);
+        dialog.SortBank (BLM_EXISTING, 0);
+        const auto& a = call.area;
+        dialog.ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+    };
+    stpCopy.queue = [] (juce::Component& page) { return &static_cast<Stp_Copy&> (page).messages; };
 
     touchEntry.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
     {

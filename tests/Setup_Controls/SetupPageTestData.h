@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "LinkedEngineTest.h"
 #include "MidiCntrState.h"
+#include "NrvBut.h"
 #include "ObjMultiClass.h"
 #include "SetupBuilder.h"
 
@@ -27,6 +30,16 @@ namespace setuppages
     inline std::vector<std::vector<int>> setupRun (std::array<int, 5> address, int value)
     {
         return testsupport::runOn (1, address, (value + 8192) >> 7, (value + 8192) & 127);
+    }
+
+    /** The button of an id among a page's buttons (tabs, action buttons). */
+    inline NrvBut& withId (juce::OwnedArray<NrvBut>& buttons, int id)
+    {
+        for (auto* b : buttons)
+            if (b->id == id)
+                return *b;
+        ADD_FAILURE() << "no button " << id;
+        return *buttons[0];
     }
 
     /** Runs one after another. */

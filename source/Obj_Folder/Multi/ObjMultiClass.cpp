@@ -60,7 +60,16 @@ void ObjMultiClass::announce (int code, bool notify)
         return;
 
     ObjChangeCode = code;
+    if (std::find (pendingChanges.begin(), pendingChanges.end(), code) == pendingChanges.end())
+        pendingChanges.push_back (code);
     sendChangeMessage();
+}
+
+std::vector<int> ObjMultiClass::takeChanges()
+{
+    std::vector<int> taken;
+    taken.swap (pendingChanges);
+    return taken;
 }
 
 void ObjMultiClass::importBASE (juce::MemoryBlock& name, const juce::MemoryBlock& base, bool notify)

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 #include "EditDataClass.h"
 #include "subObjMltCommon.h"
 #include "subObjZone.h"
@@ -101,6 +103,10 @@ public:
 
     /** The code of the last announced change: a zone index, CHG_MLT_BASE or CHG_MLT_FX. */
     int ObjChangeCode = 0;
+    /** The codes announced since the last call, each once, in the order they first came: change
+        messages coalesce, so a listener that must see every section reads them here (under the
+        lock that guards the imports). */
+    std::vector<int> takeChanges();
 
 private:
     void announce (int code, bool notify);
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<subObjMltCommon> common;
     juce::OwnedArray<subObjZone> zones;
     EditDataClass setupImage;
+    std::vector<int> pendingChanges;  // at most one entry per code
     SetupZoneTable zoneTable {};
 
     JUCE_LEAK_DETECTOR (ObjMultiClass)

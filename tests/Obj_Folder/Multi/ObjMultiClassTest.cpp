@@ -254,6 +254,23 @@ TEST (ObjMultiClass, ImportsAnnounceTheirSection)
     EXPECT_EQ (buffer.ObjChangeCode, 2) << "unannounced imports leave the code";
 }
 
+TEST (ObjMultiClass, EveryAnnouncedSectionWaitsUntilTaken)
+{
+    ObjMultiClass buffer;
+    buffer.Set_Data (toBlock (makeSetup (true, 4).build()));
+    auto name = testsupport::bytes ({ 'N' });
+    const auto zone = toBlock (SetupBuilder::Zone (SetupBuilder::ZoneShape(), true).bytes);
+
+    // Dumps in a row coalesce into one change message; the codes stay, each once, in order.
+    buffer.importBASE (name, filled (45, 0), true);
+    buffer.importZONE (zone, 2, true);
+    buffer.importZONE (zone, 3, false);
+    buffer.importZONE (zone, 2, true);
+    buffer.importFX (filled (394, 0), true);
+    EXPECT_EQ (buffer.takeChanges(), (std::vector<int> { CHG_MLT_BASE, 2, CHG_MLT_FX }));
+    EXPECT_TRUE (buffer.takeChanges().empty());
+}
+
 TEST (ObjMultiClass, SetupParameterValuesOfTheCommonPart)
 {
     for (const bool newLayout : { true, false })
