@@ -146,7 +146,7 @@ TEST_F (ProgramEditOnSimulator, TheInstrumentsAnswersRefreshThePageOfItsOwnChann
         expected.insert (expected.end(), c.after.begin(), c.after.end());
         EXPECT_EQ (heard, expected) << c.what;
     }
-    // Another editChannel's program never showed here.
+    // Another channel's program never showed here.
     EXPECT_EQ (page->display.line3, "Ch. 5");
 }
 
@@ -270,13 +270,13 @@ TEST_F (ProgramEditOnSimulator, TheArpeggiatorEditorTakesOnlyItsChannelsBlockAnd
     EXPECT_EQ (page->arpEditor->getBounds(), page->getLocalBounds());
     EXPECT_EQ (heard, (std::vector<Bytes>{onWire (engine().VQ5.Fifo->ASK_PROGRAM_ARP (0, editChannel))}));
 
-    // Another editChannel's arpeggiator block does not reach the open editor.
+    // Another channel's arpeggiator block does not reach the open editor.
     auto& mode = *page->arpEditor->page->controls[Arp_Cont::Mode];
     const auto shownMode = mode.value;
     mode.ValueChanged (shownMode == 0 ? 1 : 0);
     answered (7, engine().VQ5.Fifo->ASK_PROGRAM_ARP (0, 7));
     EXPECT_NE (mode.value, shownMode);
-    // Its own editChannel's block does.
+    // Its own channel's block does.
     answered (editChannel, engine().VQ5.Fifo->ASK_PROGRAM_ARP (0, editChannel));
     EXPECT_EQ (mode.value, shownMode);
 

@@ -38,7 +38,14 @@ protected:
     /** The first factory program that passes the test, or 0. */
     int factoryProgram (const std::function<bool (const ObjProgramEditClass&)>& wanted)
     {
-        const auto* bank = engine().VQ5.getBank (OBJ_PROGRAM);
+        return firstProgramOf (engine().VQ5, wanted);
+    }
+
+public:
+    /** The first program of the model's bank that passes the test, or 0. */
+    static int firstProgramOf (const VQ5Class& model, const std::function<bool (const ObjProgramEditClass&)>& wanted)
+    {
+        const auto* bank = model.getBank (OBJ_PROGRAM);
         for (int id = 1; id <= 2304; ++id)
         {
             ObjProgramEditClass p;
@@ -48,6 +55,8 @@ protected:
         }
         return 0;
     }
+
+protected:
 
     /** Puts a program on a channel (0-15) of the processor and of the simulator. */
     void selectOnChannel (int channel, int id)
