@@ -4,12 +4,12 @@
 
 namespace
 {
-    constexpr int buttonWidth = 80, buttonHeight = 36, buttonGap = 15, buttonsStart = 260, buttonY = 14;
+    constexpr int organButtonWidth = 80, organButtonHeight = 36, organButtonGap = 15, organButtonsStart = 260, organButtonY = 14;
 
     /** The x of function button n (1-3): a running x from 260 that grows by width and gap first. */
-    int functionButtonX (int n)
+    int organButtonX (int n)
     {
-        return buttonsStart + n * (buttonWidth + buttonGap);
+        return organButtonsStart + n * (organButtonWidth + organButtonGap);
     }
 } // namespace
 
@@ -25,9 +25,9 @@ ProgramHW7Edit::ProgramHW7Edit (EditrixAudioProcessor* processorToUse)
 
     buildButtons ({
         {"CLOSE", closeId, {910, 610, 60, 36}},
-        {"INFO", infoId, {functionButtonX (1), buttonY, buttonWidth, buttonHeight}},
-        {"ARP", arpId, {functionButtonX (2), buttonY, buttonWidth, buttonHeight}},
-        {"WRITE", writeId, {functionButtonX (3), buttonY, buttonWidth, buttonHeight}},
+        {"INFO", infoId, {organButtonX (1), organButtonY, organButtonWidth, organButtonHeight}},
+        {"ARP", arpId, {organButtonX (2), organButtonY, organButtonWidth, organButtonHeight}},
+        {"WRITE", writeId, {organButtonX (3), organButtonY, organButtonWidth, organButtonHeight}},
     });
     finishConstruction ({40, 2});
 }

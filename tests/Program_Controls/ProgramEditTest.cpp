@@ -9,7 +9,7 @@ using F = ProgComm_FXCont;
 
 namespace
 {
-    constexpr int channel = 4; // "Ch. 5"
+    constexpr int editChannel = 4; // "Ch. 5"
 
     class ProgramEditOnSimulator : public ProgramPageOnSimulator
     {
@@ -28,7 +28,7 @@ namespace
         /** The word the page queues, written from its fields. */
         StateMessage64 word (int callType, int index) const
         {
-            return makeStateMessage64 (callType, index, 11, channel, processor->engine.Get_CUR_PROGRAM (channel));
+            return makeStateMessage64 (callType, index, 11, editChannel, processor->engine.Get_CUR_PROGRAM (editChannel));
         }
     };
 } // namespace
@@ -37,17 +37,17 @@ TEST_F (ProgramEditOnSimulator, OpensOnAZoltProgramFilledFromTheBufferAndAsksFor
 {
     const auto id = threeLayerProgram();
     ASSERT_GT (id, 0) << "no factory program of three layers";
-    selectOnChannel (channel, id);
+    selectOnChannel (editChannel, id);
     ObjProgramEditClass held;
-    held.SetProgram (simulator->programEdit (channel));
+    held.SetProgram (simulator->programEdit (editChannel));
     engine().CurrentPanelCode = 122;
 
     ProgramEdit page (processor.get());
     EXPECT_EQ (page.display.name, "Nam");
     std::vector<Bytes> heard;
-    announcedAfter (channel, [&] { heard = heardBy ([&] { page.RestoreMe (channel, mainArea); }); });
+    announcedAfter (editChannel, [&] { heard = heardBy ([&] { page.RestoreMe (editChannel, mainArea); }); });
 
-    EXPECT_EQ (heard, (std::vector<Bytes>{commonRequest (channel)}));
+    EXPECT_EQ (heard, (std::vector<Bytes>{commonRequest (editChannel)}));
     EXPECT_TRUE (page.isVisible());
     EXPECT_TRUE (page.shown);
     EXPECT_EQ (page.getBounds(), juce::Rectangle<int> (16, 64, 992, 684));
@@ -103,17 +103,17 @@ TEST_F (ProgramEditOnSimulator, TheInstrumentsAnswersRefreshThePageOfItsOwnChann
 {
     const auto id = threeLayerProgram();
     ASSERT_GT (id, 0);
-    auto page = openOn<ProgramEdit> (channel, id);
+    auto page = openOn<ProgramEdit> (editChannel, id);
     auto& fifo = *engine().VQ5.Fifo;
 
     // Values changed on the instrument reach both sections with the common section's answer to
     // the page's refresh, and no further request follows.
-    changeOnInstrument (channel, page->common.controls[C::OutGain]->address, 7, ProgramLayout::outGain);
-    changeOnInstrument (channel, page->fx.controls[F::Aux1Mod]->address, 77, ProgramLayout::aux1Mod);
+    changeOnInstrument (editChannel, page->common.controls[C::OutGain]->address, 7, ProgramLayout::outGain);
+    changeOnInstrument (editChannel, page->fx.controls[F::Aux1Mod]->address, 77, ProgramLayout::aux1Mod);
     int code = -1;
-    const auto refresh = heardBy ([&] { code = announcedAfter (channel, [&] { page->UpdateMe (channel); }); });
+    const auto refresh = heardBy ([&] { code = announcedAfter (editChannel, [&] { page->UpdateMe (editChannel); }); });
     EXPECT_EQ (code, CHG_PRG_COMMON);
-    EXPECT_EQ (refresh, (std::vector<Bytes>{commonRequest (channel)}));
+    EXPECT_EQ (refresh, (std::vector<Bytes>{commonRequest (editChannel)}));
     EXPECT_EQ (page->common.controls[C::OutGain]->value, 7);
     EXPECT_EQ (page->fx.controls[F::Aux1Mod]->value, 77);
 
@@ -125,7 +125,7 @@ TEST_F (ProgramEditOnSimulator, TheInstrumentsAnswersRefreshThePageOfItsOwnChann
         std::vector<Bytes> after; // what the page sends after the answer
     };
     const Case cases[]{
-        {"a layer of the page's channel", channel, fifo.ASK_PROGRAM_LAYER (0, channel, 1), {commonRequest (channel)}},
+        {"a layer of the page's channel", editChannel, fifo.ASK_PROGRAM_LAYER (0, editChannel, 1), {commonRequest (editChannel)}},
         {"a layer of another channel", 7, fifo.ASK_PROGRAM_LAYER (0, 7, 0), {}},
         {"the common section of another channel", 7, fifo.ASK_PROGRAM_COMM (0, 7), {}},
         {"a page's UpdateMe for another channel", -1, {}, {}},
@@ -146,7 +146,7 @@ TEST_F (ProgramEditOnSimulator, TheInstrumentsAnswersRefreshThePageOfItsOwnChann
         expected.insert (expected.end(), c.after.begin(), c.after.end());
         EXPECT_EQ (heard, expected) << c.what;
     }
-    // Another channel's program never showed here.
+    // Another editChannel's program never showed here.
     EXPECT_EQ (page->display.line3, "Ch. 5");
 }
 
@@ -154,7 +154,7 @@ TEST_F (ProgramEditOnSimulator, ButtonsQueueTheirWordsForTheMainView)
 {
     const auto id = threeLayerProgram();
     ASSERT_GT (id, 0);
-    auto page = openOn<ProgramEdit> (channel, id);
+    auto page = openOn<ProgramEdit> (editChannel, id);
 
     struct Case
     {
@@ -194,7 +194,7 @@ TEST_F (ProgramEditOnSimulator, TheImportLayerMenuQueuesTheChosenLayer)
     ZQ8_REQUIRE_DISPLAY();
     const auto id = threeLayerProgram();
     ASSERT_GT (id, 0);
-    auto page = openOn<ProgramEdit> (channel, id);
+    auto page = openOn<ProgramEdit> (editChannel, id);
     testsupport::TestWindow window;
     window.addAndMakeVisible (*page);
     page->setBounds (0, 0, 992, 684);
@@ -221,7 +221,7 @@ TEST_F (ProgramEditOnSimulator, ValueEntryRequestsGoUpWithTheAskingControlBound)
 {
     const auto id = threeLayerProgram();
     ASSERT_GT (id, 0);
-    auto page = openOn<ProgramEdit> (channel, id);
+    auto page = openOn<ProgramEdit> (editChannel, id);
 
     struct Case
     {
@@ -258,26 +258,26 @@ TEST_F (ProgramEditOnSimulator, TheArpeggiatorEditorTakesOnlyItsChannelsBlockAnd
 {
     const auto id = threeLayerProgram();
     ASSERT_GT (id, 0);
-    auto page = openOn<ProgramEdit> (channel, id);
+    auto page = openOn<ProgramEdit> (editChannel, id);
 
     int code = -1;
     const auto heard =
-        heardBy ([&] { code = announcedAfter (channel, [&] { page->buttons[ProgramEdit::arpButton]->Action(); }); });
+        heardBy ([&] { code = announcedAfter (editChannel, [&] { page->buttons[ProgramEdit::arpButton]->Action(); }); });
     ASSERT_NE (page->arpEditor, nullptr);
     EXPECT_EQ (code, CHG_PRG_ARP);
     EXPECT_EQ (engine().ArpContextKind, 1);
-    EXPECT_EQ (engine().ArpContextIndex, channel);
+    EXPECT_EQ (engine().ArpContextIndex, editChannel);
     EXPECT_EQ (page->arpEditor->getBounds(), page->getLocalBounds());
-    EXPECT_EQ (heard, (std::vector<Bytes>{onWire (engine().VQ5.Fifo->ASK_PROGRAM_ARP (0, channel))}));
+    EXPECT_EQ (heard, (std::vector<Bytes>{onWire (engine().VQ5.Fifo->ASK_PROGRAM_ARP (0, editChannel))}));
 
-    // Another channel's arpeggiator block does not reach the open editor.
+    // Another editChannel's arpeggiator block does not reach the open editor.
     auto& mode = *page->arpEditor->page->controls[Arp_Cont::Mode];
     const auto shownMode = mode.value;
     mode.ValueChanged (shownMode == 0 ? 1 : 0);
     answered (7, engine().VQ5.Fifo->ASK_PROGRAM_ARP (0, 7));
     EXPECT_NE (mode.value, shownMode);
-    // Its own channel's block does.
-    answered (channel, engine().VQ5.Fifo->ASK_PROGRAM_ARP (0, channel));
+    // Its own editChannel's block does.
+    answered (editChannel, engine().VQ5.Fifo->ASK_PROGRAM_ARP (0, editChannel));
     EXPECT_EQ (mode.value, shownMode);
 
     // A value-entry request of the arpeggiator page goes up with its control bound.

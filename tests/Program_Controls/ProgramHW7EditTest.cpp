@@ -7,7 +7,7 @@ using F = ProgComm_FXCont;
 
 namespace
 {
-    constexpr int channel = 3; // "Ch. 4"
+    constexpr int organChannel = 3; // "Ch. 4"
 
     class OrganEditPage : public ProgramPageOnSimulator
     {
@@ -44,7 +44,7 @@ TEST_F (OrganEditPage, OpensOnAnOrganProgramOnlyWithFourButtonsAndAFixedClose)
     const auto id = organProgram();
     ASSERT_GT (id, 0) << "no organ program with drawbar entries in the factory bank";
     engine().CurrentPanelCode = 122;
-    auto page = openOn<ProgramHW7Edit> (channel, id);
+    auto page = openOn<ProgramHW7Edit> (organChannel, id);
 
     EXPECT_TRUE (page->shown);
     EXPECT_EQ (engine().CurrentPanelCode, 1151);
@@ -73,7 +73,7 @@ TEST_F (OrganEditPage, OpensOnAnOrganProgramOnlyWithFourButtonsAndAFixedClose)
     const auto zolt = factoryProgram ([] (const ObjProgramEditClass& p) { return !p.HW7on(); });
     selectOnChannel (9, zolt);
     page->RestoreMe (9, mainArea);
-    EXPECT_EQ (page->channel, channel);
+    EXPECT_EQ (page->channel, organChannel);
     EXPECT_EQ (engine().CurrentPanelCode, 1151);
 }
 
@@ -81,11 +81,11 @@ TEST_F (OrganEditPage, DumpsOfItsChannelRefreshTheFxSectionOrTheDrawbarsAndSendN
 {
     const auto id = organProgram();
     ASSERT_GT (id, 0);
-    auto page = openOn<ProgramHW7Edit> (channel, id);
+    auto page = openOn<ProgramHW7Edit> (organChannel, id);
     auto& fifo = *engine().VQ5.Fifo;
     const auto k = setDrawbar (page->drawbars);
     ASSERT_GE (k, 0);
-    const auto row = engine().ControlRows[(size_t)k] + 128 * channel;
+    const auto row = engine().ControlRows[(size_t)k] + 128 * organChannel;
     const auto setting = page->drawbars.Get_DrawBar (k);
     const auto moved = setting == 5 ? 6 : 5;
 
@@ -114,12 +114,12 @@ TEST_F (OrganEditPage, DumpsOfItsChannelRefreshTheFxSectionOrTheDrawbarsAndSendN
         bool drawbarsRefreshed;
     };
     const Case cases[]{
-        {"the VP table of the page's channel", channel, {}, true},
-        {"the organ block of the page's channel", channel, fifo.ASK_PROGRAM_HW7 (0, channel), true},
+        {"the VP table of the page's channel", organChannel, {}, true},
+        {"the organ block of the page's channel", organChannel, fifo.ASK_PROGRAM_HW7 (0, organChannel), true},
         {"the VP table of another channel", 8, {}, false},
         {"the organ block of another channel", 8, fifo.ASK_PROGRAM_HW7 (0, 8), false},
-        {"a layer of the page's channel", channel, fifo.ASK_PROGRAM_LAYER (0, channel, 0), false},
-        {"the common section of the page's channel", channel, fifo.ASK_PROGRAM_COMM (0, channel), false},
+        {"a layer of the page's channel", organChannel, fifo.ASK_PROGRAM_LAYER (0, organChannel, 0), false},
+        {"the common section of the page's channel", organChannel, fifo.ASK_PROGRAM_COMM (0, organChannel), false},
     };
     for (const auto& c : cases)
     {
@@ -139,8 +139,8 @@ TEST_F (OrganEditPage, DumpsOfItsChannelRefreshTheFxSectionOrTheDrawbarsAndSendN
     }
 
     // The common section's answer refreshes the FX section.
-    changeOnInstrument (channel, page->fx.controls[F::Aux1Mod]->address, 66, ProgramLayout::aux1Mod);
-    answered (channel, fifo.ASK_PROGRAM_COMM (0, channel));
+    changeOnInstrument (organChannel, page->fx.controls[F::Aux1Mod]->address, 66, ProgramLayout::aux1Mod);
+    answered (organChannel, fifo.ASK_PROGRAM_COMM (0, organChannel));
     EXPECT_EQ (page->fx.controls[F::Aux1Mod]->value, 66);
 }
 
@@ -148,14 +148,14 @@ TEST_F (OrganEditPage, RequestsOfTheFxSectionAndTheArpeggiatorGoUpWithTheirContr
 {
     const auto id = organProgram();
     ASSERT_GT (id, 0);
-    auto page = openOn<ProgramHW7Edit> (channel, id);
+    auto page = openOn<ProgramHW7Edit> (organChannel, id);
 
     page->fx.controls[F::Aux2FX]->setiPadCntr();
     testsupport::dispatchPending();
     ASSERT_EQ (page->messages.size(), 1);
     EXPECT_EQ (page->boundControl, page->fx.controls[F::Aux2FX]);
 
-    announcedAfter (channel, [&] { page->buttons[ProgramHW7Edit::arpButton]->Action(); });
+    announcedAfter (organChannel, [&] { page->buttons[ProgramHW7Edit::arpButton]->Action(); });
     ASSERT_NE (page->arpEditor, nullptr);
     auto& tempo = *page->arpEditor->page->controls[Arp_Cont::Tempo];
     tempo.setiPadCntr();
@@ -168,8 +168,8 @@ TEST_F (OrganEditPage, RequestsOfTheFxSectionAndTheArpeggiatorGoUpWithTheirContr
     page->messages.clear();
     for (auto index : {ProgramHW7Edit::closeButton, ProgramHW7Edit::infoButton, ProgramHW7Edit::writeButton})
         page->buttons[index]->Action();
-    const auto program = engine().Get_CUR_PROGRAM (channel);
-    EXPECT_EQ (page->messages, juce::Array<StateMessage64> ({makeStateMessage64 (13, 0, 11, channel, program),
-                                                             makeStateMessage64 (16, 0, 11, channel, program),
-                                                             makeStateMessage64 (20, 0, 11, channel, program)}));
+    const auto program = engine().Get_CUR_PROGRAM (organChannel);
+    EXPECT_EQ (page->messages, juce::Array<StateMessage64> ({makeStateMessage64 (13, 0, 11, organChannel, program),
+                                                             makeStateMessage64 (16, 0, 11, organChannel, program),
+                                                             makeStateMessage64 (20, 0, 11, organChannel, program)}));
 }
