@@ -89,6 +89,18 @@ namespace
             return captions;
         }
 
+        /** The number and name the program view's display shows. */
+        static std::pair<juce::String, juce::String> displayed (const PrgSelClass& programView)
+        {
+            return { programView.display->numberText, programView.display->name };
+        }
+
+        /** The number and name of a program of the bank. */
+        std::pair<juce::String, juce::String> bankProgram (int id)
+        {
+            return { juce::String (id), window->processor->engine.VQ5.ProgramBank->GETNAME (id, 0) };
+        }
+
         std::unique_ptr<InstrumentSimulator> simulator;
         std::unique_ptr<HelloWorldWindow> window;
         MainComp* view = nullptr;
@@ -163,6 +175,7 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
     EXPECT_EQ (engine.CurrentPanelCode, 122);
     EXPECT_TRUE (programView->display->isShowing());
     EXPECT_EQ (programView->programId, program);
+    EXPECT_EQ (displayed (*programView), bankProgram (program));
     const auto& lists = engine.VPH;
     const auto c = (size_t) channel;
     const auto assigned = lists.cnt_vpPRG[c] + lists.cnt_vpINS[c] + lists.cnt_vpAX1[c] + lists.cnt_vpAX2[c];
@@ -198,6 +211,7 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
     ASSERT_TRUE (waitFor ([&] { return engine.Get_CUR_PROGRAM (channel) != program; }));
     ASSERT_TRUE (waitFor ([&] { return programView->programId == engine.Get_CUR_PROGRAM (channel); }));
     EXPECT_FALSE (programView->isTimerRunning());
+    EXPECT_EQ (displayed (*programView), bankProgram (engine.Get_CUR_PROGRAM (channel)));
 
     // A click on the display closes the view; an organ program typed on the selector shows nine
     // drawbars in the view.
@@ -217,6 +231,7 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
     for (int i = 0; i < programView->placed; ++i)
         drawbars += programView->fields[i]->isShowing() && programView->fields[i]->type == 77 ? 1 : 0;
     EXPECT_EQ (drawbars, 9);
+    EXPECT_EQ (displayed (*programView), bankProgram (organ));
     EXPECT_EQ (juce::StringArray (placedCaptions (*programView).begin(), 7),
                juce::StringArray ({ "Level", "Pan", "Insert", "Aux 1 FX", "Aux 2 FX", "Aux 1 Send", "Aux 2 Send" }));
     saveRender (renderComponent (*view), "Walk_ProgramView_organ");
