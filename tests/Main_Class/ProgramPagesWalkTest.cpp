@@ -92,13 +92,13 @@ namespace
         /** The number and name the program view's display shows. */
         static std::pair<juce::String, juce::String> displayed (const PrgSelClass& programView)
         {
-            return { programView.display->numberText, programView.display->name };
+            return {programView.display->numberText, programView.display->name};
         }
 
         /** The number and name of a program of the bank. */
         std::pair<juce::String, juce::String> bankProgram (int id)
         {
-            return { juce::String (id), window->processor->engine.VQ5.ProgramBank->GETNAME (id, 0) };
+            return {juce::String (id), window->processor->engine.VQ5.ProgramBank->GETNAME (id, 0)};
         }
 
         std::unique_ptr<InstrumentSimulator> simulator;
@@ -177,12 +177,12 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
     EXPECT_EQ (programView->programId, program);
     EXPECT_EQ (displayed (*programView), bankProgram (program));
     const auto& lists = engine.VPH;
-    const auto c = (size_t) channel;
+    const auto c = (size_t)channel;
     const auto assigned = lists.cnt_vpPRG[c] + lists.cnt_vpINS[c] + lists.cnt_vpAX1[c] + lists.cnt_vpAX2[c];
     EXPECT_EQ (programView->placed, juce::jmin (PrgSelClass::numFields, 7 + assigned));
     const auto captions = placedCaptions (*programView);
     EXPECT_EQ (juce::StringArray (captions.begin(), 7),
-               juce::StringArray ({ "Level", "Pan", "Insert", "Aux 1 FX", "Aux 1 Send", "Aux 2 FX", "Aux 2 Send" }));
+               juce::StringArray ({"Level", "Pan", "Insert", "Aux 1 FX", "Aux 1 Send", "Aux 2 FX", "Aux 2 Send"}));
     for (int i = 0; i < programView->placed; ++i)
         EXPECT_TRUE (programView->fields[i]->isShowing()) << i;
     saveRender (renderComponent (*view), "Walk_ProgramView");
@@ -193,9 +193,9 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
     const auto start = level.value;
     const auto before = simulator->heard().size();
     GestureSteps drag (level);
-    drag.press ({ 25, 150 });
-    drag.dragTo ({ 25, 100 });
-    drag.release ({ 25, 100 });
+    drag.press ({25, 150});
+    drag.dragTo ({25, 100});
+    drag.release ({25, 100});
     dispatchPending();
     const auto value = level.value;
     ASSERT_NE (value, start);
@@ -203,8 +203,8 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
     const auto heard = heardAfter (before, 7);
     ASSERT_GE (heard.size(), 7u);
     const std::vector<std::vector<int>> lastRun (heard.end() - 7, heard.end());
-    EXPECT_EQ (lastRun, runOn (channel + 1, { 1, 0, 1, 0, 20 }, (value + 8192) >> 7, (value + 8192) & 127));
-    EXPECT_TRUE (waitFor ([&] { return (juce::int8) simulator->programEdit (channel)[(size_t) ProgramLayout::outGain] == value; }));
+    EXPECT_EQ (lastRun, runOn (channel + 1, {1, 0, 1, 0, 20}, (value + 8192) >> 7, (value + 8192) & 127));
+    EXPECT_TRUE (waitFor ([&] { return (juce::int8)simulator->programEdit (channel)[(size_t)ProgramLayout::outGain] == value; }));
 
     // A program change from the instrument: the view shows the new program once its timer has run.
     simulator->play (juce::MidiMessage::programChange (channel + 1, 5));
@@ -233,7 +233,7 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
     EXPECT_EQ (drawbars, 9);
     EXPECT_EQ (displayed (*programView), bankProgram (organ));
     EXPECT_EQ (juce::StringArray (placedCaptions (*programView).begin(), 7),
-               juce::StringArray ({ "Level", "Pan", "Insert", "Aux 1 FX", "Aux 2 FX", "Aux 1 Send", "Aux 2 Send" }));
+               juce::StringArray ({"Level", "Pan", "Insert", "Aux 1 FX", "Aux 2 FX", "Aux 1 Send", "Aux 2 Send"}));
     saveRender (renderComponent (*view), "Walk_ProgramView_organ");
 
     // INFO: the table window; 74 entered as row 3's MIDI controller through the touch entry.
@@ -245,20 +245,20 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
     EXPECT_EQ (juce::String (VinfoPclass::title), "Virtual Parameter Table");
     auto& grid = *table->grid;
     ASSERT_FALSE (grid.cellTexts (3)[vptGrid::midiControllerColumn].isEmpty());
-    mouseClick (grid, { grid.columnStart (vptGrid::midiControllerColumn) + 10, 3 * vptGrid::rowPixels + 10 });
+    mouseClick (grid, {grid.columnStart (vptGrid::midiControllerColumn) + 10, 3 * vptGrid::rowPixels + 10});
     dispatchPending();
     auto* entry = view->touchEntry.as<i_Control>();
     ASSERT_NE (entry, nullptr);
     ASSERT_TRUE (entry->isShowing());
     const auto beforeEntry = simulator->heard().size();
-    for (const juce::String caption : { "7", "4", "ENTER" })
+    for (const juce::String caption : {"7", "4", "ENTER"})
         for (auto* key : entry->keys)
             if (key->caption == caption)
             {
                 clickOn (*key);
                 break;
             }
-    EXPECT_EQ (heardAfter (beforeEntry, 7), runOn (channel + 1, { 1, 0, 9, 3, 2 }, 64, 74));
+    EXPECT_EQ (heardAfter (beforeEntry, 7), runOn (channel + 1, {1, 0, 9, 3, 2}, 64, 74));
     EditDataClass edit;
     edit.SetData (simulator->programEdit (channel));
     const ProgramLayout layout (edit);
