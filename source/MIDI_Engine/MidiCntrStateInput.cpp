@@ -30,8 +30,9 @@ bool MidiCntrState::Filter_MIDI_to_HOST (const juce::MidiMessage& message)
     if (size < 1 || message.getRawData()[0] == 0xF0)
         return false;
 
-    // A channel message cut short carries no value to take.
-    if (size < juce::MidiMessage::getMessageLengthFromFirstByte (message.getRawData()[0]))
+    // A stray data byte, a lone end of exclusive or a channel message cut short carries no value to take.
+    const auto status = message.getRawData()[0];
+    if (status < 0x80 || status == 0xF7 || size < juce::MidiMessage::getMessageLengthFromFirstByte (status))
         return true;
 
     if (message.isNoteOnOrOff() || message.isAllNotesOff())

@@ -24,9 +24,9 @@
 
 namespace
 {
-    constexpr int callTypeClose = 13, callTypeObject = 18, callTypeValueEntry = 19, callTypeWrite = 20, callTypeCopyZone = 22;
+    constexpr int callTypeClose = 13, callTypeObject = 18, editorCallTypeValueEntry = 19, callTypeWrite = 20, callTypeCopyZone = 22;
     constexpr int setupKind = 114, setupEditorPanel = 114;
-    constexpr int pageX = 110, pageY = 160, pageWidth = 840, pageHeight = 500;
+    constexpr int pageX = 110, pageY = 160, editorPageWidth = 840, editorPageHeight = 500;
 
     /** The tabs in their column, top to bottom: caption and page number. */
     const std::pair<const char*, int> tabTable[] = {
@@ -47,7 +47,7 @@ namespace
     template <typename PageClass> std::unique_ptr<juce::Component> build (MidiCntrState& engine)
     {
         auto page = std::make_unique<PageClass> (engine);
-        page->SetPosition (1.0f, pageX, pageY, pageWidth, pageHeight);
+        page->SetPosition (1.0f, pageX, pageY, editorPageWidth, editorPageHeight);
         return page;
     }
 
@@ -371,10 +371,10 @@ void SetupEdit::forward (juce::Array<StateMessage64>& words, QvtCont* touched, b
     for (const auto word : words)
     {
         const auto callType = MidiCntrState::get_iCALLTYPE (word);
-        if (callType != callTypeValueEntry && !(takesObjectRequests && callType == callTypeObject))
+        if (callType != editorCallTypeValueEntry && !(takesObjectRequests && callType == callTypeObject))
             continue;
 
-        if (callType == callTypeValueEntry)
+        if (callType == editorCallTypeValueEntry)
             boundControl = touched;
         messages.add (word);
         words.clear();

@@ -3,7 +3,7 @@
 namespace
 {
     constexpr int zonesArraySetupDomain = 5, zoneDataSection = 43;
-    constexpr int stripWidth = 341, stripMode = 2;
+    constexpr int zoneStripWidth = 341, stripMode = 2;
 
     /** One column of the strip: the control of every row, differing only in zone and height. */
     std::vector<QvtContSpec> columnOf (QvtContSpec spec, int parameter, bool selectMode)
@@ -28,7 +28,7 @@ ZonesArray::ZonesArray (MidiCntrState& engineToUse, bool selectModeToUse)
     {
         for (auto* column : { &keyZoneLow, &keyZoneHigh, &programAssign })
             addChildComponent (column->add (new QvtCont (engine)));
-        addChildComponent (keyStrips.add (new ZoneKeyClass (stripWidth, stripMode)));
+        addChildComponent (keyStrips.add (new ZoneKeyClass (zoneStripWidth, stripMode)));
     }
 
     QvtContSpec low;
@@ -73,7 +73,7 @@ ZonesArray::ZonesArray (MidiCntrState& engineToUse, bool selectModeToUse)
         }
 
         auto* strip = keyStrips[row];
-        strip->ScaleMe (1.0f, 206, rowTop (row) + 1, stripWidth, 14);
+        strip->ScaleMe (1.0f, 206, rowTop (row) + 1, zoneStripWidth, 14);
         strip->addChangeListener (this);
         strip->clickFlag = selectMode;
     }

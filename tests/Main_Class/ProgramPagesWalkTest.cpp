@@ -3,13 +3,18 @@
 
 #include "HelloWorldWindow.h"
 #include "InstrumentSimulator.h"
+#include "LinkedEngineTest.h"
 #include "MainComp.h"
 #include "MouseGestures.h"
+#include "PrgSelClass.h"
 #include "ProcessorOnSimulator.h"
 #include "ProcessorSupport.h"
 #include "RenderSupport.h"
 #include "TestSupport.h"
+#include "VinfoPclass.h"
 #include "VirtualMidi.h"
+#include "i_Control.h"
+#include "iPrgSelClass.h"
 #include "kontrols.h"
 
 using namespace testsupport;
@@ -58,6 +63,42 @@ namespace
         {
             mouseClick (target, target.getLocalBounds().getCentre());
             dispatchPending();
+        }
+
+        /** Taps the keys of a selector keypad that type the number, then Enter. */
+        static void typeOnKeypad (const juce::OwnedArray<NrvBut>& keypad, int number)
+        {
+            const auto tap = [&keypad] (int id)
+            {
+                for (auto* key : keypad)
+                    if (key->id == id)
+                        return clickOn (*key);
+                ADD_FAILURE() << "no key " << id;
+            };
+            for (const auto digit : juce::String (number))
+                tap (digit - '0');
+            tap (SelectorButtons::enterKey);
+        }
+
+        /** The captions of the fields the program view has in use. */
+        static juce::StringArray placedCaptions (const PrgSelClass& programView)
+        {
+            juce::StringArray captions;
+            for (int i = 0; i < programView.placed; ++i)
+                captions.add (programView.fields[i]->caption);
+            return captions;
+        }
+
+        /** The number and name the program view's display shows. */
+        static std::pair<juce::String, juce::String> displayed (const PrgSelClass& programView)
+        {
+            return {programView.display->numberText, programView.display->name};
+        }
+
+        /** The number and name of a program of the bank. */
+        std::pair<juce::String, juce::String> bankProgram (int id)
+        {
+            return {juce::String (id), window->processor->engine.VQ5.ProgramBank->GETNAME (id, 0)};
         }
 
         std::unique_ptr<InstrumentSimulator> simulator;
@@ -113,4 +154,116 @@ TEST_F (ProgramPagesWalk, ControlsFromTheTopBar)
             EXPECT_EQ (panel->strips[n]->values[0], firstKnobs[(size_t)n]) << n;
     EXPECT_NE (panel->fields[0]->value, played);
     saveRender (renderComponent (*view), "Walk_Controls");
+}
+
+TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
+{
+    auto* selector = view->prgSel.as<iPrgSelClass>();
+    ASSERT_NE (selector, nullptr);
+    ASSERT_TRUE (selector->isShowing());
+    auto& engine = window->processor->engine;
+    const auto channel = selector->channel;
+    const auto program = engine.Get_CUR_PROGRAM (channel);
+    ASSERT_FALSE (engine.VQ5.ProgramBank->HW7on (program, 0));
+
+    // PARAMETERS: the program view with its display, the seven standard fields and one field per
+    // controller the program and its FX chains assign.
+    clickOn (*selector->functionButtons[iPrgSelClass::parametersPlace]);
+    auto* programView = view->prgView.as<PrgSelClass>();
+    ASSERT_NE (programView, nullptr);
+    ASSERT_TRUE (programView->isShowing());
+    EXPECT_EQ (engine.CurrentPanelCode, 122);
+    EXPECT_TRUE (programView->display->isShowing());
+    EXPECT_EQ (programView->programId, program);
+    EXPECT_EQ (displayed (*programView), bankProgram (program));
+    const auto& lists = engine.VPH;
+    const auto c = (size_t)channel;
+    const auto assigned = lists.cnt_vpPRG[c] + lists.cnt_vpINS[c] + lists.cnt_vpAX1[c] + lists.cnt_vpAX2[c];
+    EXPECT_EQ (programView->placed, juce::jmin (PrgSelClass::numFields, 7 + assigned));
+    const auto captions = placedCaptions (*programView);
+    EXPECT_EQ (juce::StringArray (captions.begin(), 7),
+               juce::StringArray ({"Level", "Pan", "Insert", "Aux 1 FX", "Aux 1 Send", "Aux 2 FX", "Aux 2 Send"}));
+    for (int i = 0; i < programView->placed; ++i)
+        EXPECT_TRUE (programView->fields[i]->isShowing()) << i;
+    saveRender (renderComponent (*view), "Walk_ProgramView");
+
+    // Level dragged: the slider takes the pointer's place, and the channel's level run reaches the
+    // instrument's program.
+    auto& level = *programView->fields[0];
+    const auto start = level.value;
+    const auto before = simulator->heard().size();
+    GestureSteps drag (level);
+    drag.press ({25, 150});
+    drag.dragTo ({25, 100});
+    drag.release ({25, 100});
+    dispatchPending();
+    const auto value = level.value;
+    ASSERT_NE (value, start);
+    EXPECT_EQ (engine.Params.value (ParamTable::channelRow (channel, 10)), value);
+    const auto heard = heardAfter (before, 7);
+    ASSERT_GE (heard.size(), 7u);
+    const std::vector<std::vector<int>> lastRun (heard.end() - 7, heard.end());
+    EXPECT_EQ (lastRun, runOn (channel + 1, {1, 0, 1, 0, 20}, (value + 8192) >> 7, (value + 8192) & 127));
+    EXPECT_TRUE (waitFor ([&] { return (juce::int8)simulator->programEdit (channel)[(size_t)ProgramLayout::outGain] == value; }));
+
+    // A program change from the instrument: the view shows the new program once its timer has run.
+    simulator->play (juce::MidiMessage::programChange (channel + 1, 5));
+    ASSERT_TRUE (waitFor ([&] { return engine.Get_CUR_PROGRAM (channel) != program; }));
+    ASSERT_TRUE (waitFor ([&] { return programView->programId == engine.Get_CUR_PROGRAM (channel); }));
+    EXPECT_FALSE (programView->isTimerRunning());
+    EXPECT_EQ (displayed (*programView), bankProgram (engine.Get_CUR_PROGRAM (channel)));
+
+    // A click on the display closes the view; an organ program typed on the selector shows nine
+    // drawbars in the view.
+    clickOn (*programView->display);
+    EXPECT_FALSE (programView->isShowing());
+    ASSERT_TRUE (selector->isShowing());
+    int organ = 0;
+    for (int id = 1; id < 1000 && organ == 0; ++id)
+        if (engine.VQ5.ProgramBank->exists (id) && engine.VQ5.ProgramBank->HW7on (id, 0))
+            organ = id;
+    ASSERT_NE (organ, 0);
+    typeOnKeypad (selector->keypad, organ);
+    ASSERT_TRUE (waitFor ([&] { return engine.Get_CUR_PROGRAM (channel) == organ; }));
+    clickOn (*selector->functionButtons[iPrgSelClass::parametersPlace]);
+    ASSERT_TRUE (waitFor ([&] { return programView->isShowing() && programView->programId == organ; }));
+    int drawbars = 0;
+    for (int i = 0; i < programView->placed; ++i)
+        drawbars += programView->fields[i]->isShowing() && programView->fields[i]->type == 77 ? 1 : 0;
+    EXPECT_EQ (drawbars, 9);
+    EXPECT_EQ (displayed (*programView), bankProgram (organ));
+    EXPECT_EQ (juce::StringArray (placedCaptions (*programView).begin(), 7),
+               juce::StringArray ({"Level", "Pan", "Insert", "Aux 1 FX", "Aux 2 FX", "Aux 1 Send", "Aux 2 Send"}));
+    saveRender (renderComponent (*view), "Walk_ProgramView_organ");
+
+    // INFO: the table window; 74 entered as row 3's MIDI controller through the touch entry.
+    clickOn (*programView->display);
+    clickOn (*selector->functionButtons[iPrgSelClass::infoPlace]);
+    auto* table = view->vinfoP.as<VinfoPclass>();
+    ASSERT_NE (table, nullptr);
+    ASSERT_TRUE (table->isShowing());
+    EXPECT_EQ (juce::String (VinfoPclass::title), "Virtual Parameter Table");
+    auto& grid = *table->grid;
+    ASSERT_FALSE (grid.cellTexts (3)[vptGrid::midiControllerColumn].isEmpty());
+    mouseClick (grid, {grid.columnStart (vptGrid::midiControllerColumn) + 10, 3 * vptGrid::rowPixels + 10});
+    dispatchPending();
+    auto* entry = view->touchEntry.as<i_Control>();
+    ASSERT_NE (entry, nullptr);
+    ASSERT_TRUE (entry->isShowing());
+    const auto beforeEntry = simulator->heard().size();
+    for (const juce::String caption : {"7", "4", "ENTER"})
+        for (auto* key : entry->keys)
+            if (key->caption == caption)
+            {
+                clickOn (*key);
+                break;
+            }
+    EXPECT_EQ (heardAfter (beforeEntry, 7), runOn (channel + 1, {1, 0, 9, 3, 2}, 64, 74));
+    EditDataClass edit;
+    edit.SetData (simulator->programEdit (channel));
+    const ProgramLayout layout (edit);
+    ASSERT_GE (layout.vpEntryCount(), 4);
+    EXPECT_EQ (edit.Get_IntU8 (layout.vpOffset() + 19), 74);
+    EXPECT_EQ (grid.cellTexts (3)[vptGrid::midiControllerColumn], "# 74");
+    saveRender (renderComponent (*view), "Walk_VirtualParameterTable");
 }

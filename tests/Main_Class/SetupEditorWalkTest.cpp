@@ -8,6 +8,7 @@
 #include "ProcessorSupport.h"
 #include "RenderSupport.h"
 #include "SetupEdit.h"
+#include "StpSelClass.h"
 #include "../Setup_Controls/SetupPageTestData.h"
 #include "Setp_Zone.h"
 #include "Stp_Copy.h"
@@ -68,9 +69,6 @@ namespace
             simulator = std::make_unique<InstrumentSimulator>();
             processor = makeProcessorOnPorts (simulator->programInputPort(), simulator->programOutputPort());
             auto& engine = processor->engine;
-            const auto edited = block (editedSetup().build());
-            simulator->withObjects ([&] (SimulatorObjects& o) { o.loadSetupEdit (edited); });
-            engine.VQ5.SetupEdit->Set_Data (edited);
             engine.VQ5.SetupBank->getBank().SetItemX (storedId, block (storedSetup().build()));
 
             window = std::make_unique<TestWindow>();
@@ -84,6 +82,11 @@ namespace
             view->Change_MODE (2, true);
             ASSERT_TRUE (waitFor ([&] { return !engine.InputBlockFlag.load(); }));
             dispatchPending (100);
+
+            // The setup being edited, on both sides, once the setup selector has chosen the current setup.
+            const auto edited = block (editedSetup().build());
+            simulator->withObjects ([&] (SimulatorObjects& o) { o.loadSetupEdit (edited); });
+            engine.VQ5.SetupEdit->Set_Data (edited);
         }
 
         void TearDown() override
@@ -115,8 +118,14 @@ namespace
 
         static void click (juce::Component& target) { mouseClick (target, target.getLocalBounds().getCentre()); }
 
-        /** The setup selector's EDIT, as the selector posts it. */
-        void pressEditInTheSetupSelector() { view->StpSelMessage (makeStateMessage64 (15, 0, 114, 0, 0)); }
+        StpSelClass* setupSelector() { return view->stpSel.as<StpSelClass>(); }
+
+        /** A click on the setup selector's EDIT. */
+        void pressEditInTheSetupSelector()
+        {
+            ASSERT_NE (setupSelector(), nullptr);
+            click (*setupSelector()->functionButtons[StpSelClass::editPlace]);
+        }
 
         int zoneByte (int zone, int offset)
         {
@@ -266,4 +275,7 @@ TEST_F (SetupEditorWalk, FromTheSelectorsEditThroughEveryTabTheArpeggiatorAndACo
     dispatchPending (50);
     EXPECT_FALSE (view->setupEdit.shown);
     EXPECT_EQ (editor().getBounds(), juce::Rectangle<int> (-4150, -3000, 50, 50));
+    ASSERT_NE (setupSelector(), nullptr);
+    EXPECT_TRUE (setupSelector()->isVisible());
+    EXPECT_EQ (engine.CurrentPanelCode, 123);
 }
