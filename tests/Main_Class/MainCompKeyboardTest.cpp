@@ -34,17 +34,28 @@ namespace
             would. */
         void keyDown (juce::juce_wchar key)
         {
+            keepFocus();
             keysDown.insert ((int) juce::CharacterFunctions::toLowerCase (key));
             view->getPeer()->handleKeyPress (juce::KeyPress ((int) key));
         }
 
         void keyUp (juce::juce_wchar key)
         {
+            keepFocus();
             keysDown.erase ((int) juce::CharacterFunctions::toLowerCase (key));
             view->getPeer()->handleKeyUpOrDown (false);
         }
 
+        /** Tests run side by side on one display: another test's window may take the focus between
+            two keys, as a user's other program could. The user clicks back; so does the test. */
+        void keepFocus()
+        {
+            if (keyTarget != nullptr && ! keyTarget->hasKeyboardFocus (false))
+                keyTarget->grabKeyboardFocus();
+        }
+
         std::set<int> keysDown;
+        juce::Component* keyTarget = nullptr;
     };
 }
 
@@ -141,6 +152,7 @@ TEST_F (KeyboardInTheView, ANewUserPlaysTheDrawerAndTheComputerKeyboard)
     window->toFront (true);
     player.grabKeyboardFocus();
     ASSERT_TRUE (player.hasKeyboardFocus (false));
+    keyTarget = &player;
     EXPECT_EQ (heardFrom ([&] { keyDown ('Z'); }, 1), (Messages { { 0x94, 36, 100 } }));
     EXPECT_EQ (player.caption, "Play Chn: 5 Key: C3 Vel: 100");
     EXPECT_EQ (player.getTimerInterval(), 750);
