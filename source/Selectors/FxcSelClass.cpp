@@ -190,19 +190,7 @@ void FxcSelClass::Action_Button (NrvBut* button, int id)
 
 void FxcSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (list == nullptr)
-        return;
-
-    if (source == list.get())
-    {
-        messages.addArray (list->messages);
-        list->messages.clear();
-        sendChangeMessage();
-    }
-    else if (source == &wheel)
-    {
-        list->Increment (wheel.direction);
-    }
+    SelectorPage::relayListAndWheel (source, list.get(), wheel, messages, *this);
 }
 
 //==================================================================================================

@@ -161,19 +161,7 @@ void ObjectSelectorPage::Action_Button (NrvBut* button, int id)
 
 void ObjectSelectorPage::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (list == nullptr)
-        return;
-
-    if (source == list.get())
-    {
-        messages.addArray (list->messages);
-        list->messages.clear();
-        sendChangeMessage();
-    }
-    else if (source == &wheel)
-    {
-        list->Increment (wheel.direction);
-    }
+    SelectorPage::relayListAndWheel (source, list.get(), wheel, messages, *this);
 }
 
 //==================================================================================================

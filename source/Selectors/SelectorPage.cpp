@@ -7,6 +7,24 @@ SelectorPage::SelectorPage (juce::Component& pageToShow, MidiCntrState& engineTo
 {
 }
 
+void SelectorPage::relayListAndWheel (juce::ChangeBroadcaster* source, ScrollingRowList* list, const BigKnob& wheel,
+                                      juce::Array<StateMessage64>& messages, juce::ChangeBroadcaster& page)
+{
+    if (list == nullptr)
+        return;
+
+    if (source == list)
+    {
+        messages.addArray (list->messages);
+        list->messages.clear();
+        page.sendChangeMessage();
+    }
+    else if (source == &wheel)
+    {
+        list->Increment (wheel.direction);
+    }
+}
+
 void SelectorPage::bringToFront (juce::Component& component)
 {
     component.setAlwaysOnTop (false);

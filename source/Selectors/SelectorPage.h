@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BigKnob.h"
 #include "MidiCntrState.h"
+#include "ScrollingRowList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -22,6 +24,12 @@ public:
 
     /** Raises a component above its siblings (always-on-top switched off and on). */
     static void bringToFront (juce::Component& component);
+
+    /** The change message of a browser built of a list and a wheel: the list's words move to the
+        page's queue and the page tells its listeners; a wheel step moves the list once. Nothing
+        happens without a list. */
+    static void relayListAndWheel (juce::ChangeBroadcaster* source, ScrollingRowList* list, const BigKnob& wheel,
+                                   juce::Array<StateMessage64>& messages, juce::ChangeBroadcaster& page);
 
     bool shown = false;
     juce::Rectangle<int> savedBounds;
