@@ -24,7 +24,7 @@ void LayerSumSm::UpdateMe (int programId, int)
 {
     ObjProgramEditClass program;
     program.SetProgram (ButtonLayerSm::storedProgram (engine, programId));
-    layerCount = juce::jlimit (0, numRows, program.NumOfLayers());
+    layerCount = juce::jmin (numRows, program.layersInPayload());
 
     for (int j = 0; j < numRows; ++j)
     {

@@ -114,10 +114,12 @@ void Prg_Copy::Select_PRG (int programId)
     const auto payload = ButtonLayerSm::storedProgram (engine, programId);
     if (payload.isEmpty())
         return;
-    program.SetProgram (payload);
+    // A fresh buffer: layers a short payload does not hold must not come from the previous choice.
+    program = std::make_unique<ObjProgramEditClass>();
+    program->SetProgram (payload);
 
     // The strip reaches the last row of the program, whatever its count.
-    const auto layers = juce::jlimit (0, LayerSumSm::numRows, program.NumOfLayers());
+    const auto layers = program->layersInPayload();
     scrollBar.position = 0;
     layerList.ScrollMe (0);
     scrollBar.setVisible (layers > prgCopyRowsInView);
@@ -130,19 +132,26 @@ void Prg_Copy::Select_PRG (int programId)
     layerList.UpdateMe (programId, channel);
     layerList.repaint();
 
-    sourceName = program.GETNAME().trim();
+    sourceName = program->GETNAME().trim();
     status.setText (CapStr(), juce::dontSendNotification);
 }
 
 void Prg_Copy::ApplyLayer (int k)
 {
-    if (sourceProgram < 0 || ! juce::isPositiveAndBelow (k, juce::jmin (program.NumOfLayers(), LayerSumSm::numRows)))
+    if (sourceProgram < 0 || program == nullptr || !juce::isPositiveAndBelow (k, program->layersInPayload()))
         return;
 
     juce::MemoryBlock bytes;
-    program.LayerList[k]->GetLayer (bytes);
+    program->LayerList[k]->GetLayer (bytes);
     if (bytes.isEmpty())
         return;
+
+    // A copy the instrument would not hear is not made: the page would show a layer it does not play.
+    if (engine.MidiOut == nullptr || !engine.MidiOut->isActive())
+    {
+        status.setText (CapStr() + " - Not copied: no MIDI output is open.", juce::dontSendNotification);
+        return;
+    }
 
     // The buffer's change message is posted, not delivered, so no listener runs under the lock.
     engine.getTransferLink().withBanks (
@@ -154,10 +163,9 @@ void Prg_Copy::ApplyLayer (int k)
 
     juce::MemoryBlock dump;
     engine.VQ5.Dump_Print (0, programDump, channel, layerPart, destinationLayer, bytes, dumpData, dump);
-    const bool sent = engine.MidiOut != nullptr && engine.MidiOut->isActive();
     engine.SEND_quin_SYSEX (dump);
 
-    status.setText (CapStr() + (sent ? " - Copied." : " - Not sent: no MIDI output is open."), juce::dontSendNotification);
+    status.setText (CapStr() + " - Copied.", juce::dontSendNotification);
 }
 
 juce::String Prg_Copy::CapStr() const

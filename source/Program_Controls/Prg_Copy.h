@@ -56,7 +56,7 @@ public:
     juce::String sourceName;
     int sourceProgram = -1;
     bool listShown = false;
-    ObjProgramEditClass program;  ///< the chosen program
+    std::unique_ptr<ObjProgramEditClass> program; ///< the chosen program, built anew for each choice
     juce::Label status;
     juce::Rectangle<int> design, gridFrame;
 

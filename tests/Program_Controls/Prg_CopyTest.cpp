@@ -139,10 +139,51 @@ TEST_F (ImportLayerDialog, OnlyAClickCopiesAndWithoutOutputNothingIsSaidToBeCopi
     EXPECT_EQ (bytesSentBy ([&] { click (level); }).size(), 377u);
     EXPECT_EQ (dialog->layerList.selectedRow, 2);
 
+    // Without an output nothing is copied: the channel's layer stays as the instrument plays it.
+    juce::MemoryBlock kept, after;
+    engine->VQ5.ProgramEdit[1]->GetLayer (0, kept);
     engine->MidiOut->Deactivate_Port();
     click (*dialog->layerList.rows[0]);
-    EXPECT_TRUE (dialog->status.getText().endsWith (" - Not sent: no MIDI output is open."));
-    EXPECT_FALSE (dialog->status.getText().contains ("Copied"));
+    EXPECT_EQ (dialog->status.getText(), dialog->CapStr() + " - Not copied: no MIDI output is open.");
+    engine->VQ5.ProgramEdit[1]->GetLayer (0, after);
+    EXPECT_EQ (testsupport::toVector (after), testsupport::toVector (kept));
+}
+
+TEST_F (ImportLayerDialog, AShortProgramListsAndCopiesOnlyTheLayersItsDataHolds)
+{
+    const auto large = programWithLayers (20), small = programWithLayers (3);
+    ASSERT_GT (large, 0);
+    ASSERT_GT (small, 0);
+
+    // The small program's data keeps its 3 layers but its count byte says 5.
+    auto damaged = ButtonLayerSm::storedProgram (*engine, small);
+    damaged.setSize ((size_t)(ProgramLayout::firstLayer + 3 * ProgramLayout::layerSize));
+    static_cast<juce::uint8*> (damaged.getData())[ProgramLayout::layerCount] = 5;
+    engine->getTransferLink().withBanks ([&] (VQ5Class& model)
+                                         { ASSERT_TRUE (model.getBank (OBJ_PROGRAM)->SetItemX (small, damaged)); });
+
+    engine->EDIT_Program_Load (2, large);
+    auto dialog = open (2, 0);
+    dialog->Select_PRG (large);
+    dialog->Select_PRG (small);
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ (dialog->layerList.rows[row]->isVisible(), row < 3) << "row " << row + 1;
+
+    juce::MemoryBlock before, after;
+    engine->VQ5.ProgramEdit[2]->GetLayer (0, before);
+    for (const int row : {3, 4})
+    {
+        EXPECT_TRUE (bytesSentBy ([&] { click (*dialog->layerList.rows[row]); }).empty()) << "row " << row + 1;
+        engine->VQ5.ProgramEdit[2]->GetLayer (0, after);
+        EXPECT_EQ (testsupport::toVector (after), testsupport::toVector (before)) << "row " << row + 1;
+    }
+
+    // The layers it holds are its own.
+    EXPECT_EQ (bytesSentBy ([&] { click (*dialog->layerList.rows[2]); }).size(), 377u);
+    engine->VQ5.ProgramEdit[2]->GetLayer (0, after);
+    const auto* third =
+        static_cast<const juce::uint8*> (damaged.getData()) + ProgramLayout::firstLayer + 2 * ProgramLayout::layerSize;
+    EXPECT_EQ (testsupport::toVector (after), (std::vector<int> (third, third + ProgramLayout::layerSize)));
 }
 
 TEST_F (ImportLayerDialog, CloseAsksToBeClosedAndCancelIsNeverShown)

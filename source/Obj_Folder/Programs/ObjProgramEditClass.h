@@ -6,6 +6,7 @@
 #include "SubObjProgramCommClass.h"
 #include "VinfoP_Class.h"
 
+#include <array>
 #include <atomic>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -16,7 +17,9 @@ enum ProgramChangeCode
     CHG_PRG_INFO = 33,
     CHG_PRG_VPT = 34,
     CHG_PRG_HW7LAYER = 35,
-    CHG_PRG_ARP = 36
+    CHG_PRG_ARP = 36,
+    /** How many codes there are (0 to CHG_PRG_ARP). */
+    numProgramChangeCodes = 37
 };
 
 /** The program playing on one MIDI channel while it is edited there.
@@ -48,6 +51,9 @@ public:
     bool exists() const { return Payload.GetSize() > 99; }
     /** The layer count L, the signed byte at 60. */
     int NumOfLayers() const { return Payload.Get_Int8 (ProgramLayout::layerCount); }
+    /** Number of layers held wholly in the payload, at most the layer count and 32: a short or
+        damaged payload may count layers it does not hold. */
+    int layersInPayload() const;
     /** An organ (HW7) program: byte 157 is 'x'. */
     bool HW7on() const { return Payload.Get_IntU8 (ProgramLayout::organStart) == ProgramLayout::organMark; }
     /** "HW7" for an organ program, else "ZOLT". */
@@ -255,6 +261,10 @@ public:
     juce::MemoryBlock ArpData;
     /** Section code of the latest announcement. */
     std::atomic<int> ObjChangeCode { 0 };
+    /** How often each code has been announced. Change messages coalesce, so a listener that must
+        see every section compares these with the counts it saw last (read under the lock that
+        guards the imports); each listener keeps its own, so none takes another's codes. */
+    std::array<juce::uint32, numProgramChangeCodes> announcements{};
     /** The whole program payload. */
     EditDataClass Payload;
 
@@ -262,8 +272,6 @@ private:
     ProgramLayout layout() const { return ProgramLayout (Payload); }
     int member (ProgramLayout::Member m) const { return ProgramLayout::memberOf (Payload.Get_IntU8 (m.position), m); }
     void setMember (ProgramLayout::Member m, int v) { ProgramLayout::writeMember (Payload, m, v); }
-    /** Number of layers held wholly in the payload, at most the layer count and 32. */
-    int layersInPayload() const;
     /** Payload bytes from position, zero where they lie outside the payload. */
     juce::MemoryBlock copyOut (int position, int count) const;
     /** Writes up to count bytes of the block from position; bytes outside the payload are dropped. */
