@@ -258,7 +258,12 @@ void QvtCont::Format_Mes (int callType, int kEdit, int kIndex, int kChannel, int
     sendChangeMessage();
 }
 
-void QvtCont::setiPadCntr() { Format_Mes (qvtContCallTypeValueEntry, 0, controlId, address.channel, 0); }
+void QvtCont::setiPadCntr()
+{
+    // A locked control takes no value, so it asks for no entry by any gesture.
+    if (!locked)
+        Format_Mes (qvtContCallTypeValueEntry, 0, controlId, address.channel, 0);
+}
 
 void QvtCont::setPopObject() { Format_Mes (callTypeObjectPopUp, 0, controlId, address.channel, 0); }
 

@@ -147,7 +147,7 @@ public:
     juce::uint32 valueColour = 0xffffffff;
     float captionFontSize = 13.0f;
     float valueFontSize = 13.0f;
-    bool locked = false;  ///< presses, drags and wheel change nothing; a press only announces (page)
+    bool locked = false; ///< presses, drags, wheel and value entry change nothing; a press only announces (page)
     int dragStartValue = 0;
     int sliderOffset = 0;  ///< w - 150: where a horizontal slider's track begins
     bool dragging = false;

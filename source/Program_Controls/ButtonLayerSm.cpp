@@ -82,12 +82,9 @@ void ButtonLayerSm::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (control == nullptr)
         return;
 
-    // A press on the locked box announces itself with no word; a double click adds a value-entry
-    // word, which is not a second click.
-    const bool press = control->messages.isEmpty();
+    // The locked box announces only its presses, each with no word.
     control->messages.clear();
-    if (press)
-        sendChangeMessage();
+    sendChangeMessage();
 }
 
 void ButtonLayerSm::paint (juce::Graphics& g)

@@ -187,7 +187,7 @@ TEST_F (QvtContGestures, LampsAndSwitchesTogglePerPress)
     EXPECT_EQ (mainSec.value, 1);
 }
 
-TEST_F (QvtContGestures, ALockedControlOnlyAsksForTheValueEntry)
+TEST_F (QvtContGestures, ALockedControlTakesNoValueByAnyGesture)
 {
     auto& knob = add (3, 0, 127, { 100, 100, 60, 80 }, { 1, 122, 0, 0, 1, 0, 20 });
     knob.locked = true;
@@ -207,15 +207,16 @@ TEST_F (QvtContGestures, ALockedControlOnlyAsksForTheValueEntry)
     dispatchPending();
     EXPECT_GE (page.changes, 1);
 
-    // A double click asks for the entry, locked or not.
+    // Nor does a double click ask for the value entry; once unlocked, it does.
     mouseClick (knob, { 10, 70 });
     mouseClick (knob, { 10, 70 });
-    EXPECT_EQ (callTypes (knob), (std::vector<int> { 19 }));
+    knob.setiPadCntr();
+    EXPECT_TRUE (callTypes (knob).empty());
 
     knob.locked = false;
     mouseClick (knob, { 50, 10 });
     mouseClick (knob, { 50, 10 });
-    EXPECT_EQ (callTypes (knob), (std::vector<int> { 19, 19 }));
+    EXPECT_EQ (callTypes (knob), (std::vector<int>{19}));
 }
 
 TEST_F (QvtContGestures, TheValueMenuAppliesTheChosenValueAsAnEdit)

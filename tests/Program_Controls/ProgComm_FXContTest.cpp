@@ -1,5 +1,6 @@
 #include "ProgComm_FXCont.h"
 #include "LinkedEngineTest.h"
+#include "MouseGestures.h"
 #include "ProgramLayout.h"
 #include "RenderSupport.h"
 
@@ -73,6 +74,22 @@ TEST_F (FXSection, EditsGoOutOnTheShownChannelAsTheEngineRewritesThem)
     EXPECT_EQ (sentBy ([&] { aux2.Send_Change (300); }), runOn (4, { 1, 0, 5, 2, 1 }, 66, 44));
     EXPECT_TRUE (panel.controls[F::Aux2Mod]->locked);
     EXPECT_FALSE (panel.controls[F::Aux1Mod]->locked);
+}
+
+TEST_F (FXSection, OnlyAnUnlockedModAsksForTheValueEntryOnADoubleClick)
+{
+    load (3, {});
+    F panel (*engine);
+    panel.UpdateMe (3);
+
+    for (const auto& [index, asks] : {std::pair{F::Aux2Mod, false}, std::pair{F::Aux1Mod, true}})
+    {
+        auto& mod = *panel.controls[index];
+        panel.messages.clear();
+        mod.mouseDoubleClick (testsupport::mouseEventAt (mod, {5, 5}, {5, 5}));
+        testsupport::dispatchPending();
+        EXPECT_EQ (panel.messages.size(), asks ? 1 : 0) << mod.caption;
+    }
 }
 
 TEST_F (FXSection, ChainControlsAskForTheSelectorThroughTheirIndex)
