@@ -70,7 +70,9 @@ void ProgramEditPage::RestoreMe (int channelToShow, std::array<int, 4> bounds)
     if (!mine)
         return;
 
+    // The full refresh below answers whatever the buffer announced before.
     channel = channelToShow;
+    readProgram ([this] (const ObjProgramEditClass& program) { seenAnnouncements = program.announcements; });
     shown = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
@@ -171,14 +173,28 @@ void ProgramEditPage::changeListenerCallback (juce::ChangeBroadcaster* source)
         if (c != channel)
             return;
 
-        const auto code = buffer->ObjChangeCode.load();
-        if (code == arpDumpCode)
+        // Every section announced since the last call, not only the latest one; the layer codes all
+        // ask for the same refresh, so the first of them stands for the rest.
+        auto counts = seenAnnouncements;
+        readProgram ([&counts] (const ObjProgramEditClass& program) { counts = program.announcements; });
+        bool layerSeen = false;
+        for (int code = 0; code < numProgramChangeCodes; ++code)
         {
-            if (arpEditor != nullptr)
-                arpEditor->page->Arrange_Arp (engine.copyProgramArp (channel));
-            return;
+            const bool layer = code < CHG_PRG_COMMON;
+            if (counts[(size_t)code] == seenAnnouncements[(size_t)code] || (layer && layerSeen))
+                continue;
+            layerSeen = layerSeen || layer;
+            if (code == arpDumpCode)
+            {
+                if (arpEditor != nullptr)
+                    arpEditor->page->Arrange_Arp (engine.copyProgramArp (channel));
+            }
+            else
+            {
+                bufferChanged (code);
+            }
         }
-        bufferChanged (code);
+        seenAnnouncements = counts;
         return;
     }
 

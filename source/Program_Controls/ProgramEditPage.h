@@ -3,6 +3,7 @@
 #include "Edit_Arp.h"
 #include "LCD_Comp.h"
 #include "NrvBut.h"
+#include "ObjProgramEditClass.h"
 #include "QvtCont.h"
 #include "StateMessage64.h"
 
@@ -13,7 +14,6 @@
 
 class EditrixAudioProcessor;
 class MidiCntrState;
-class ObjProgramEditClass;
 
 /** What the two program edit pages share: the page of the program playing on one MIDI channel,
     with the emulated display, the function buttons, the arpeggiator editor laid over the whole
@@ -125,7 +125,8 @@ protected:
     virtual bool ownsProgram (const ObjProgramEditClass& program) const = 0;
     /** Refreshes the page's sections for the channel (after the display). */
     virtual void refreshSections() = 0;
-    /** The page's own buffer announced a section (its ObjChangeCode); code 36 is handled here. */
+    /** The page's own buffer announced a section (each code announced since the last change
+        message, in code order); code 36 is handled here. */
     virtual void bufferChanged (int code) = 0;
     /** The page's sections' words: true when the source was one of them. */
     virtual bool sectionSent (juce::ChangeBroadcaster* source) = 0;
@@ -144,6 +145,8 @@ private:
 
     /** A closed arpeggiator editor, hidden, waiting to be deleted on the message loop. */
     std::unique_ptr<Edit_Arp> closingArp;
+    /** The channel buffer's announcement counts the page has answered. */
+    std::array<juce::uint32, numProgramChangeCodes> seenAnnouncements{};
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ProgramEditPage)
 };

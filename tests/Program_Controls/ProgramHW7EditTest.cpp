@@ -173,3 +173,46 @@ TEST_F (OrganEditPage, RequestsOfTheFxSectionAndTheArpeggiatorGoUpWithTheirContr
                                                              makeStateMessage64 (16, 0, 11, organChannel, program),
                                                              makeStateMessage64 (20, 0, 11, organChannel, program)}));
 }
+
+TEST_F (OrganEditPage, SectionsAnnouncedInOneTurnAreAllRefreshed)
+{
+    const auto id = organProgram();
+    ASSERT_GT (id, 0);
+    auto page = openOn<ProgramHW7Edit> (organChannel, id);
+    const auto k = setDrawbar (page->drawbars);
+    ASSERT_GE (k, 0);
+    const auto row = engine().ControlRows[(size_t)k] + 128 * organChannel;
+    const auto setting = page->drawbars.Get_DrawBar (k);
+    auto& mod = *page->fx.controls[F::Aux1Mod];
+    const auto modValue = mod.value;
+
+    // Two imports before the message loop runs again reach the page as one change message.
+    using Import = void (*) (ObjProgramEditClass&);
+    const Import reimportVpTable = [] (ObjProgramEditClass& p)
+    {
+        juce::MemoryBlock table;
+        p.GetVPT (table, true);
+        p.importVPT (table, true);
+    };
+    const Import reimportCommon = [] (ObjProgramEditClass& p)
+    {
+        juce::MemoryBlock common;
+        p.GetCommon (common);
+        p.importCOMMON (common, true);
+    };
+    const std::pair<Import, Import> orders[]{{reimportVpTable, reimportCommon}, {reimportCommon, reimportVpTable}};
+    for (const auto& [first, second] : orders)
+    {
+        page->drawbars.PARAMETER_b3d_Change (row, setting == 5 ? 6 : 5);
+        mod.ValueChanged (modValue == 0 ? 1 : 0);
+        engine().editProgramEdit (organChannel,
+                                  [&] (ObjProgramEditClass& p)
+                                  {
+                                      first (p);
+                                      second (p);
+                                  });
+        testsupport::dispatchPending();
+        EXPECT_EQ (page->drawbars.drawbars[k]->value, setting);
+        EXPECT_EQ (mod.value, modValue);
+    }
+}

@@ -169,6 +169,8 @@ void ObjProgramEditClass::announce (int code, bool notify)
         return;
 
     ObjChangeCode = code;
+    if (juce::isPositiveAndBelow (code, numProgramChangeCodes))
+        ++announcements[(size_t)code];
     sendChangeMessage();
 }
 
