@@ -464,11 +464,17 @@ public:
     int readSetupValue (int dataSection, int zone, int dataId) const;
     /** Writes a value of the setup edit buffer by data section, zone and data id, under the lock. */
     void writeSetupValue (int dataSection, int zone, int dataId, int value);
-    /** Copies a zone into the setup edit buffer as zone target, keeping the target's MIDI channel,
-        and announces it, under the lock. False, with nothing changed, when the buffer does not take
-        the zone (a target outside 0-15 or beyond its zone count + 1); otherwise copied becomes the
-        zone as the buffer now holds it. */
-    bool copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, int target, juce::MemoryBlock& copied);
+    /** What became of a zone offered to the setup edit buffer. */
+    enum class ZoneCopy
+    {
+        copied,
+        targetRefused, ///< a target outside 0-15 or beyond the buffer's zone count + 1
+        otherLayout    ///< the zone comes from a setup of the other layout: its fields lie elsewhere
+    };
+    /** Copies a zone (laid out as newLayout says) into the setup edit buffer as zone target,
+        keeping the target's MIDI channel, and announces it, under the lock. Anything but copied
+        leaves the buffer unchanged; once copied, copied becomes the zone as the buffer now holds it. */
+    ZoneCopy copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, bool newLayout, int target, juce::MemoryBlock& copied);
     /** The name of the setup in the setup edit buffer, trimmed, read under the lock. */
     juce::String setupEditName() const;
     /** The change codes the setup edit buffer announced since the last call, each once, in the

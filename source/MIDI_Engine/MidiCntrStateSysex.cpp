@@ -151,20 +151,24 @@ juce::MemoryBlock MidiCntrState::copySetupZoneArp (int zone) const
     return zoneObject != nullptr ? zoneObject->Get_ARP() : juce::MemoryBlock();
 }
 
-bool MidiCntrState::copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, int target, juce::MemoryBlock& copied)
+MidiCntrState::ZoneCopy MidiCntrState::copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, bool newLayout, int target,
+                                                          juce::MemoryBlock& copied)
 {
     const juce::ScopedLock lock (EngineLock);
 
     auto* setup = VQ5.SetupEdit.get();
     if (setup == nullptr || ! juce::isPositiveAndBelow (target, 16) || target > setup->read_ZONE_COUNT() + 1)
-        return false;
+        return ZoneCopy::targetRefused;
+    // The layouts differ in record sizes and switch widths: raw bytes would be read as other fields.
+    if (newLayout != setup->Version_Multi())
+        return ZoneCopy::otherLayout;
 
     auto& zone = *setup->getZone (target);
     const auto channel = zone.read_ZONE_Common_Channel();
     setup->importZONE (zoneBytes, target, true);
     zone.write_ZONE_Common_Channel (channel);
     setup->ExportZONE (target, copied);
-    return true;
+    return ZoneCopy::copied;
 }
 
 juce::String MidiCntrState::setupEditName() const

@@ -106,9 +106,19 @@ void Stp_Copy::ApplyZone (int zone)
     if (source.isEmpty())
         return;
 
+    // A copy the instrument would not hear is not made: the editor would show a zone it does not play.
+    if (engine.MidiOut == nullptr || !engine.MidiOut->isActive())
+    {
+        status.setText (CapStr() + " - Not copied: no MIDI output is open.", juce::dontSendNotification);
+        return;
+    }
+
     // The buffer refuses a target beyond its zone count + 1: nothing is then sent or reported.
     juce::MemoryBlock copied;
-    if (!engine.copyIntoSetupZone (source, targetZone, copied))
+    const auto outcome = engine.copyIntoSetupZone (source, chosenSetup.Version_Multi(), targetZone, copied);
+    if (outcome == MidiCntrState::ZoneCopy::otherLayout)
+        status.setText (CapStr() + " - Not copied: that setup's zones are laid out differently.", juce::dontSendNotification);
+    if (outcome != MidiCntrState::ZoneCopy::copied)
         return;
 
     juce::MemoryBlock dump;

@@ -135,6 +135,47 @@ TEST_F (CopyZoneDialog, ATargetTheBufferRefusesIsNeitherSentNorReportedAsCopied)
     EXPECT_EQ (dialog.status.getText(), "Source Setup: zone 3: " + dialog.strip.programAssign[2]->ValCap());
 }
 
+TEST_F (CopyZoneDialog, AZoneThatCannotReachTheInstrumentAsItIsIsNotCopied)
+{
+    // The same zones stored in the older layout, whose records and switch values have other sizes.
+    constexpr int olderId = storedId + 1;
+    SetupBuilder older (false, "Older Setup");
+    older.addZone().set (SetupFields::ZoneCommon_Program, 100);
+    older.addZone().set (SetupFields::ZoneCommon_Program, 101);
+    ASSERT_TRUE (engine->VQ5.SetupBank->getBank().SetItemX (olderId, block (older.build())));
+
+    struct Case
+    {
+        const char* what;
+        int setup;
+        bool outputOpen;
+        juce::String said;
+    };
+    const Case cases[]{
+        {"a zone of the other layout", olderId, true, " - Not copied: that setup's zones are laid out differently."},
+        {"no MIDI output open", storedId, false, " - Not copied: no MIDI output is open."},
+    };
+    for (const auto& c : cases) // the output stays closed once a case closes it
+    {
+        Stp_Copy dialog (*engine, 2, 0);
+        dialog.ShowMe (16, 0, 992, 768);
+        choose (dialog, c.setup);
+
+        const auto before = editZone (2);
+        if (c.outputOpen)
+        {
+            EXPECT_TRUE (sentBy ([&] { clickZone (dialog, 1); }).empty()) << c.what;
+        }
+        else
+        {
+            engine->MidiOut->Deactivate_Port();
+            clickZone (dialog, 1);
+        }
+        EXPECT_EQ (toVector (editZone (2)), toVector (before)) << c.what;
+        EXPECT_EQ (dialog.status.getText(), dialog.CapStr() + c.said) << c.what;
+    }
+}
+
 TEST_F (CopyZoneDialog, CloseAndCancelPostWordThirteen)
 {
     Stp_Copy dialog (*engine, 0, 1);
