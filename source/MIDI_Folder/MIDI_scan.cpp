@@ -36,6 +36,7 @@ void MIDI_scan::startScan()
              engine.MidiOut != nullptr && engine.MidiOut->isActive() ? configured.output : 0 };
 
     schedule.start (inputCount, outputCount, configured);
+    scanning = true;
     engine.AnsweredFlag = false;
     poll (configured);
     EngageTimer (100);
@@ -97,6 +98,7 @@ void MIDI_scan::timerCallback()
 
         case ScanSchedule::Step::found:
             stopTimer();
+            scanning = false;
             checkGlobals();
             break;
 
@@ -107,11 +109,29 @@ void MIDI_scan::timerCallback()
     }
 }
 
+void MIDI_scan::reopenConfigured()
+{
+    stopTimer();
+    scanning = false;
+
+    // The settings, not the pair read at the start: a reply to a confirming request may have
+    // stored its pair just before the scan was stopped.
+    const ScanSchedule::Pair named{engine.getSettingsInt (SettingsSlot::MidiInPort),
+                                   engine.getSettingsInt (SettingsSlot::MidiOutPort)};
+    openPair (named);
+    engine.ScanInPort = named.input;
+    engine.ScanOutPort = named.output;
+}
+
+void MIDI_scan::stopScan()
+{
+    if (scanning)
+        reopenConfigured();
+}
+
 void MIDI_scan::showNotConnected()
 {
-    openPair (configured);
-    engine.ScanInPort = configured.input;
-    engine.ScanOutPort = configured.output;
+    reopenConfigured();
     notConnected = true;
     setBounds (box);
     repaint();
@@ -146,7 +166,7 @@ void MIDI_scan::checkGlobals()
 
 void MIDI_scan::mouseDown (const juce::MouseEvent&)
 {
-    stopTimer();
+    stopScan();
     sendChangeMessage();
 }
 

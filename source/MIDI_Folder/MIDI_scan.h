@@ -13,8 +13,9 @@ class MidiCntrState;
 
     The engine stores the answering pair in the settings when the reply comes (while its
     ScanningFlag is set). A reply counts for a pair only when that pair answers a second, lone
-    request (ScanSchedule), and the engine is told the pair only for that request; after a failed
-    scan the configured pair is open again, so the open ports are always those the settings name.
+    request (ScanSchedule), and the engine is told the pair only for that request. Whenever a scan
+    ends without a confirmed answer (every pair tried, a click, the owner stopping it) the pair the
+    settings name is open again, so the open ports are always those the settings name.
 */
 class MIDI_scan : public juce::Component, public juce::ChangeBroadcaster, public juce::Timer
 {
@@ -33,6 +34,9 @@ public:
     void checkGlobals();
     /** Starts the timer with the period in milliseconds. */
     void EngageTimer (int milliseconds);
+    /** Stops a scan that is still running: the pair the settings name is opened again. The owner
+        calls it before closing the panel; nothing happens once the scan has ended. */
+    void stopScan();
     /** A click anywhere stops the scan and asks the owner to close the panel. */
     void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics& g) override;
@@ -57,10 +61,13 @@ private:
     void poll (ScanSchedule::Pair storedOnReply);
     /** Every pair tried: the configured pair is opened again and the box is shown. */
     void showNotConnected();
+    /** Ends the scan without an answer: opens the pair the settings name, and polls nothing. */
+    void reopenConfigured();
 
     ScanSchedule schedule;
     ScanSchedule::Pair configured;
     ScanSchedule::Pair open;
+    bool scanning = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MIDI_scan)
 };

@@ -834,7 +834,7 @@ void MainComp::show_SCAN (bool show)
 
     if (scanPanel != nullptr)
     {
-        scanPanel->stopTimer();
+        scanPanel->stopScan();
         scanPanel->removeChangeListener (this);
         retire (std::move (scanPanel));
     }

@@ -241,3 +241,50 @@ TEST_F (MIDI_scanTest, AClickOnTheBoxAsksToCloseIt)
     scan.removeChangeListener (&closed);
     EXPECT_EQ (closed.count, 1);
 }
+
+TEST_F (MIDI_scanTest, AScanStoppedMidSweepOpensThePairTheSettingsNameAgain)
+{
+    // One input (the silent instrument's) and ten outputs; the settings name output 1.
+    PortMatrix ports (0, 9);
+    ports.simulator->setSilent (true);
+    ASSERT_EQ (ports.simulator->programOutputPort(), 1);
+    const auto* lastPolled = "After 3 Out"; // output 5
+
+    struct Case
+    {
+        const char* what;
+        std::function<void (MIDI_scan&)> stop;
+    };
+    const Case cases[]{
+        {"the owner closing the panel", [] (MIDI_scan& scan) { scan.stopScan(); }},
+        {"a click on the panel", [] (MIDI_scan& scan) { scan.mouseDown (testsupport::mouseEventAt (scan, {}, {})); }},
+    };
+    for (const auto& c : cases)
+    {
+        auto processor = makeProcessor (1, 1);
+        auto* engine = &processor->engine;
+        MIDI_scan scan (*processor);
+        scan.startScan();
+        scan.stopTimer();
+        for (int tick = 0; tick < 20 && ports.requests (lastPolled) == 0; ++tick)
+        {
+            scan.timerCallback();
+            testsupport::dispatchPending (100); // a scan tick: the request leaves before the next pair opens
+        }
+        ASSERT_GT (ports.requests (lastPolled), 0) << c.what;
+        ASSERT_FALSE (scan.notConnected) << c.what;
+
+        c.stop (scan);
+        EXPECT_FALSE (scan.isTimerRunning()) << c.what;
+        EXPECT_EQ (engine->getSettingsInt (SettingsSlot::MidiOutPort), 1) << c.what;
+        EXPECT_EQ (engine->ScanOutPort.load(), 1) << c.what;
+
+        // A request now goes to output 1, the one the settings name, and not to the last polled.
+        const auto polled = ports.requests (lastPolled);
+        const auto heard = ports.simulator->heard().size();
+        engine->getPOLL();
+        EXPECT_TRUE (ports.simulator->waitForHeard (heard + 1)) << c.what;
+        EXPECT_EQ (ports.requests (lastPolled), polled) << c.what;
+        EXPECT_TRUE (engine->MidiInOpenFlag.load()) << c.what;
+    }
+}
