@@ -18,9 +18,6 @@ struct BankFileTags
     static constexpr int markerLength = 10;
     /** Highest id that 4 digits can name. */
     static constexpr int highestTaggedId = 9999;
-    /** Room allowed for one object's payload when a bank file's size is judged: well above the
-        largest object of any type a bank file holds. */
-    static constexpr long long largestPayload = 65536;
 
     int objectType;
     /** The 5-character type tag, "Prog*". */
@@ -34,15 +31,19 @@ struct BankFileTags
     /** Offsets of the main and sub-category bytes in a payload. */
     int mainCategoryOffset;
     int subCategoryOffset;
+    /** The largest payload an object of the type has: the most bytes the instrument's dumps of
+        its sections carry, with room to spare (0 for a type without a bank file). A bank of the
+        type takes no larger object, so what it writes to its file can be read back. */
+    long long largestObject;
 
     /** Bytes from a start tag's first byte to the payload. */
     int headerSkip() const { return tagLength + innerLength(); }
     /** Tag bytes between one payload's end and the next payload's start. */
     int tagGap() const { return 2 * (tagLength + innerLength()); }
     int innerLength() const { return innerWord != nullptr ? markerLength : 0; }
-    /** The size of a bank file of this type with every id its tags can name holding the largest
-        payload: no bank file of the type can be larger. */
-    long long largestFileSize() const { return 2LL * markerLength + highestTaggedId * (tagGap() + largestPayload); }
+    /** The size of a bank file of this type indexed up to lastId with every id holding the
+        largest object: no bank of the type that the program keeps can be larger. */
+    long long largestFileSize (int lastId) const { return 2LL * markerLength + (long long)lastId * (tagGap() + largestObject); }
 
     std::string head() const { return std::string (typeTag) + "Bank>"; }
     std::string tail() const { return "<" + std::string (typeTag) + "Bank"; }
@@ -74,18 +75,22 @@ struct BankFileTags
     /** The tags of a type, or nullptr for a type without a bank format. */
     static const BankFileTags* forType (int objectType)
     {
+        // Programs: name, common and organ blocks (249 bytes), 32 layers of 318, then the info and
+        // virtual-parameter blocks (up to 8192 each in a dump). Setups: the common part (462) and
+        // 16 zones of up to 8192. FX chains: the name and a chain dump of up to 8192. The other
+        // types are small records (a few hundred bytes at most).
         static const BankFileTags table[] = {
-            { 138, "Prog*", "Dat*", "Prog_Dat*", true, 30, 31 },
-            { 155, "Set**", "Dat*", "Set*-Dat*", true, 26, 26 },
-            { 156, "FX***", "Data", "FX*-*Data", true, 26, 26 },
-            { 112, "Song*", "Dat*", nullptr, true, 50, 50 },
-            { 149, "Alg**", "Data", nullptr, true, 50, 50 },
-            { 133, "KeyM*", "Dat*", nullptr, true, 50, 50 },
-            { 103, "IntT*", "Dat*", nullptr, true, 50, 50 },
-            { 163, "PatS*", "Dat*", nullptr, true, 50, 50 },
-            { 164, "PatV*", "Dat*", nullptr, true, 50, 50 },
-            { 158, "Samp*", "Dat*", nullptr, false, 50, 50 },
-            { 168, "Arp *", "Dat*", nullptr, true, 50, 50 },
+            {138, "Prog*", "Dat*", "Prog_Dat*", true, 30, 31, 32768},
+            {155, "Set**", "Dat*", "Set*-Dat*", true, 26, 26, 462 + 16 * 8192},
+            {156, "FX***", "Data", "FX*-*Data", true, 26, 26, 20 + 8192},
+            {112, "Song*", "Dat*", nullptr, true, 50, 50, 4096},
+            {149, "Alg**", "Data", nullptr, true, 50, 50, 4096},
+            {133, "KeyM*", "Dat*", nullptr, true, 50, 50, 4096},
+            {103, "IntT*", "Dat*", nullptr, true, 50, 50, 4096},
+            {163, "PatS*", "Dat*", nullptr, true, 50, 50, 4096},
+            {164, "PatV*", "Dat*", nullptr, true, 50, 50, 4096},
+            {158, "Samp*", "Dat*", nullptr, false, 50, 50, 0},
+            {168, "Arp *", "Dat*", nullptr, true, 50, 50, 4096},
         };
 
         for (const auto& tags : table)

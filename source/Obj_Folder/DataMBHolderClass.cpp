@@ -528,7 +528,7 @@ bool DataMBHolderClass::SetItemWithName (int id, const juce::MemoryBlock& data, 
 
 bool DataMBHolderClass::SetItemX (int id, const juce::MemoryBlock& payload)
 {
-    if (id < 1 || id >= count || tags == nullptr)
+    if (id < 1 || id >= count || tags == nullptr || !fitsBankFile (id, payload))
         return false;
 
     const int start = startOf (id);
@@ -552,6 +552,17 @@ bool DataMBHolderClass::SetItemX (int id, const juce::MemoryBlock& payload)
     tagIndexValid = false;
     ++editCount;
     return true;
+}
+
+bool DataMBHolderClass::fitsBankFile (int id, const juce::MemoryBlock& payload) const
+{
+    if (!tags->hasBankFile)
+        return true;
+
+    // An id without a slot gets one, tags included.
+    const auto size = (long long)payload.getSize();
+    const auto grown = (long long)imageSize() + size - getObjectSize (id) + (startOf (id) == 0 ? tagGap : 0);
+    return size <= tags->largestObject && grown <= tags->largestFileSize (count - 1);
 }
 
 bool DataMBHolderClass::ReplaceItem (int id, const juce::MemoryBlock& payload) { return SetItemX (id, payload); }

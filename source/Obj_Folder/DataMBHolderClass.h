@@ -106,7 +106,9 @@ public:
     bool SetItemWithName (int id, const juce::MemoryBlock& data, const juce::MemoryBlock& name);
     /** Replaces the object's payload in place, keeping the tags around it. An id of the table that
         has no slot in the image gets one (tags included) in id order. False when the id lies outside
-        the table or no slot can be placed; the image is then unchanged. */
+        the table, no slot can be placed, or the payload is larger than any object of the type or
+        would take the image past the largest bank file of the type (which could not be read back);
+        the image is then unchanged. */
     bool SetItemX (int id, const juce::MemoryBlock& payload);
     /** Same as SetItemX. */
     bool ReplaceItem (int id, const juce::MemoryBlock& payload);
@@ -168,6 +170,8 @@ private:
     /** Moves every known start and measured end behind an image position by delta. */
     void shiftPositionsAfter (int after, int delta);
     bool insertSlot (int id, const juce::MemoryBlock& payload);
+    /** True when the bank's file could still be read back with the payload stored as the id. */
+    bool fitsBankFile (int id, const juce::MemoryBlock& payload) const;
 
     /** The bank's own image; empty while the image is read in place (borrowedBytes). Mutable so
         that GetImage can copy an image read in place. */

@@ -118,9 +118,9 @@ void VQ5Class::Preload_Factory_Objects (int type)
     const auto file = userBankFile (type);
     refusals.remove (type);
 
-    // A file larger than any bank of its type is not read at all.
+    // A file larger than any bank of its type the program keeps is not read at all.
     juce::MemoryBlock image;
-    if (const auto* tags = BankFileTags::forType (type); tags != nullptr && file.getSize() > tags->largestFileSize())
+    if (const auto* tags = BankFileTags::forType (type); tags != nullptr && file.getSize() > tags->largestFileSize (spec->lastId))
         refusals.set (type, "is larger than a bank of its type can be");
     else
         image = wholeFile (file);

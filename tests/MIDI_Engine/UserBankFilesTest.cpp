@@ -146,7 +146,7 @@ TEST_F (UserBankFiles, AFileLargerThanAnyBankOfItsTypeIsRefusedKeptAsideAndRepor
     // file is sparse, so nothing of that size is written or, if the size is judged first, read.
     const auto file = VQ5Class::userBankFile (OBJ_PROGRAM);
     writeUserFile (OBJ_PROGRAM, juce::MemoryBlock ("Prog*Bank>", 10));
-    const auto size = (std::uintmax_t) BankFileTags::forType (OBJ_PROGRAM)->largestFileSize() + 1;
+    const auto size = (std::uintmax_t)BankFileTags::forType (OBJ_PROGRAM)->largestFileSize (2048) + 1;
     std::filesystem::resize_file (file.getFullPathName().toStdString(), size);
     {
         MidiCntrState engine;
@@ -163,6 +163,49 @@ TEST_F (UserBankFiles, AFileLargerThanAnyBankOfItsTypeIsRefusedKeptAsideAndRepor
     juce::MemoryBlock written;
     ASSERT_TRUE (file.loadFileAsData (written));
     EXPECT_TRUE (sameBytes (written, factoryImage (OBJ_PROGRAM)));
+}
+
+TEST_F (UserBankFiles, AFileOverWhatItsTypeCanHoldIsRefusedAndTheFactoryBankLoads)
+{
+    // A bank of a type holds at most its last indexed id of the largest object of the type, each
+    // within its tags (two of 14 bytes, and two inner markers of 10 for the types that have them),
+    // between the head and the tail. One byte more is refused unread (the file is sparse).
+    struct Case
+    {
+        int type;
+        const char* name;
+        int lastId, innerMarkers;
+    };
+    const Case cases[]{
+        {OBJ_PROGRAM, "ZQ8_ProgramData.dat", 2048, 2},     {OBJ_SETUP, "ZQ8_SetupData.dat", 2048, 2},
+        {OBJ_FXCHAIN, "ZQ8_FX_Chain_Data.dat", 8192, 2},   {OBJ_KEYMAP, "ZQ8_KeyMap_Data.dat", 8192, 0},
+        {OBJ_INTONATION, "ZQ8_Pat_Int_Data.dat", 2560, 0}, {OBJ_SHIFTPATTERN, "ZQ8_Pat_Shift_Data.dat", 2560, 0},
+        {OBJ_VELPATTERN, "ZQ8_Pat_Vel_Data.dat", 2560, 0}, {OBJ_ARP, "ZQ8_Arp_Data.dat", 2047, 0},
+    };
+    for (const auto& c : cases)
+    {
+        const auto* tags = BankFileTags::forType (c.type);
+        const auto perId = 2LL * 14 + 10LL * c.innerMarkers + tags->largestObject;
+        const auto size = (std::uintmax_t) (2 * 10 + c.lastId * perId + 1);
+
+        const auto file = VQ5Class::userBankFile (c.type);
+        EXPECT_EQ (file.getFileName(), c.name);
+        writeUserFile (c.type, juce::MemoryBlock (tags->head().data(), tags->head().size()));
+        std::filesystem::resize_file (file.getFullPathName().toStdString(), size);
+        {
+            MidiCntrState engine;
+            EXPECT_TRUE (engine.VQ5.userFileRefused (c.type)) << c.name;
+            EXPECT_TRUE (sameBytes (engine.VQ5.getBank (c.type)->GetImage(), factoryImage (c.type))) << c.name;
+            EXPECT_EQ (
+                engine.takeFileReports(),
+                juce::StringArray (juce::String (c.name) + " is larger than a bank of its type can be: factory bank used"));
+        }
+        // Kept aside before the bank is written over it; the arpeggiator file is never written.
+        const auto aside = file.getSiblingFile (juce::String (c.name) + ".rejected");
+        EXPECT_EQ ((std::uintmax_t) (c.type == OBJ_ARP ? file : aside).getSize(), size) << c.name;
+        aside.deleteFile();
+        file.deleteFile();
+    }
 }
 
 TEST_F (UserBankFiles, ATruncatedUserFileIsReadAsFarAsItGoes)

@@ -469,3 +469,40 @@ TEST (DataMBHolderClass, ReadsABuiltInImageInPlaceAndCopiesItOnTheFirstWrite)
     untouched.loadInPlace (OBJ_FXPRESET, image.getData(), image.getSize(), 7);
     EXPECT_EQ (untouched.getImageSize(), 0u);
 }
+
+TEST (DataMBHolderClass, ABankTakesNoObjectItsFileCouldNotGiveBack)
+{
+    // Key maps indexed up to 3, the image holding two largest key maps beyond that id as well: its
+    // file may be at most the head and tail and 3 slots of the largest key map with their tags.
+    const auto largest = (int)BankFileTags::forType (OBJ_KEYMAP)->largestObject;
+    const auto fileLimit = 2 * BankFileTags::markerLength + 3 * (2 * BankFileTags::tagLength + largest);
+    const auto start =
+        bankfixture::image (OBJ_KEYMAP, 5, {{4, payload (4, "Far", largest)}, {5, payload (5, "Farther", largest)}});
+    const auto room = fileLimit - (int)start.getSize(); // what slots 1-3 may still take together
+
+    struct Case
+    {
+        const char* what;
+        int id, size;
+        bool taken;
+    };
+    const Case cases[]{
+        {"larger than any key map", 1, largest + 1, false},
+        {"past the file's limit", 1, room + 1, false},
+        {"up to the file's limit", 1, room, true},
+        {"nothing left for another", 2, 24, false},
+        {"the first made smaller again", 1, room - 24, true},
+        {"then the room it left", 2, 24, true},
+    };
+    auto bank = loaded (OBJ_KEYMAP, start, 3);
+    for (const auto& c : cases)
+    {
+        const auto before = bank.GetImage();
+        EXPECT_EQ (bank.SetItemX (c.id, payload (c.id, "Map", c.size)), c.taken) << c.what;
+        if (c.taken)
+            EXPECT_EQ (bank.GetItem (c.id).getSize(), (size_t)c.size) << c.what;
+        else
+            EXPECT_EQ (toVector (bank.GetImage()), toVector (before)) << c.what;
+        EXPECT_LE ((int)bank.GetImage().getSize(), fileLimit) << c.what;
+    }
+}
