@@ -27,7 +27,7 @@ void i_DmPad::InitializeMe (int left, int top, int width, int height, const juce
 
 int i_DmPad::channel() const
 {
-    return juce::jlimit (1, 16, engine.getSettingsSlot (SettingsSlot::InstrumentChannel).getIntValue());
+    return engine.QVT_CHANNEL() + 1;
 }
 
 void i_DmPad::NoteON (int y)

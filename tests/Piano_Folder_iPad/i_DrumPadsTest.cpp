@@ -56,19 +56,31 @@ TEST_F (DrumPads, PadsPlayTheirNoteWhileThePointerIsOnThem)
 {
     i_DrumPads panel (*engine);
     auto& pad = *panel.Pads[0];
-    const auto channel = engine->getSettingsSlot (SettingsSlot::InstrumentChannel).getIntValue();
 
-    EXPECT_EQ (sentBy (
-                   [&]
-                   {
-                       pad.mouseMove (mouseAt (pad, 50, 50));
-                       pad.mouseMove (mouseAt (pad, 60, 60));
-                   }),
-               (std::vector<Bytes>{{0x90 + channel - 1, 24, 100}}))
-        << "one note on, then nothing more";
-    EXPECT_TRUE (pad.Lit);
-    EXPECT_EQ (sentBy ([&] { pad.mouseExit (mouseAt (pad, 150, 50)); }), (std::vector<Bytes>{{0x80 + channel - 1, 24, 0}}));
-    EXPECT_FALSE (pad.Lit);
+    // Notes go on the instrument channel the engine keeps (the channel of the selectors and the
+    // mixer); settings slot 42 is only read at start and never reaches it.
+    struct Case
+    {
+        int instrumentChannel; // 0-based, as the engine stores it
+        const char* slot42;
+    };
+    for (const auto& c : {Case{4, "9"}, Case{15, "1"}, Case{0, "16"}})
+    {
+        engine->set_QVT_CHANNEL (c.instrumentChannel);
+        engine->setSettingsSlot (SettingsSlot::InstrumentChannel, c.slot42);
+        EXPECT_EQ (sentBy (
+                       [&]
+                       {
+                           pad.mouseMove (mouseAt (pad, 50, 50));
+                           pad.mouseMove (mouseAt (pad, 60, 60));
+                       }),
+                   (std::vector<Bytes>{{0x90 + c.instrumentChannel, 24, 100}}))
+            << "one note on, then nothing more, on MIDI channel " << c.instrumentChannel + 1;
+        EXPECT_TRUE (pad.Lit);
+        EXPECT_EQ (sentBy ([&] { pad.mouseExit (mouseAt (pad, 150, 50)); }),
+                   (std::vector<Bytes>{{0x80 + c.instrumentChannel, 24, 0}}));
+        EXPECT_FALSE (pad.Lit);
+    }
     EXPECT_TRUE (sentBy ([&] { pad.mouseExit (mouseAt (pad, 150, 50)); }).empty());
     EXPECT_TRUE (sentBy ([&] { pad.NoteON (400); }).empty()) << "too far down";
 
