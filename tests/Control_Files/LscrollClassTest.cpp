@@ -372,4 +372,26 @@ TEST_F (ScrollGestures, TouchStripFollowsTheDragFromThePressPoint)
     EXPECT_EQ (bar->position, 99);
     dragTo ({ 20, -6 });
     EXPECT_EQ (bar->position, 98);
+    release ({20, -6});
+    EXPECT_FALSE (juce::Desktop::getInstance().getMainMouseSource().isDragging());
+}
+
+TEST_F (ScrollGestures, AWindowClosedDuringAGestureLeavesTheMouseReleased)
+{
+    place (10, 10, 16, 300, 0, 0);
+    press ({8, 30});
+    ASSERT_TRUE (bar->dragging);
+
+    bar.reset();
+    window.reset();
+    EXPECT_FALSE (juce::Desktop::getInstance().getMainMouseSource().isDragging());
+    EXPECT_FALSE (juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown());
+
+    // The next window's first press is a press: below the thumb it pages down and the release reports.
+    window = std::make_unique<testsupport::TestWindow> (400, 700);
+    place (10, 10, 16, 300, 0, 0);
+    press ({8, 200});
+    release ({8, 200});
+    EXPECT_GT (bar->position, 0);
+    EXPECT_EQ (listener.codes.back(), LscrollClass::gestureRelease);
 }

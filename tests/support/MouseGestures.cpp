@@ -156,6 +156,12 @@ namespace testsupport
 
     TestWindow::~TestWindow()
     {
+        // A button a test left pressed would turn the next window's first press into a drag.
+        auto source = juce::Desktop::getInstance().getMainMouseSource();
+        if (auto* peer = getPeer();
+            peer != nullptr && (source.isDragging() || juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown()))
+            sendToPeer (peer, peer->globalToLocal (source.getScreenPosition()), juce::ModifierKeys::noModifiers);
+        juce::ModifierKeys::currentModifiers = juce::ModifierKeys();
         removeFromDesktop();
     }
 }

@@ -59,7 +59,8 @@ namespace testsupport
         bool done = false;
     };
 
-    /** A plain window on the desktop that hosts the components of a gesture test. */
+    /** A plain window on the desktop that hosts the components of a gesture test; closing it
+        releases a mouse button the test left pressed. */
     class TestWindow : public juce::Component
     {
     public:
