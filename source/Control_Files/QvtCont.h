@@ -78,7 +78,8 @@ public:
     void Format_Message (int callType);
     /** Queues a word from the given fields and announces it. */
     void Format_Mes (int callType, int kEdit, int kIndex, int kChannel, int v);
-    /** Asks the page for the touch value entry of this control (call type 19). */
+    /** Asks the page for the touch value entry of this control (call type 19); a locked control
+        asks for nothing. */
     void setiPadCntr();
     /** Asks the page for the object pop-up of this control (call type 18). */
     void setPopObject();
