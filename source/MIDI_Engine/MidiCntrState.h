@@ -214,8 +214,13 @@ public:
 
     /** Texts about damaged or unwritable files found since the last call (for the footer). */
     juce::StringArray takeFileReports();
-    /** Adds a text about a damaged or unwritable file. */
+    /** Adds a text about a damaged or unwritable file, unless the same text is waiting already. */
     void addFileReport (const juce::String& text);
+    /** Withdraws the reports that begin with the words: the fault they tell of is gone. */
+    void clearFileReport (const juce::String& words);
+    /** The beginnings of reports withdrawn since the last call; they apply before the reports
+        taken at the same time. */
+    juce::StringArray takeClearedFileReports();
 
     //==============================================================================================
     // State messages and view events
@@ -588,6 +593,7 @@ private:
     juce::String ConnectedModelName;    // under EngineLock
     juce::StringArray SettingsStrings;  // under EngineLock
     juce::StringArray FileReports;      // under EngineLock
+    juce::StringArray FileReportsGone;  // under EngineLock
     juce::Array<stateListener*> Listeners;
     juce::Array<StateMessage32> Pending32;
     juce::Array<StateMessage64> Pending64;

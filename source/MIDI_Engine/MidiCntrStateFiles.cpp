@@ -58,7 +58,22 @@ juce::String MidiCntrState::OpenFileStr (const juce::File& file)
 void MidiCntrState::addFileReport (const juce::String& text)
 {
     const juce::ScopedLock lock (EngineLock);
-    FileReports.add (text);
+    FileReports.addIfNotAlreadyThere (text);
+}
+
+void MidiCntrState::clearFileReport (const juce::String& words)
+{
+    const juce::ScopedLock lock (EngineLock);
+    FileReports.strings.removeIf ([&words] (const juce::String& report) { return report.startsWith (words); });
+    FileReportsGone.addIfNotAlreadyThere (words);
+}
+
+juce::StringArray MidiCntrState::takeClearedFileReports()
+{
+    const juce::ScopedLock lock (EngineLock);
+    auto gone = FileReportsGone;
+    FileReportsGone.clear();
+    return gone;
 }
 
 juce::StringArray MidiCntrState::takeFileReports()
@@ -294,6 +309,8 @@ void MidiCntrState::Load_Favorites()
     if (file.getSize() != FavoriteSlot::blockSize)
         addFileReport ("Favorites file damaged: " + juce::String (file.getSize()) + " bytes instead of "
                        + juce::String (FavoriteSlot::blockSize));
+    else
+        clearFileReport ("Favorites file damaged");
 }
 
 void MidiCntrState::Save_Favorites()
@@ -303,6 +320,8 @@ void MidiCntrState::Save_Favorites()
 
     if (! SaveFiles (FavoritesBlock, FileMan::FavoiritiesFile()))
         addFileReport ("Favorites could not be saved");
+    else
+        clearFileReport ("Favorites could not be saved");
 }
 
 void MidiCntrState::saveDrumKitArrangement()

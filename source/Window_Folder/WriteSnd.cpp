@@ -102,20 +102,28 @@ int WriteSnd::objectType() const { return kind == programKind ? OBJ_PROGRAM : OB
 
 void WriteSnd::ShowMe (int x, int y, int w, int h, int newCallType)
 {
-    setBounds (x, y, w, h);
     callType = newCallType;
+    setBounds (x, y, w, h);
 
-    const auto c = (w - 434) / 2;
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->Place (buttonRows[i].x + c, buttonRows[i].y + 110);
-    display.setTopLeftPosition (c - 150, displayTop);
-    grid->setTopLeftPosition (c + 160, 88);
-
-    selectNextAvailable();
+    // Shown again (the main view re-shows it at every resize), the dialog keeps the chosen destination.
+    if (! destinationPreselected)
+    {
+        destinationPreselected = true;
+        selectNextAvailable();
+    }
     setVisible (true);
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     toFront (false);
+}
+
+void WriteSnd::resized()
+{
+    const auto c = (getWidth() - 434) / 2;
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->Place (buttonRows[i].x + c, buttonRows[i].y + 110);
+    display.setTopLeftPosition (c - 150, displayTop);
+    grid->setTopLeftPosition (c + 160, 88);
 }
 
 void WriteSnd::selectNextAvailable()

@@ -125,6 +125,17 @@ TEST_F (WriteDialog, LaysItsChildrenOutForTheWidth)
     EXPECT_TRUE (setup->messages.isEmpty());
     EXPECT_EQ (setup->renameBox, nullptr);
 
+    // Shown again at another width (the main view resized): laid out anew, the chosen destination kept.
+    program->grid->SelectItem (1028, true);
+    dispatchPending();
+    ASSERT_EQ (program->display.number, 1028);
+    program->ShowMe (16, 0, 1092, 868, 20);
+    EXPECT_EQ (program->display.getBounds(), juce::Rectangle<int> (179, 120, 216, 48));
+    EXPECT_EQ (program->buttons[0]->getBounds(), juce::Rectangle<int> (803, 664, 60, 36));
+    EXPECT_EQ (program->display.number, 1028) << "the chosen destination stays";
+    EXPECT_EQ (program->grid->selectedValue, 1028);
+    program->ShowMe (16, 0, 992, 768, 20);
+
     testsupport::saveRender (testsupport::renderComponent (*program), "WriteSnd_program");
     testsupport::saveRender (testsupport::renderComponent (*setup), "WriteSnd_setup");
 }
