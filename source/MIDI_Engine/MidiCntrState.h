@@ -325,6 +325,8 @@ public:
         which ends with its own F7: F0 and the header are put in front. Payloads under 5 bytes and
         sends before the ports are opened do nothing. */
     void SEND_quin_SYSEX (juce::MemoryBlock payload);
+    /** True when an output port is open, so that what is sent can reach the instrument. */
+    bool hasOpenOutput() const;
     /** Takes in an identity reply (F0 included), on the MIDI input thread: names the model, sets or
         clears WrongInstrumentFlag by the member code, sends table row 250, sets AnsweredFlag, stores
         the scan's ports while scanning and posts "on line". A message that is not an identity reply

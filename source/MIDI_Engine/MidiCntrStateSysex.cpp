@@ -23,6 +23,11 @@ juce::MemoryBlock MidiCntrState::QHEAD() const
     return header;
 }
 
+bool MidiCntrState::hasOpenOutput() const
+{
+    return MidiOut != nullptr && MidiOut->isActive();
+}
+
 void MidiCntrState::SEND_quin_SYSEX (juce::MemoryBlock payload)
 {
     if (payload.getSize() < 5 || MidiOut == nullptr)

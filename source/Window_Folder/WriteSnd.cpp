@@ -10,6 +10,7 @@ namespace
     constexpr int gridChosen = 7, gridMoved = 14;
     constexpr int displayName = 502, displayCategory = 503;
     constexpr int firstUserId = 1025, lastUserId = 2048;
+    constexpr const char* noOutputNotice = "Not written: no MIDI output is open.";
     constexpr int readBackDelayMs = 200;
     constexpr int receiveDirection = 2012;
     /** Message types of the store and the read-back: programs and setups. */
@@ -306,6 +307,14 @@ void WriteSnd::WriteObject()
 {
     const auto id = display.number;
     const auto name = display.name;
+
+    // Nothing would reach the instrument, and no read-back would ever answer.
+    if (! engine.hasOpenOutput())
+    {
+        notice = noOutputNotice;
+        repaint();
+        return;
+    }
 
     if (callType == callTypeWriteInfo && kind == programKind)
     {
