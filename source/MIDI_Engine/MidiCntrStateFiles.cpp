@@ -57,15 +57,22 @@ juce::String MidiCntrState::OpenFileStr (const juce::File& file)
 
 void MidiCntrState::addFileReport (const juce::String& text)
 {
-    const juce::ScopedLock lock (EngineLock);
-    FileReports.addIfNotAlreadyThere (text);
+    {
+        const juce::ScopedLock lock (EngineLock);
+        FileReports.addIfNotAlreadyThere (text);
+    }
+    // the view takes reports with the engine's events: it is told, so a report never waits for one
+    notifyListeners ([] (stateListener& l) { l.update_GUI_asyn(); });
 }
 
 void MidiCntrState::clearFileReport (const juce::String& words)
 {
-    const juce::ScopedLock lock (EngineLock);
-    FileReports.strings.removeIf ([&words] (const juce::String& report) { return report.startsWith (words); });
-    FileReportsGone.addIfNotAlreadyThere (words);
+    {
+        const juce::ScopedLock lock (EngineLock);
+        FileReports.strings.removeIf ([&words] (const juce::String& report) { return report.startsWith (words); });
+        FileReportsGone.addIfNotAlreadyThere (words);
+    }
+    notifyListeners ([] (stateListener& l) { l.update_GUI_asyn(); });
 }
 
 juce::StringArray MidiCntrState::takeClearedFileReports()

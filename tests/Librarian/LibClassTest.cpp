@@ -1,3 +1,4 @@
+#include "FailingWrites.h"
 #include "FileMan.h"
 #include "LibClass.h"
 #include "Lib_Manager_Win.h"
