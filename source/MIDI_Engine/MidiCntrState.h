@@ -327,6 +327,9 @@ public:
     void SEND_quin_SYSEX (juce::MemoryBlock payload);
     /** True when an output port is open, so that what is sent can reach the instrument. */
     bool hasOpenOutput() const;
+    /** True when an edit kept only by the instrument can be sent. Otherwise the footer says that
+        edits are not sent, until an edit is sent again. Message thread. */
+    bool canSendEdit();
     /** Takes in an identity reply (F0 included), on the MIDI input thread: names the model, sets or
         clears WrongInstrumentFlag by the member code, sends table row 250, sets AnsweredFlag, stores
         the scan's ports while scanning and posts "on line". A message that is not an identity reply
@@ -596,6 +599,7 @@ private:
     juce::StringArray SettingsStrings;  // under EngineLock
     juce::StringArray FileReports;      // under EngineLock
     juce::StringArray FileReportsGone;  // under EngineLock
+    bool EditsRefused = false;          // message thread
     juce::Array<stateListener*> Listeners;
     juce::Array<StateMessage32> Pending32;
     juce::Array<StateMessage64> Pending64;
