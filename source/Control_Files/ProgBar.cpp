@@ -263,7 +263,7 @@ void ProgBar::Action_Button (NrvBut* button, int)
     if (button == &startButton)
     {
         // Without an output no request goes out and no answer would come: say so and stay ready.
-        if (! engine.hasOpenOutput())
+        if (!engine.hasOpenOutput())
             statusLine.setText (noOutputText, juce::dontSendNotification);
         else if (direction == receiveDirection)
             Start_Receive();

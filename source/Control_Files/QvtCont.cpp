@@ -229,7 +229,7 @@ bool QvtCont::refused()
 {
     // Only the instrument keeps an addressed value: shown while nothing can reach the instrument,
     // it would be lost at the page's next refresh. The engine says why in the footer.
-    return address.domain != 0 && ! engine.canSendEdit();
+    return address.domain != 0 && !engine.canSendEdit();
 }
 
 void QvtCont::UpdateSTATE()

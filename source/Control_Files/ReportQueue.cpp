@@ -2,7 +2,7 @@
 
 void ReportQueue::add (int code, juce::Point<int> position, juce::Point<int> pressPosition)
 {
-    reports.push_back ({ code, position, pressPosition });
+    reports.push_back ({code, position, pressPosition});
 }
 
 void ReportQueue::takeEach (const std::function<void (const Report&)>& handler)

@@ -10,7 +10,8 @@ namespace
 }
 
 NrvFile::NrvFile (const juce::File& fileOfTheList)
-    : ownFile (fileOfTheList), editedFile (fileOfTheList), bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
+    : ownFile (fileOfTheList), editedFile (fileOfTheList),
+      bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
       liveGrd (juce::ImageCache::getFromMemory (liveGrd_png, liveGrd_pngSize)),
       suvGridTmb (juce::ImageCache::getFromMemory (suvGridTmb_png, suvGridTmb_pngSize)),
       suv_bkgrnd (juce::ImageCache::getFromMemory (suv_bkgrnd_png, suv_bkgrnd_pngSize))
@@ -156,7 +157,7 @@ bool NrvFile::DistributeData (const juce::MemoryBlock& image, bool append)
         const auto entry = getObjData (image, (int) offset);
         entries.add (new LibObj (entry));
         offset += numberSize + (juce::int64) entry.getSize();
-        sound = sound && length > 0 && (juce::int64) entry.getSize() == length;
+        sound = sound && length > 0 && (juce::int64)entry.getSize() == length;
     }
 
     return sound && offset == size;

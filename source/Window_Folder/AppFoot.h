@@ -8,9 +8,9 @@
 class MidiCntrState;
 
 /** The strip along the bottom of the main window: one line of status text, the computer-keyboard
-    note player, and the handle by which the keyboard drawer is pulled up. Press, drag and release become codes 124, 125 and 126 with the
-    drag position, each with a change message; the main view takes every code kept since its last
-    callback (handOver) and moves the drawer. */
+    note player, and the handle by which the keyboard drawer is pulled up. Press, drag and release
+    become codes 124, 125 and 126 with the drag position, each with a change message; the main view
+    takes every code kept since its last callback (handOver) and moves the drawer. */
 class AppFoot : public juce::Component, public juce::ChangeBroadcaster
 {
 public:

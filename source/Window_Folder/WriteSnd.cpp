@@ -107,7 +107,7 @@ void WriteSnd::ShowMe (int x, int y, int w, int h, int newCallType)
     setBounds (x, y, w, h);
 
     // Shown again (the main view re-shows it at every resize), the dialog keeps the chosen destination.
-    if (! destinationPreselected)
+    if (!destinationPreselected)
     {
         destinationPreselected = true;
         selectNextAvailable();
@@ -309,7 +309,7 @@ void WriteSnd::WriteObject()
     const auto name = display.name;
 
     // Nothing would reach the instrument, and no read-back would ever answer.
-    if (! engine.hasOpenOutput())
+    if (!engine.hasOpenOutput())
     {
         notice = noOutputNotice;
         repaint();

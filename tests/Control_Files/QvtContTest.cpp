@@ -89,9 +89,9 @@ TEST_F (QvtContTest, WithoutAnOutputAnEditIsRefusedAndTheFooterSaysSo)
         std::function<void()> edit;
     };
     const Case cases[] = {
-        { "drag or wheel", [&] { c->Send_Change (40); } },
-        { "toggle", [&] { c->Toggle(); } },
-        { "value entry", [&] { c->setValue (50, true, true); } },
+        {"drag or wheel", [&] { c->Send_Change (40); }},
+        {"toggle", [&] { c->Toggle(); }},
+        {"value entry", [&] { c->setValue (50, true, true); }},
     };
     for (const auto& e : cases)
     {
@@ -110,7 +110,7 @@ TEST_F (QvtContTest, WithoutAnOutputAnEditIsRefusedAndTheFooterSaysSo)
 
     // With an output again the edit goes out and the report is withdrawn.
     engine->MidiOut->Activate_Port (wire->portNumber());
-    EXPECT_EQ (sentBy ([&] { c->Send_Change (11); }), runOf (3, { 1, 0, 1, 0, 22 }, 11));
+    EXPECT_EQ (sentBy ([&] { c->Send_Change (11); }), runOf (3, {1, 0, 1, 0, 22}, 11));
     EXPECT_EQ (c->value, 11);
     EXPECT_TRUE (engine->takeClearedFileReports().contains (notSent));
 }

@@ -241,22 +241,22 @@ TEST_F (LibraryPage, FailedWritesAreReportedAndTheEntriesStay)
         juce::File target;
     };
     const Case cases[] = {
-        { "SAVE", [&] { press (LibClass::saveCode); }, copy },
-        { "save before CLEAR ALL",
-          [&]
-          {
-              press (LibClass::clearAllCode);
-              answer (LibClass::okAnswer);
-          },
-          copy },
-        { "save before LOAD",
-          [&]
-          {
-              press (LibClass::loadCode);
-              answer (LibClass::okAnswer);
-          },
-          copy },
-        { "write at DONE", [&] { page.reset(); }, FileMan::ObjectLib() },
+        {"SAVE", [&] { press (LibClass::saveCode); }, copy},
+        {"save before CLEAR ALL",
+         [&]
+         {
+             press (LibClass::clearAllCode);
+             answer (LibClass::okAnswer);
+         },
+         copy},
+        {"save before LOAD",
+         [&]
+         {
+             press (LibClass::loadCode);
+             answer (LibClass::okAnswer);
+         },
+         copy},
+        {"write at DONE", [&] { page.reset(); }, FileMan::ObjectLib()},
     };
 
     for (const auto& c : cases)
@@ -313,7 +313,7 @@ TEST_F (LibraryPage, ADamagedLibraryIsReportedAndKeptAsideBeforeItIsWrittenOver)
     EXPECT_EQ (bytesOf (rejected), damaged);
     EXPECT_EQ (NrvFile::MemToNum (bytesOf (file), 0), 3);
     EXPECT_EQ (processor->engine.takeClearedFileReports(),
-               juce::StringArray ({ "Lib.zq8arrlib could not be saved", "Lib.zq8arrlib damaged" }));
+               juce::StringArray ({"Lib.zq8arrlib could not be saved", "Lib.zq8arrlib damaged"}));
     open();
     EXPECT_TRUE (processor->engine.takeFileReports().isEmpty()) << "the written file is sound";
 }

@@ -395,13 +395,13 @@ TEST_F (ViewOnSimulatorTest, APressAndADragOfOneLoopTurnBothReachTheView)
     auto& footer = *view->footer;
 
     // The window system may hand over a press and its first drag in one batch.
-    footer.mouseDown (testsupport::mouseEventAt (footer, { 500, 10 }, { 500, 10 }));
-    footer.mouseDrag (testsupport::mouseEventAt (footer, { 500, -290 }, { 500, 10 }));
+    footer.mouseDown (testsupport::mouseEventAt (footer, {500, 10}, {500, 10}));
+    footer.mouseDrag (testsupport::mouseEventAt (footer, {500, -290}, {500, 10}));
     testsupport::dispatchPending();
     EXPECT_TRUE (drawer.isVisible()) << "the press showed the drawer";
     EXPECT_EQ (drawer.getY(), footer.getY() - 290 - 20) << "and the drag moved it";
 
-    footer.mouseUp (testsupport::mouseEventAt (footer, { 500, -290 }, { 500, 10 }));
+    footer.mouseUp (testsupport::mouseEventAt (footer, {500, -290}, {500, 10}));
     testsupport::dispatchPending();
     EXPECT_TRUE (processor->engine.KeysOpenFlag);
     EXPECT_TRUE (drawer.isVisible());
@@ -409,7 +409,7 @@ TEST_F (ViewOnSimulatorTest, APressAndADragOfOneLoopTurnBothReachTheView)
 
     // A mode button and a drag of the bar in one turn: the mode changes.
     view->topBar->button (AppBar::MULTI)->Action();
-    view->topBar->mouseDrag (testsupport::mouseEventAt (*view->topBar, { 910, 35 }, { 900, 30 }));
+    view->topBar->mouseDrag (testsupport::mouseEventAt (*view->topBar, {910, 35}, {900, 30}));
     testsupport::dispatchPending();
     EXPECT_EQ (view->ShownMode, 2);
 }

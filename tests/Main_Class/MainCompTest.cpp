@@ -219,8 +219,8 @@ TEST_F (MainCompTest, TheModeCheckOpensTheMixerOnlyForAModeChosenElsewhere)
         bool mixerOpens;
     };
     const Case cases[] = {
-        { "the instrument changes mode by itself", [&] { engine.PARAM_A_CHANGE (2305, 2, false, false, false, true); }, true },
-        { "the view's own MULTI key", [&] { view->Action_AppBar (302); }, false },
+        {"the instrument changes mode by itself", [&] { engine.PARAM_A_CHANGE (2305, 2, false, false, false, true); }, true},
+        {"the view's own MULTI key", [&] { view->Action_AppBar (302); }, false},
     };
 
     for (const auto& c : cases)

@@ -310,13 +310,13 @@ namespace
     class WritingWithoutOutput : public EngineHomeTest
     {
     };
-}
+} // namespace
 
 TEST_F (WritingWithoutOutput, WriteAndStartSayThatNoOutputIsOpenAndWaitForNothing)
 {
     ASSERT_FALSE (engine->hasOpenOutput());
 
-    for (const int kind : { 11, 114 })
+    for (const int kind : {11, 114})
     {
         SCOPED_TRACE (kind);
         WriteSnd dialog (*engine, kind, 3, 4);
