@@ -8,6 +8,7 @@ namespace
 {
     constexpr int receiveDirection = 2012, transmitDirection = 2013;
     constexpr int allObjectsType = 999;
+    constexpr const char* noOutputText = "Not started: no MIDI output is open.";
 
     struct TypeEntry
     {
@@ -261,7 +262,10 @@ void ProgBar::Action_Button (NrvBut* button, int)
 {
     if (button == &startButton)
     {
-        if (direction == receiveDirection)
+        // Without an output no request goes out and no answer would come: say so and stay ready.
+        if (!engine.hasOpenOutput())
+            statusLine.setText (noOutputText, juce::dontSendNotification);
+        else if (direction == receiveDirection)
             Start_Receive();
         else if (direction == transmitDirection)
             Start_Transmit();

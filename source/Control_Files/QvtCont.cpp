@@ -205,6 +205,9 @@ void QvtCont::ValueChanged (int v)
 
 void QvtCont::setValue (int v, bool notify, bool send)
 {
+    if (send && refused())
+        return;
+
     ValueChanged (v);
     if (notify)
         Format_Message (callTypeEdit);
@@ -214,12 +217,19 @@ void QvtCont::setValue (int v, bool notify, bool send)
 
 void QvtCont::Send_Change (int v)
 {
-    if (clamped (v) == value)
+    if (clamped (v) == value || refused())
         return;
 
     ValueChanged (v);
     Format_Message (callTypeEdit);
     UpdateSTATE();
+}
+
+bool QvtCont::refused()
+{
+    // Only the instrument keeps an addressed value: shown while nothing can reach the instrument,
+    // it would be lost at the page's next refresh. The engine says why in the footer.
+    return address.domain != 0 && !engine.canSendEdit();
 }
 
 void QvtCont::UpdateSTATE()

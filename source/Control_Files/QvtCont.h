@@ -61,10 +61,11 @@ public:
     /** An external update: clamps, and when the value differs stores and repaints it. */
     void ValueChanged (int v);
     /** ValueChanged, then a word with call type 17 when notify (also for an unchanged value), then
-        the send when send. */
+        the send when send. An edit to send that cannot reach the instrument changes nothing. */
     void setValue (int v, bool notify, bool send);
     /** The user's edit: clamps; an unchanged value does nothing, a new one is stored, posted (17)
-        and sent. */
+        and sent. With an address and no MIDI output open the edit is refused: nothing changes and
+        the footer says that edits are not sent. */
     void Send_Change (int v);
     /** Sends the current value to the instrument (nothing for domain 0), then the second send when
         the flag asks for it. */
@@ -173,6 +174,8 @@ public:
 
 private:
     struct TypeRule;
+    /** True when the control has an address and its edit cannot reach the instrument. */
+    bool refused();
     /** The painter, press, drag and images of a control type (a rule that does nothing for types
         without one). */
     static const TypeRule& ruleOf (int type);

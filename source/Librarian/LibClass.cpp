@@ -44,6 +44,13 @@ LibClass::LibClass (EditrixAudioProcessor* processorToUse, const juce::File& fil
     list->InitializeProp (0, LibraryPageLook::rowHeight, 2);
     list->LoadColorSet (0);
     list->backgroundColour = LibraryPageLook::pageColour;
+    list->onFileReport = [this] (const juce::String& words, bool gone)
+    {
+        if (gone)
+            processor->engine.clearFileReport (words);
+        else
+            processor->engine.addFileReport (words);
+    };
     list->Load_Lib_File (file, false);
 
     for (const auto& place : buttonPlaces)
@@ -295,14 +302,15 @@ void LibClass::Function_AddCurrent()
 void LibClass::Function_Cancel()
 {
     list->Load_Lib_File (libraryFile, false);
+    if (auto* parent = getParentComponent())
+        parent->repaint();
     code = closeCode;
     sendChangeMessage();
 }
 
 void LibClass::Function_SaveDefault()
 {
-    if (list->changed)
-        list->Save_sFile (list->lastFile);
+    list->saveEdited();
 }
 
 void LibClass::Action_AddCurrent (const juce::String& name)
@@ -325,6 +333,7 @@ void LibClass::Action_Rename()
     }
 
     Keep_Status();
+    Function_Preview();
 }
 
 void LibClass::Action_Delete()
@@ -355,6 +364,10 @@ void LibClass::Action_LoadAs (bool save)
 
     list->Load_LibFile_As (false);
     Keep_Status();
+
+    // the manager's band names the edited file
+    if (auto* parent = getParentComponent())
+        parent->repaint();
 }
 
 void LibClass::resized()

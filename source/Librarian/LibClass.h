@@ -14,9 +14,10 @@ class EditrixAudioProcessor;
     ADD CURRENT. ADD CURRENT stores the arrangement now playing under a name; APPLY hands an entry
     back to the processor, which sends it to the instrument. Questions go through the prompt box.
 
-    The page reads its library file when built. When destroyed it writes the list, if it changed,
-    to the library file last read or written, so loading another library never overwrites the
-    default one. */
+    The page edits one library file: the one it is built on until LOAD reads another. SAVE writes a
+    copy and leaves the edited file as it was. When destroyed the page writes a changed list back
+    to the edited file; a list emptied by CLEAR ALL is not written over it. Failed writes and
+    damaged files are reported in the footer and the entries stay. */
 class LibClass : public juce::Component,
                  public LibButListener,
                  public textmsgListener,
@@ -75,7 +76,7 @@ public:
     void Function_AddCurrent();
     /** Reads the own file again, replacing the entries, and posts 1113. */
     void Function_Cancel();
-    /** Writes the list, when it changed, to the library file last read or written. */
+    /** Writes the list, when it changed, to the edited file. */
     void Function_SaveDefault();
 
     /** Adds the processor's current arrangement under the name ("Untitled" when empty). */

@@ -10,7 +10,8 @@ namespace
 }
 
 NrvFile::NrvFile (const juce::File& fileOfTheList)
-    : ownFile (fileOfTheList), lastFile (fileOfTheList), bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
+    : ownFile (fileOfTheList), editedFile (fileOfTheList),
+      bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
       liveGrd (juce::ImageCache::getFromMemory (liveGrd_png, liveGrd_pngSize)),
       suvGridTmb (juce::ImageCache::getFromMemory (suvGridTmb_png, suvGridTmb_pngSize)),
       suv_bkgrnd (juce::ImageCache::getFromMemory (suv_bkgrnd_png, suv_bkgrnd_pngSize))
@@ -27,6 +28,7 @@ void NrvFile::addItem (const juce::String& name, const juce::MemoryBlock& data)
     auto* entry = entries.add (new LibObj());
     entry->set_Item (data, name, 0, 0, 0);
     changed = true;
+    cleared = false;
     rowOrder.add (entries.size() - 1);
     count = rowOrder.size();
     repaint();
@@ -35,6 +37,7 @@ void NrvFile::addItem (const juce::String& name, const juce::MemoryBlock& data)
 void NrvFile::ClearAll()
 {
     changed = true;
+    cleared = true;
     entries.clear();
     Populate();
 }
@@ -129,30 +132,35 @@ juce::MemoryBlock NrvFile::CollectData() const
     return image;
 }
 
-void NrvFile::DistributeData (const juce::MemoryBlock& image, bool append)
+bool NrvFile::DistributeData (const juce::MemoryBlock& image, bool append)
 {
     const auto size = (juce::int64) image.getSize();
     int declared = 0;
-    if (size < 12 || !readNumber (image, 0, declared) || declared < 1)
-        return;
+    const auto countRead = readNumber (image, 0, declared);
+    if (size < 12 || !countRead || declared < 1)
+        return countRead && declared == 0 && size == numberSize;
 
     if (!append)
         ClearAll();
 
     // every entry takes at least its length field, so the bytes there are bound the count
     const auto count = juce::jmin ((juce::int64) declared, (size - numberSize) / numberSize);
+    auto sound = count == declared;
     juce::int64 offset = numberSize;
 
     for (juce::int64 i = 0; i < count; ++i)
     {
         int length = 0;
         if (!readNumber (image, offset, length))
-            break; // a length field cut by the end, or beyond any real length
+            return false; // a length field cut by the end, or beyond any real length
 
         const auto entry = getObjData (image, (int) offset);
         entries.add (new LibObj (entry));
         offset += numberSize + (juce::int64) entry.getSize();
+        sound = sound && length > 0 && (juce::int64)entry.getSize() == length;
     }
+
+    return sound && offset == size;
 }
 
 //==============================================================================
@@ -162,22 +170,50 @@ void NrvFile::Load_Lib_File (const juce::File& file, bool append)
         return;
 
     juce::MemoryBlock image;
-    if (file.loadFileAsData (image))
-        DistributeData (image, append);
+    const auto sound = file.loadFileAsData (image) && DistributeData (image, append);
 
-    lastFile = file;
+    const auto damageWords = file.getFileName() + " damaged";
+    if (onFileReport != nullptr)
+        onFileReport (sound ? damageWords : damageWords + ": " + juce::String (entries.size()) + " arrangements read", sound);
+    damagedFile = sound ? juce::File() : file;
+
+    editedFile = file;
     changed = false;
+    cleared = false;
     Populate();
 }
 
 bool NrvFile::Save_sFile (const juce::File& file)
 {
-    if (!FileMan::SaveFileI (file, CollectData()))
+    // a damaged file is kept aside before it is written over
+    if (file == damagedFile && file.existsAsFile())
+        file.moveFileTo (file.withFileExtension (file.getFileExtension() + ".rejected"));
+
+    const auto failureWords = file.getFileName() + " could not be saved";
+    const auto written = FileMan::SaveFileI (file, CollectData());
+    if (onFileReport != nullptr)
+        onFileReport (failureWords, written);
+    if (!written)
         return false;
 
-    lastFile = file;
-    changed = false;
+    if (file == damagedFile)
+    {
+        damagedFile = juce::File();
+        if (onFileReport != nullptr)
+            onFileReport (file.getFileName() + " damaged", true);
+    }
+    // a copy written elsewhere leaves the edited file behind the list
+    if (file == editedFile)
+        changed = false;
     return true;
+}
+
+bool NrvFile::saveEdited()
+{
+    if (!changed || (cleared && entries.isEmpty()))
+        return true;
+
+    return Save_sFile (editedFile);
 }
 
 void NrvFile::Load_LibFile_As (bool append)

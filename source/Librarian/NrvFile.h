@@ -55,15 +55,22 @@ public:
         the count 0 alone for a list without entries. */
     juce::MemoryBlock CollectData() const;
     /** Turns a file image into entries, after the present ones when append is set (otherwise they
-        are replaced). An image shorter than 12 bytes or with a count below 1 changes nothing. */
-    void DistributeData (const juce::MemoryBlock& image, bool append);
+        are replaced). An image shorter than 12 bytes or with a count below 1 changes nothing.
+        True when the image is a sound library: its count, then exactly that many whole entries and
+        nothing after them (the count 0 alone is the empty library). */
+    bool DistributeData (const juce::MemoryBlock& image, bool append);
 
-    /** Reads a library file into the list; a missing file changes nothing. Clears the changed flag
-        and shows the list from the top with nothing selected. */
+    /** Reads a library file into the list and makes it the edited file; a missing file changes
+        nothing. Clears the changed flag and shows the list from the top with nothing selected.
+        A damaged file is reported, and kept beside as "<name>.rejected" before it is written over. */
     void Load_Lib_File (const juce::File& file, bool append);
-    /** Writes the list to a library file, whole, through a temporary file. True when written, which
-        clears the changed flag; a failure leaves the old file and the flag. */
+    /** Writes the list to a library file, whole, through a temporary file. True when written;
+        writing the edited file clears the changed flag. A failure leaves the old file and the
+        flag, and is reported. */
     bool Save_sFile (const juce::File& file);
+    /** Writes the list back to the edited file when it changed since the last read or write; a
+        list emptied by ClearAll is not written over the file (nothing of it was kept). */
+    bool saveEdited();
     /** Asks for a library file (dialog 9) and reads it; a cancel does nothing. */
     void Load_LibFile_As (bool append);
     /** The same as Load_LibFile_As. */
@@ -96,10 +103,18 @@ public:
     juce::OwnedArray<LibObj> entries;
     /** The list's own library file; never changed. */
     const juce::File ownFile;
-    /** True when the entries changed since the last read or write. */
+    /** True when the entries changed since the edited file was last read or written. */
     bool changed = false;
-    /** The library file last read or written, the own file until then. */
-    juce::File lastFile;
+    /** True from ClearAll until an entry is added or a file is read. */
+    bool cleared = false;
+    /** The library file the list edits: the own file until another is read. Writing a copy
+        elsewhere does not move it. */
+    juce::File editedFile;
+    /** The file last read that was damaged, until it is kept aside and written over. */
+    juce::File damagedFile;
+    /** Told of each library file fault, with the words for the footer (a failed write, a damaged
+        file), and of a fault gone: its words' beginning with gone set. */
+    std::function<void (const juce::String& words, bool gone)> onFileReport;
     /** Entry index of each row. */
     juce::Array<int> rowOrder;
 

@@ -214,8 +214,13 @@ public:
 
     /** Texts about damaged or unwritable files found since the last call (for the footer). */
     juce::StringArray takeFileReports();
-    /** Adds a text about a damaged or unwritable file. */
+    /** Adds a text about a damaged or unwritable file, unless the same text is waiting already. */
     void addFileReport (const juce::String& text);
+    /** Withdraws the reports that begin with the words: the fault they tell of is gone. */
+    void clearFileReport (const juce::String& words);
+    /** The beginnings of reports withdrawn since the last call; they apply before the reports
+        taken at the same time. */
+    juce::StringArray takeClearedFileReports();
 
     //==============================================================================================
     // State messages and view events
@@ -320,6 +325,11 @@ public:
         which ends with its own F7: F0 and the header are put in front. Payloads under 5 bytes and
         sends before the ports are opened do nothing. */
     void SEND_quin_SYSEX (juce::MemoryBlock payload);
+    /** True when an output port is open, so that what is sent can reach the instrument. */
+    bool hasOpenOutput() const;
+    /** True when an edit kept only by the instrument can be sent. Otherwise the footer says that
+        edits are not sent, until an edit is sent again. Message thread. */
+    bool canSendEdit();
     /** Takes in an identity reply (F0 included), on the MIDI input thread: names the model, sets or
         clears WrongInstrumentFlag by the member code, sends table row 250, sets AnsweredFlag, stores
         the scan's ports while scanning and posts "on line". A message that is not an identity reply
@@ -594,6 +604,8 @@ private:
     juce::String ConnectedModelName;    // under EngineLock
     juce::StringArray SettingsStrings;  // under EngineLock
     juce::StringArray FileReports;      // under EngineLock
+    juce::StringArray FileReportsGone;  // under EngineLock
+    bool EditsRefused = false;          // message thread
     juce::Array<stateListener*> Listeners;
     juce::Array<StateMessage32> Pending32;
     juce::Array<StateMessage64> Pending64;

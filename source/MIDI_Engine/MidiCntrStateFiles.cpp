@@ -57,8 +57,30 @@ juce::String MidiCntrState::OpenFileStr (const juce::File& file)
 
 void MidiCntrState::addFileReport (const juce::String& text)
 {
+    {
+        const juce::ScopedLock lock (EngineLock);
+        FileReports.addIfNotAlreadyThere (text);
+    }
+    // the view takes reports with the engine's events: it is told, so a report never waits for one
+    notifyListeners ([] (stateListener& l) { l.update_GUI_asyn(); });
+}
+
+void MidiCntrState::clearFileReport (const juce::String& words)
+{
+    {
+        const juce::ScopedLock lock (EngineLock);
+        FileReports.strings.removeIf ([&words] (const juce::String& report) { return report.startsWith (words); });
+        FileReportsGone.addIfNotAlreadyThere (words);
+    }
+    notifyListeners ([] (stateListener& l) { l.update_GUI_asyn(); });
+}
+
+juce::StringArray MidiCntrState::takeClearedFileReports()
+{
     const juce::ScopedLock lock (EngineLock);
-    FileReports.add (text);
+    auto gone = FileReportsGone;
+    FileReportsGone.clear();
+    return gone;
 }
 
 juce::StringArray MidiCntrState::takeFileReports()
@@ -294,6 +316,8 @@ void MidiCntrState::Load_Favorites()
     if (file.getSize() != FavoriteSlot::blockSize)
         addFileReport ("Favorites file damaged: " + juce::String (file.getSize()) + " bytes instead of "
                        + juce::String (FavoriteSlot::blockSize));
+    else
+        clearFileReport ("Favorites file damaged");
 }
 
 void MidiCntrState::Save_Favorites()
@@ -303,6 +327,8 @@ void MidiCntrState::Save_Favorites()
 
     if (! SaveFiles (FavoritesBlock, FileMan::FavoiritiesFile()))
         addFileReport ("Favorites could not be saved");
+    else
+        clearFileReport ("Favorites could not be saved");
 }
 
 void MidiCntrState::saveDrumKitArrangement()

@@ -23,6 +23,27 @@ juce::MemoryBlock MidiCntrState::QHEAD() const
     return header;
 }
 
+bool MidiCntrState::hasOpenOutput() const
+{
+    return MidiOut != nullptr && MidiOut->isActive();
+}
+
+bool MidiCntrState::canSendEdit()
+{
+    static const juce::String notSent ("Edits not sent: no MIDI output is open");
+
+    const auto open = hasOpenOutput();
+    if (open == ! EditsRefused)
+        return open;
+
+    EditsRefused = ! open;
+    if (open)
+        clearFileReport (notSent);
+    else
+        addFileReport (notSent);
+    return open;
+}
+
 void MidiCntrState::SEND_quin_SYSEX (juce::MemoryBlock payload)
 {
     if (payload.getSize() < 5 || MidiOut == nullptr)

@@ -64,10 +64,10 @@ void MainComp::Constuct()
     topBar->addChangeListener (this);
     topBar->windowButtons.addListener (this);
 
+    takeFileReports();
     footer = std::make_unique<AppFoot> (engine);
     addAndMakeVisible (*footer);
     footer->addChangeListener (this);
-    fileReports.addArray (engine.takeFileReports());
 
     setSize (1028, 730);
     engine.getPOLL();
@@ -227,17 +227,28 @@ void MainComp::handleAsyncUpdate()
     juce::Array<StateMessage64> words64;
     engine.takePendingEvents (words32, words64);
 
-    const auto reports = engine.takeFileReports();
-    if (! reports.isEmpty())
-    {
-        fileReports.addArray (reports);
-        setStatus (statusText);
-    }
+    takeFileReports();
 
     for (const auto word : words32)
         Update_From_State_32 (word);
     for (const auto word : words64)
         Update_From_State_64 (word);
+}
+
+void MainComp::takeFileReports()
+{
+    // Withdrawn faults go first: a fault gone and come back in one turn is shown again.
+    const auto gone = engine.takeClearedFileReports();
+    const auto reports = engine.takeFileReports();
+    if (gone.isEmpty() && reports.isEmpty())
+        return;
+
+    for (const auto& words : gone)
+        fileReports.strings.removeIf ([&words] (const juce::String& report) { return report.startsWith (words); });
+    for (const auto& report : reports)
+        fileReports.addIfNotAlreadyThere (report);
+    if (footer != nullptr)
+        setStatus (statusText);
 }
 
 juce::String MainComp::onLineText() const

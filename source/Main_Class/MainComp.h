@@ -265,6 +265,8 @@ public:
     //==============================================================================================
     /** The footer's status text, followed by any file reports of the engine. */
     void setStatus (const juce::String& text);
+    /** Takes the engine's new and withdrawn file reports: one shown per fault, gone with it. */
+    void takeFileReports();
 
     /** The status text of an instrument that answered. */
     juce::String onLineText() const;

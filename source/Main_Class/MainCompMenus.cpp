@@ -81,7 +81,7 @@ void MainComp::arrangementMenuChoice (int id)
         processor->getCurrentProgramStateInformation (block);
         if (! MidiCntrState::SaveFiles (block, files.chosenFile))
         {
-            fileReports.add ("Arrangement not saved: " + files.chosenFile.getFullPathName());
+            fileReports.addIfNotAlreadyThere ("Arrangement not saved: " + files.chosenFile.getFullPathName());
             setStatus (statusText);
         }
     }

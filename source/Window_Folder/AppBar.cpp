@@ -52,7 +52,19 @@ AppBar::~AppBar()
 void AppBar::report (int newCode)
 {
     code = newCode;
+    reports.add (newCode, dragPosition, pressPosition);
     sendChangeMessage();
+}
+
+void AppBar::handOver (const std::function<void (int)>& handler)
+{
+    reports.takeEach (
+        [this, &handler] (const ReportQueue::Report& report)
+        {
+            dragPosition = report.position;
+            pressPosition = report.pressPosition;
+            handler (report.code);
+        });
 }
 
 void AppBar::Action_Button (NrvBut* b, int id)
@@ -64,7 +76,7 @@ void AppBar::Action_Button (NrvBut* b, int id)
 void AppBar::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     if (source == &settingsButton)
-        report (settingsButton.code);
+        settingsButton.reports.takeEach ([this] (const ReportQueue::Report& report) { this->report (report.code); });
 }
 
 void AppBar::mouseMove (const juce::MouseEvent&)

@@ -10,8 +10,9 @@ class MidiCntrState;
 
 /** The bar across the top of the main window: seven rubber-key buttons (PROGRAM 301, MULTI 302,
     MIXER 816, CONTROLS 817, MIDI 77, KEYS 967, ABOUT 888), the settings button (128) and the
-    window-button strip. Each action becomes a code, kept in the bar, and a change message; dragging
-    the bar's own background reports 123 with the press and drag positions. The bar decides nothing. */
+    window-button strip. Each action becomes a code, kept in the bar's queue until the main view
+    takes it (handOver), and a change message; dragging the bar's own background reports 123 with
+    the press and drag positions. The bar decides nothing. */
 class AppBar : public juce::Component,
                public juce::ChangeBroadcaster,
                public nrvbutListener,
@@ -46,6 +47,10 @@ public:
 
     static constexpr int dragCode = 123;
 
+    /** Hands every code reported since the last call to the handler, oldest first, with the press
+        and drag positions set to those the code carried. */
+    void handOver (const std::function<void (int code)>& handler);
+
     /** The button of a role. */
     NrvBut* button (Role role) const { return buttons[roles[(size_t) role]]; }
 
@@ -57,6 +62,8 @@ public:
     /** The code of the last change message. */
     int code = 0;
     juce::Point<int> dragPosition, pressPosition;
+    /** The codes not yet handed over. */
+    ReportQueue reports;
 
 private:
     void report (int newCode);

@@ -15,7 +15,18 @@ AppFoot::~AppFoot() = default;
 void AppFoot::report (int newCode)
 {
     code = newCode;
+    reports.add (newCode, dragPosition);
     sendChangeMessage();
+}
+
+void AppFoot::handOver (const std::function<void (int)>& handler)
+{
+    reports.takeEach (
+        [this, &handler] (const ReportQueue::Report& report)
+        {
+            dragPosition = report.position;
+            handler (report.code);
+        });
 }
 
 void AppFoot::mouseMove (const juce::MouseEvent&)

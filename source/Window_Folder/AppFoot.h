@@ -1,14 +1,16 @@
 #pragma once
 
 #include "KeyPlayClass.h"
+#include "ReportQueue.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MidiCntrState;
 
 /** The strip along the bottom of the main window: one line of status text, the computer-keyboard
-    note player, and the handle by which the keyboard drawer is pulled up. Press, drag and release become codes 124, 125 and 126 with the
-    drag position, each with a change message; the main view moves the drawer. */
+    note player, and the handle by which the keyboard drawer is pulled up. Press, drag and release
+    become codes 124, 125 and 126 with the drag position, each with a change message; the main view
+    takes every code kept since its last callback (handOver) and moves the drawer. */
 class AppFoot : public juce::Component, public juce::ChangeBroadcaster
 {
 public:
@@ -22,6 +24,10 @@ public:
     void mouseUp (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
     void resized() override {}
+
+    /** Hands every code reported since the last call to the handler, oldest first, with
+        dragPosition set to the position that code carried. */
+    void handOver (const std::function<void (int code)>& handler);
 
     /** Shows a status text (white, Arial 11, cut at 500 pixels). */
     void statLabel_SetCaption (const juce::String& text);
@@ -37,6 +43,8 @@ public:
     int code = 0;
     /** Pointer position of the last drag, relative to the footer (y negative above it). */
     juce::Point<int> dragPosition;
+    /** The codes not yet handed over. */
+    ReportQueue reports;
 
 private:
     void report (int newCode);

@@ -17,5 +17,6 @@ void AppSetBarBut::paint (juce::Graphics& g)
 void AppSetBarBut::mouseUp (const juce::MouseEvent&)
 {
     code = settingsCode;
+    reports.add (settingsCode);
     sendChangeMessage();
 }

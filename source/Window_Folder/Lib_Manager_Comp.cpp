@@ -145,5 +145,11 @@ void Lib_Manager_Comp::paint (juce::Graphics& g)
     g.fillRect (0, 4, getWidth(), bandHeight);
     g.setColour (juce::Colour (bandTextColour));
     g.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-    g.drawText ("ZQ8 CHANNELS ARRANGEMENTS: " + header, 0, 4, getWidth(), bandHeight, juce::Justification::centred, true);
+    g.drawText (bandText(), 0, 4, getWidth(), bandHeight, juce::Justification::centred, true);
+}
+
+juce::String Lib_Manager_Comp::bandText() const
+{
+    const auto edited = libraryPage != nullptr ? " - " + libraryPage->list->editedFile.getFileName() : juce::String();
+    return "ZQ8 CHANNELS ARRANGEMENTS: " + header + edited;
 }

@@ -41,6 +41,9 @@ public:
     void mouseDrag (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
+    /** The band's words: "ZQ8 CHANNELS ARRANGEMENTS: ", the header and, with the LIBRARY page, the
+        name of the file it edits. */
+    juce::String bandText() const;
 
     EditrixAudioProcessor* processor;
     /** The window the content lives in; nullptr when shown on its own. */

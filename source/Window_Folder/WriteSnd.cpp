@@ -10,6 +10,7 @@ namespace
     constexpr int gridChosen = 7, gridMoved = 14;
     constexpr int displayName = 502, displayCategory = 503;
     constexpr int firstUserId = 1025, lastUserId = 2048;
+    constexpr const char* noOutputNotice = "Not written: no MIDI output is open.";
     constexpr int readBackDelayMs = 200;
     constexpr int receiveDirection = 2012;
     /** Message types of the store and the read-back: programs and setups. */
@@ -102,20 +103,28 @@ int WriteSnd::objectType() const { return kind == programKind ? OBJ_PROGRAM : OB
 
 void WriteSnd::ShowMe (int x, int y, int w, int h, int newCallType)
 {
-    setBounds (x, y, w, h);
     callType = newCallType;
+    setBounds (x, y, w, h);
 
-    const auto c = (w - 434) / 2;
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->Place (buttonRows[i].x + c, buttonRows[i].y + 110);
-    display.setTopLeftPosition (c - 150, displayTop);
-    grid->setTopLeftPosition (c + 160, 88);
-
-    selectNextAvailable();
+    // Shown again (the main view re-shows it at every resize), the dialog keeps the chosen destination.
+    if (!destinationPreselected)
+    {
+        destinationPreselected = true;
+        selectNextAvailable();
+    }
     setVisible (true);
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
     toFront (false);
+}
+
+void WriteSnd::resized()
+{
+    const auto c = (getWidth() - 434) / 2;
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->Place (buttonRows[i].x + c, buttonRows[i].y + 110);
+    display.setTopLeftPosition (c - 150, displayTop);
+    grid->setTopLeftPosition (c + 160, 88);
 }
 
 void WriteSnd::selectNextAvailable()
@@ -298,6 +307,14 @@ void WriteSnd::WriteObject()
 {
     const auto id = display.number;
     const auto name = display.name;
+
+    // Nothing would reach the instrument, and no read-back would ever answer.
+    if (!engine.hasOpenOutput())
+    {
+        notice = noOutputNotice;
+        repaint();
+        return;
+    }
 
     if (callType == callTypeWriteInfo && kind == programKind)
     {

@@ -51,7 +51,8 @@ public:
     ~WriteSnd() override;
 
     void paint (juce::Graphics& g) override;
-    void resized() override {}
+    /** Lays the children out for the width. */
+    void resized() override;
     /** The grid's words, the display's presses. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     /** The dialog's buttons, the rename box's OK and Cancel, the progress panel's CANCEL. */
@@ -59,8 +60,8 @@ public:
     /** The read-back, 200 ms after WRITE, once. */
     void timerCallback() override;
 
-    /** Takes the given bounds and call type (20 write, 21 write with info), lays the children out
-        for the width, preselects the destination and shows the dialog in front. */
+    /** Takes the given bounds and call type (20 write, 21 write with info), preselects the
+        destination the first time and shows the dialog in front. */
     void ShowMe (int x, int y, int w, int h, int callType);
     /** Selects the lowest USER id (1025-2048) without an object in the kind's bank, or 1025 when
         all are taken, in the grid and on the display. */
@@ -124,6 +125,7 @@ private:
     void closeRenameBox();
 
     bool readingBack = false;
+    bool destinationPreselected = false;
     int readBackId = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WriteSnd)

@@ -73,6 +73,48 @@ TEST_F (QvtContTest, AUserEditStoresPostsOneWordAndSendsOneRun)
     EXPECT_EQ (MidiCntrState::get_iVALUE (c->messages[1]), -5);
 }
 
+TEST_F (QvtContTest, WithoutAnOutputAnEditIsRefusedAndTheFooterSaysSo)
+{
+    const juce::String notSent ("Edits not sent: no MIDI output is open");
+    auto c = make (0, -123, 123, outPanOnChannel3, 58, 107);
+    c->ValueChanged (10);
+    auto unaddressed = make (0, 0, 127);
+    engine->MidiOut->Deactivate_Port();
+    ASSERT_FALSE (engine->hasOpenOutput());
+    engine->takeFileReports();
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Case cases[] = {
+        {"drag or wheel", [&] { c->Send_Change (40); }},
+        {"toggle", [&] { c->Toggle(); }},
+        {"value entry", [&] { c->setValue (50, true, true); }},
+    };
+    for (const auto& e : cases)
+    {
+        SCOPED_TRACE (e.what);
+        e.edit();
+        EXPECT_EQ (c->value, 10) << "nothing shown that the next refresh would take back";
+        EXPECT_TRUE (c->messages.isEmpty());
+    }
+    EXPECT_EQ (engine->takeFileReports(), juce::StringArray (notSent)) << "said once";
+
+    // A control that sends nothing keeps its edits; a refresh is no edit.
+    unaddressed->Send_Change (7);
+    EXPECT_EQ (unaddressed->value, 7);
+    c->setValue (20, false, false);
+    EXPECT_EQ (c->value, 20);
+
+    // With an output again the edit goes out and the report is withdrawn.
+    engine->MidiOut->Activate_Port (wire->portNumber());
+    EXPECT_EQ (sentBy ([&] { c->Send_Change (11); }), runOf (3, {1, 0, 1, 0, 22}, 11));
+    EXPECT_EQ (c->value, 11);
+    EXPECT_TRUE (engine->takeClearedFileReports().contains (notSent));
+}
+
 TEST_F (QvtContTest, ExternalUpdatesNeitherPostNorSendUnlessAsked)
 {
     auto c = make (0, 0, 127, outPanOnChannel3, 58);

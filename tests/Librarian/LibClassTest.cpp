@@ -1,3 +1,4 @@
+#include "FailingWrites.h"
 #include "FileMan.h"
 #include "LibClass.h"
 #include "Lib_Manager_Win.h"
@@ -137,6 +138,8 @@ TEST_F (LibraryPage, RenameAndDeleteAskInTheirOwnWords)
     page->prompt->textField.setText ("Gig B");
     answer (LibClass::okAnswer);
     EXPECT_EQ (page->list->entries[0]->NAME(), "Gig B");
+    EXPECT_TRUE (page->preview->isVisible());
+    EXPECT_EQ (page->preview->title, "Gig B") << "the preview shows the new name";
 
     press (LibClass::deleteCode);
     EXPECT_EQ (page->prompt->title.getText(), "Delete Gig B ?");
@@ -183,10 +186,136 @@ TEST_F (LibraryPage, ClearAllAsksAndStopsWhenTheSaveIsCancelled)
     EXPECT_EQ (bytesOf (saved), stored);
     EXPECT_TRUE (page->list->entries.isEmpty());
 
-    // CLEAR ALL then closing: the saved file is the one last written, and it keeps the count 0.
+    // CLEAR ALL then closing: the edited file keeps its entries, and so does the saved copy.
     page.reset();
     EXPECT_EQ (bytesOf (FileMan::ObjectLib()), stored);
-    EXPECT_EQ (testsupport::toVector (bytesOf (saved)), (std::vector<int> (10, 0)));
+    EXPECT_EQ (bytesOf (saved), stored);
+    open();
+    EXPECT_EQ (page->list->entries.size(), 2);
+}
+
+TEST_F (LibraryPage, SaveWritesACopyAndTheBandNamesTheEditedFile)
+{
+    open();
+    addCurrent ("One");
+    page.reset();
+    const auto stored = bytesOf (FileMan::ObjectLib());
+
+    auto manager = std::make_unique<Lib_Manager_Comp> (processor.get());
+    EXPECT_EQ (manager->bandText(), "ZQ8 CHANNELS ARRANGEMENTS: LIBRARY - Lib.zq8arrlib");
+    const auto copy = home.getChildFile ("Copy.zq8arrlib");
+    answers = {copy};
+    manager->libraryPage->LibBut_Clicked (nullptr, LibClass::saveCode);
+    EXPECT_EQ (bytesOf (copy), stored);
+    EXPECT_EQ (manager->bandText(), "ZQ8 CHANNELS ARRANGEMENTS: LIBRARY - Lib.zq8arrlib") << "a copy moves nothing";
+
+    manager->libraryPage->Action_AddCurrent ("Two");
+    manager.reset();
+    EXPECT_EQ (bytesOf (copy), stored) << "the copy stays as it was written";
+    open();
+    ASSERT_EQ (page->list->entries.size(), 2) << "the addition went to the edited file";
+    EXPECT_EQ (page->list->entries[1]->NAME(), "Two");
+    page.reset();
+
+    // LOAD makes the chosen file the edited one, and the band says so.
+    manager = std::make_unique<Lib_Manager_Comp> (processor.get());
+    answers = {copy};
+    manager->libraryPage->LibBut_Clicked (nullptr, LibClass::loadCode);
+    EXPECT_EQ (manager->bandText(), "ZQ8 CHANNELS ARRANGEMENTS: LIBRARY - Copy.zq8arrlib");
+    manager->libraryPage->Action_AddCurrent ("Three");
+    manager.reset();
+    EXPECT_EQ (NrvFile::MemToNum (bytesOf (copy), 0), 2);
+    EXPECT_EQ (NrvFile::MemToNum (bytesOf (FileMan::ObjectLib()), 0), 2);
+}
+
+TEST_F (LibraryPage, FailedWritesAreReportedAndTheEntriesStay)
+{
+    const auto folder = home.getChildFile ("Locked");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto copy = folder.getChildFile ("Copy.zq8arrlib");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> action;
+        juce::File target;
+    };
+    const Case cases[] = {
+        {"SAVE", [&] { press (LibClass::saveCode); }, copy},
+        {"save before CLEAR ALL",
+         [&]
+         {
+             press (LibClass::clearAllCode);
+             answer (LibClass::okAnswer);
+         },
+         copy},
+        {"save before LOAD",
+         [&]
+         {
+             press (LibClass::loadCode);
+             answer (LibClass::okAnswer);
+         },
+         copy},
+        {"write at DONE", [&] { page.reset(); }, FileMan::ObjectLib()},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        FileMan::ObjectLib().deleteFile();
+        open();
+        addCurrent ("Kept");
+        processor->engine.takeFileReports();
+        answers = {copy};
+        requests.clear();
+        const auto lockedFolder = c.target.getParentDirectory();
+        ASSERT_TRUE (lockedFolder.createDirectory());
+
+        testsupport::withWritesFailingIn (lockedFolder, c.action);
+
+        EXPECT_EQ (processor->engine.takeFileReports(), juce::StringArray (c.target.getFileName() + " could not be saved"));
+        EXPECT_FALSE (c.target.exists());
+        if (page != nullptr)
+        {
+            EXPECT_EQ (page->list->entries.size(), 1) << "the entries stay";
+            EXPECT_EQ (requests.size(), 1u) << "nothing goes on after the failed save";
+            EXPECT_TRUE (page->list->changed);
+            page->list->changed = false;
+        }
+        page.reset();
+    }
+}
+
+TEST_F (LibraryPage, ADamagedLibraryIsReportedAndKeptAsideBeforeItIsWrittenOver)
+{
+    open();
+    addCurrent ("One");
+    addCurrent ("Two");
+    page.reset();
+    const auto file = FileMan::ObjectLib();
+    auto damaged = bytesOf (file);
+    damaged.setSize (damaged.getSize() - 100); // the second entry cut short
+    ASSERT_TRUE (file.replaceWithData (damaged.getData(), damaged.getSize()));
+    processor->engine.takeFileReports();
+
+    open();
+    EXPECT_EQ (processor->engine.takeFileReports(), juce::StringArray ("Lib.zq8arrlib damaged: 2 arrangements read"));
+    EXPECT_EQ (page->list->entries.size(), 2);
+    page.reset();
+    EXPECT_EQ (bytesOf (file), damaged) << "nothing changed: nothing written";
+    open();
+    processor->engine.takeFileReports();
+    processor->engine.takeClearedFileReports();
+    addCurrent ("Three");
+    page.reset();
+
+    const auto rejected = file.withFileExtension (".zq8arrlib.rejected");
+    EXPECT_EQ (bytesOf (rejected), damaged);
+    EXPECT_EQ (NrvFile::MemToNum (bytesOf (file), 0), 3);
+    EXPECT_EQ (processor->engine.takeClearedFileReports(),
+               juce::StringArray ({"Lib.zq8arrlib could not be saved", "Lib.zq8arrlib damaged"}));
+    open();
+    EXPECT_TRUE (processor->engine.takeFileReports().isEmpty()) << "the written file is sound";
 }
 
 TEST_F (LibraryPage, LoadingAnotherLibraryNeverOverwritesTheDefaultOne)

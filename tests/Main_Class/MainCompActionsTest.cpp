@@ -388,6 +388,32 @@ TEST_F (ViewOnSimulatorTest, TheFooterDragOpensTheDrawerOnlyWhenPulledUpByMoreTh
     EXPECT_EQ (drawer.getBounds(), openPlace);
 }
 
+TEST_F (ViewOnSimulatorTest, APressAndADragOfOneLoopTurnBothReachTheView)
+{
+    start (simulator->programInputPort(), simulator->programOutputPort());
+    auto& drawer = *view->keyboard.page;
+    auto& footer = *view->footer;
+
+    // The window system may hand over a press and its first drag in one batch.
+    footer.mouseDown (testsupport::mouseEventAt (footer, {500, 10}, {500, 10}));
+    footer.mouseDrag (testsupport::mouseEventAt (footer, {500, -290}, {500, 10}));
+    testsupport::dispatchPending();
+    EXPECT_TRUE (drawer.isVisible()) << "the press showed the drawer";
+    EXPECT_EQ (drawer.getY(), footer.getY() - 290 - 20) << "and the drag moved it";
+
+    footer.mouseUp (testsupport::mouseEventAt (footer, {500, -290}, {500, 10}));
+    testsupport::dispatchPending();
+    EXPECT_TRUE (processor->engine.KeysOpenFlag);
+    EXPECT_TRUE (drawer.isVisible());
+    EXPECT_EQ (drawer.getBounds(), juce::Rectangle<int> (16, 315, 992, 460));
+
+    // A mode button and a drag of the bar in one turn: the mode changes.
+    view->topBar->button (AppBar::MULTI)->Action();
+    view->topBar->mouseDrag (testsupport::mouseEventAt (*view->topBar, {910, 35}, {900, 30}));
+    testsupport::dispatchPending();
+    EXPECT_EQ (view->ShownMode, 2);
+}
+
 TEST_F (ViewOnSimulatorTest, TheOpenDrawerReleasedWithItsTopAt450OrLowerCloses)
 {
     start (simulator->programInputPort(), simulator->programOutputPort());

@@ -1,3 +1,4 @@
+#include "FailingWrites.h"
 #include "Lib_Manager_Win.h"
 #include "ObjProgramEditClass.h"
 #include "RenderSupport.h"
@@ -164,7 +165,7 @@ TEST_F (LibraryFromTheView, ANewUserKeepsArrangementsInTheLibrary)
     EXPECT_EQ (bytesOf (defaultFile), stored);
     EXPECT_EQ (bytesOf (dialogAnswer).getSize(), 10u + 2 * (10 + 630));
 
-    // CLEAR ALL (changes not saved), DONE: the library reopens empty.
+    // CLEAR ALL (changes not saved), DONE: the cleared list is not written over the library.
     openManager();
     ASSERT_EQ (page().list->entries.size(), 1);
     click (LibClass::clearAllCode);
@@ -172,7 +173,54 @@ TEST_F (LibraryFromTheView, ANewUserKeepsArrangementsInTheLibrary)
     answer (page().prompt->noButton);
     EXPECT_TRUE (page().list->entries.isEmpty());
     done();
+    EXPECT_EQ (bytesOf (defaultFile), stored);
     openManager();
+    EXPECT_EQ (page().list->entries.size(), 1);
+    done();
+}
+
+TEST_F (LibraryFromTheView, ClearAllWithSaveKeepsBothFilesAndAFailedWriteIsSaidInTheFooter)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    startOnScreen();
+    const auto defaultFile = FileMan::ObjectLib();
+
+    openManager();
+    click (LibClass::addCurrentCode);
+    typeName ("Gig A");
+    click (LibClass::addCurrentCode);
+    typeName ("Gig B");
+    done();
+    const auto stored = bytesOf (defaultFile);
+    ASSERT_EQ (stored.getSize(), 10u + 2 * (10 + 630));
+
+    // CLEAR ALL, "Save changes?" YES into a copy, DONE: both files hold the two entries.
+    auto& manager = openManager();
+    EXPECT_EQ (manager.bandText(), "ZQ8 CHANNELS ARRANGEMENTS: LIBRARY - Lib.zq8arrlib");
+    dialogAnswer = home.getChildFile ("Gigs.zq8arrlib");
+    click (LibClass::clearAllCode);
+    answer (page().prompt->okButton);
     EXPECT_TRUE (page().list->entries.isEmpty());
+    done();
+    EXPECT_EQ (bytesOf (defaultFile), stored);
+    EXPECT_EQ (bytesOf (dialogAnswer), stored);
+    openManager();
+    EXPECT_EQ (page().list->entries.size(), 2);
+
+    // SAVE into a folder that takes no writes: said in the footer, the entries stay.
+    const auto locked = home.getChildFile ("Locked");
+    ASSERT_TRUE (locked.createDirectory());
+    dialogAnswer = locked.getChildFile ("Copy.zq8arrlib");
+    testsupport::withWritesFailingIn (locked, [&] { click (LibClass::saveCode); });
+    testsupport::dispatchPending (50);
+    EXPECT_EQ (page().list->entries.size(), 2);
+    EXPECT_FALSE (dialogAnswer.exists());
+    EXPECT_TRUE (view->footer->statusText.endsWith ("   Copy.zq8arrlib could not be saved")) << view->footer->statusText;
+
+    // Saved there once the folder takes writes: the report goes.
+    click (LibClass::saveCode);
+    testsupport::dispatchPending (50);
+    EXPECT_EQ (bytesOf (dialogAnswer), stored);
+    EXPECT_FALSE (view->footer->statusText.contains ("could not be saved")) << view->footer->statusText;
     done();
 }

@@ -205,6 +205,64 @@ TEST_F (MainCompTest, ModeRowChangesLeadToOneCheckAfterTheLast)
     EXPECT_FALSE (view->isTimerRunning());
 }
 
+TEST_F (MainCompTest, TheModeCheckOpensTheMixerOnlyForAModeChosenElsewhere)
+{
+    build();
+    view->aboutPanel->timerCallback();
+    testsupport::dispatchPending();
+    auto& engine = processor->engine;
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        bool mixerOpens;
+    };
+    const Case cases[] = {
+        {"the instrument changes mode by itself", [&] { engine.PARAM_A_CHANGE (2305, 2, false, false, false, true); }, true},
+        {"the view's own MULTI key", [&] { view->Action_AppBar (302); }, false},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        view->Change_MODE (1, false);
+        engine.PARAM_A_CHANGE (2305, 1, false, false, false, false);
+        view->show_MIXER (false);
+        ASSERT_FALSE (view->mixer.shown);
+
+        c.change();
+        view->handleAsyncUpdate(); // the engine's words, taken before the loop could run the check
+        ASSERT_TRUE (view->isTimerRunning()) << "the mode row started the check";
+        view->timerCallback();
+        EXPECT_EQ (engine.Params.value (2305), 2);
+        EXPECT_EQ (view->mixer.shown, c.mixerOpens);
+    }
+}
+
+TEST_F (MainCompTest, TheFooterShowsEachFileFaultOnceAndDropsItWhenItIsGone)
+{
+    build();
+    auto& engine = processor->engine;
+    view->Update_From_State_32 (StateCode::OffLine);
+    const auto favorites = FileMan::FavoiritiesFile();
+    ASSERT_TRUE (favorites.getParentDirectory().createDirectory());
+    ASSERT_TRUE (favorites.replaceWithData ("12345", 5));
+
+    for (int opening = 0; opening < 4; ++opening)
+    {
+        engine.Load_Favorites();
+        view->handleAsyncUpdate();
+    }
+    EXPECT_EQ (view->footer->statusText, "OFF-LINE   Favorites file damaged: 5 bytes instead of 96");
+
+    const juce::MemoryBlock sound (96, true);
+    ASSERT_TRUE (favorites.replaceWithData (sound.getData(), sound.getSize()));
+    engine.Load_Favorites();
+    view->handleAsyncUpdate();
+    EXPECT_EQ (view->footer->statusText, "OFF-LINE");
+}
+
 TEST_F (MainCompTest, EveryResizeStoresTheSizeAndLaysOutBarFooterAndCheeks)
 {
     build();

@@ -100,3 +100,38 @@ TEST_F (AppBarTest, APressReleasedOffTheButtonDoesNothing)
     testsupport::dispatchPending();
     EXPECT_EQ (bar->code, 301);
 }
+
+TEST_F (AppBarTest, EveryCodeOfOneLoopTurnIsHandedOverWithItsPositions)
+{
+    // A mode button, two settings releases and a background drag, all before the loop runs.
+    bar->button (AppBar::MULTI)->Action();
+    bar->settingsButton.mouseUp (testsupport::mouseEventAt (bar->settingsButton, {5, 5}, {5, 5}));
+    bar->settingsButton.mouseUp (testsupport::mouseEventAt (bar->settingsButton, {5, 5}, {5, 5}));
+    bar->mouseDown (testsupport::mouseEventAt (*bar, {900, 30}, {900, 30}));
+    bar->mouseDrag (testsupport::mouseEventAt (*bar, {910, 35}, {900, 30}));
+    bar->mouseDown (testsupport::mouseEventAt (*bar, {700, 20}, {700, 20}));
+    bar->mouseDrag (testsupport::mouseEventAt (*bar, {720, 25}, {700, 20}));
+    testsupport::dispatchPending();
+
+    struct Taken
+    {
+        int code;
+        juce::Point<int> drag, press;
+        bool operator== (const Taken& other) const { return code == other.code && drag == other.drag && press == other.press; }
+    };
+    std::vector<Taken> taken;
+    bar->handOver ([&] (int code) { taken.push_back ({code, bar->dragPosition, bar->pressPosition}); });
+
+    const std::vector<Taken> expected{{302, {}, {}},
+                                      {123, {910, 35}, {900, 30}},
+                                      {123, {720, 25}, {700, 20}},
+                                      {128, {720, 25}, {700, 20}},
+                                      {128, {720, 25}, {700, 20}}};
+    ASSERT_EQ (taken.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE (taken[i] == expected[i]) << i << ": code " << taken[i].code;
+
+    taken.clear();
+    bar->handOver ([&] (int code) { taken.push_back ({code, {}, {}}); });
+    EXPECT_TRUE (taken.empty()) << "each code is handed over once";
+}

@@ -4,6 +4,8 @@
 #include "MouseGestures.h"
 #include "RenderSupport.h"
 
+#include "../MIDI_Engine/EngineTestSupport.h"
+
 using testsupport::dispatchPending;
 using testsupport::SimulatorObjects;
 using testsupport::waitFor;
@@ -124,6 +126,17 @@ TEST_F (WriteDialog, LaysItsChildrenOutForTheWidth)
     setup->display.sendSynchronousChangeMessage();
     EXPECT_TRUE (setup->messages.isEmpty());
     EXPECT_EQ (setup->renameBox, nullptr);
+
+    // Shown again at another width (the main view resized): laid out anew, the chosen destination kept.
+    program->grid->SelectItem (1028, true);
+    dispatchPending();
+    ASSERT_EQ (program->display.number, 1028);
+    program->ShowMe (16, 0, 1092, 868, 20);
+    EXPECT_EQ (program->display.getBounds(), juce::Rectangle<int> (179, 120, 216, 48));
+    EXPECT_EQ (program->buttons[0]->getBounds(), juce::Rectangle<int> (803, 664, 60, 36));
+    EXPECT_EQ (program->display.number, 1028) << "the chosen destination stays";
+    EXPECT_EQ (program->grid->selectedValue, 1028);
+    program->ShowMe (16, 0, 992, 768, 20);
 
     testsupport::saveRender (testsupport::renderComponent (*program), "WriteSnd_program");
     testsupport::saveRender (testsupport::renderComponent (*setup), "WriteSnd_setup");
@@ -289,4 +302,35 @@ TEST_F (WriteDialog, ACategoryGoesToTheInstrumentAtOnce)
     dialog->buttons[WriteSnd::CancelButton]->Action();
     dispatchPending (100);
     EXPECT_EQ (simulator->edits().size(), before + 1);
+}
+
+namespace
+{
+    /** An engine whose ports were never opened. */
+    class WritingWithoutOutput : public EngineHomeTest
+    {
+    };
+} // namespace
+
+TEST_F (WritingWithoutOutput, WriteAndStartSayThatNoOutputIsOpenAndWaitForNothing)
+{
+    ASSERT_FALSE (engine->hasOpenOutput());
+
+    for (const int kind : {11, 114})
+    {
+        SCOPED_TRACE (kind);
+        WriteSnd dialog (*engine, kind, 3, 4);
+        dialog.ShowMe (16, 0, 992, 768, 20);
+        dialog.buttons[WriteSnd::WriteButton]->Action();
+        EXPECT_EQ (dialog.notice, "Not written: no MIDI output is open.");
+        EXPECT_FALSE (dialog.isTimerRunning()) << "no read-back is waited for";
+        EXPECT_TRUE (dialog.messages.isEmpty());
+    }
+
+    ProgBar panel (*engine, 1016, 696);
+    panel.ShowMe (OBJ_PROGRAM, 2012, 1, 0);
+    panel.startButton.Action();
+    EXPECT_EQ (panel.statusLine.getText(), "Not started: no MIDI output is open.");
+    EXPECT_FALSE (panel.transfer.isRunning());
+    EXPECT_TRUE (panel.startButton.isVisible()) << "START stays ready";
 }
