@@ -53,6 +53,20 @@ void PageSlot::restorePage (const PageCall& call)
     restore (*page, call);
 }
 
+void PageSlot::placePage (const PageCall& call)
+{
+    if (page == nullptr)
+        return;
+
+    if (place == nullptr)
+    {
+        showPage (call);
+        return;
+    }
+    last = call;
+    place (*page, call);
+}
+
 bool PageSlot::isOpen() const
 {
     if (page == nullptr)
