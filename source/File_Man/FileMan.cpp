@@ -57,7 +57,7 @@ juce::File FileMan::InitialFolder() { return juce::File::getSpecialLocation (juc
 juce::File FileMan::DialogFolder()
 {
     auto folder = InitialFolder();
-    while (! folder.isDirectory() && folder.getParentDirectory() != folder)
+    while (!folder.isDirectory() && folder.getParentDirectory() != folder)
         folder = folder.getParentDirectory();
     return folder;
 }

@@ -138,15 +138,23 @@ void MainComp::ResizePanels()
         PageSlot MainComp::*slot;
         juce::Rectangle<int> where;
     };
-    const Placement placements[] {
-        { &MainComp::mixer, area },       { &MainComp::kontrols, area },
-        { &MainComp::algSel, belowHead }, { &MainComp::kmpSel, belowHead },
-        { &MainComp::patInSel, belowHead }, { &MainComp::patShSel, belowHead },
-        { &MainComp::patVlSel, belowHead }, { &MainComp::sngSel, belowHead },
-        { &MainComp::fxcSel, area },      { &MainComp::prgSel, belowHead },
-        { &MainComp::stpSel, area },      { &MainComp::organEdit, area },
-        { &MainComp::programEdit, area }, { &MainComp::write, getLocalBounds() },
-        { &MainComp::hostUpdate, area.withPosition (0, 0) }, { &MainComp::midiSetup, area.withPosition (0, 0) },
+    const Placement placements[]{
+        {&MainComp::mixer, area},
+        {&MainComp::kontrols, area},
+        {&MainComp::algSel, belowHead},
+        {&MainComp::kmpSel, belowHead},
+        {&MainComp::patInSel, belowHead},
+        {&MainComp::patShSel, belowHead},
+        {&MainComp::patVlSel, belowHead},
+        {&MainComp::sngSel, belowHead},
+        {&MainComp::fxcSel, area},
+        {&MainComp::prgSel, belowHead},
+        {&MainComp::stpSel, area},
+        {&MainComp::organEdit, area},
+        {&MainComp::programEdit, area},
+        {&MainComp::write, getLocalBounds()},
+        {&MainComp::hostUpdate, area.withPosition (0, 0)},
+        {&MainComp::midiSetup, area.withPosition (0, 0)},
     };
     for (const auto& placement : placements)
     {

@@ -1,9 +1,9 @@
 #include "UrlOpener.h"
 
 #if JUCE_LINUX || JUCE_BSD
- #include <cerrno>
- #include <sys/wait.h>
- #include <unistd.h>
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 std::function<void (const juce::URL&)>& UrlOpener::handler()
@@ -29,8 +29,9 @@ void UrlOpener::open (const juce::URL& address)
 juce::File UrlOpener::findBrowser()
 {
     // The same browsers the framework tries, first found on the search path first.
-    static const char* const browsers[] { "xdg-open", "/etc/alternatives/x-www-browser", "firefox", "mozilla",
-                                          "google-chrome", "chromium-browser", "opera", "konqueror" };
+    static const char* const browsers[]{
+        "xdg-open", "/etc/alternatives/x-www-browser", "firefox", "mozilla", "google-chrome", "chromium-browser", "opera",
+        "konqueror"};
     const auto path = juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable ("PATH", {}), ":", {});
     for (const juce::String browser : browsers)
     {
@@ -58,7 +59,7 @@ void UrlOpener::openInBrowser (const juce::URL& address)
 
     const std::string program = browser.getFullPathName().toStdString();
     const std::string url = address.toString (true).toStdString();
-    char* const arguments[] { const_cast<char*> (program.c_str()), const_cast<char*> (url.c_str()), nullptr };
+    char* const arguments[]{const_cast<char*> (program.c_str()), const_cast<char*> (url.c_str()), nullptr};
 
     const auto starter = fork();
     if (starter == 0)

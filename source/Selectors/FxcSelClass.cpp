@@ -79,7 +79,7 @@ void FxcSelClass::SortBank (int mode, int argument)
     if (list == nullptr)
         return;
 
-    SelectorButtons::lightFilter ({ &typeButtons }, mode, argument);
+    SelectorButtons::lightFilter ({&typeButtons}, mode, argument);
     const auto isSlot = slotKind == 0 || slotKind == 3 || slotKind == 6;
     if (isSlot && mode == BLM_CATEGORY)
     {

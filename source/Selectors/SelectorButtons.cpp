@@ -121,9 +121,8 @@ void SelectorButtons::lightFilter (std::initializer_list<juce::OwnedArray<NrvBut
         int mode, firstId;
         bool byArgument;
     };
-    static constexpr FilterButton filterButtons[] { { BLM_BANK, factoryBank, true },
-                                                    { BLM_CATEGORY, firstCategory, true },
-                                                    { BLM_EXISTING, allBanks, false } };
+    static constexpr FilterButton filterButtons[]{
+        {BLM_BANK, factoryBank, true}, {BLM_CATEGORY, firstCategory, true}, {BLM_EXISTING, allBanks, false}};
 
     int litId = -1;
     for (const auto& filter : filterButtons)

@@ -180,7 +180,7 @@ void iPrgSelClass::SortBank (int mode, int argument)
     listMode = mode;
     listArgument = argument;
     list.Populate (mode, argument);
-    SelectorButtons::lightFilter ({ &bankButtons, &categoryButtons }, mode, argument);
+    SelectorButtons::lightFilter ({&bankButtons, &categoryButtons}, mode, argument);
 }
 
 void iPrgSelClass::ManualEntry (int id)

@@ -12,12 +12,14 @@ namespace
 {
     using ReferenceReader = std::function<std::vector<int> (const juce::MemoryBlock& payload)>;
 
-    /** One kind of cross-reference: which objects hold it, which bank it names, how to read it. */
+    /** One kind of cross-reference: which objects hold it, which bank it names, the highest id the
+        page control that shows it takes, and how to read it. */
     struct FactoryReference
     {
         const char* what;
         int fromType;
         int toType;
+        int highest;
         ReferenceReader read;
     };
 
@@ -60,43 +62,47 @@ namespace
     {
         return [blockOffset] (const juce::MemoryBlock& payload)
         {
-            const auto at = (size_t) (20 + blockOffset);
-            return std::vector<int> { at < payload.getSize() ? (int) (juce::uint8) payload[at] : 0 };
+            const auto at = (size_t)(20 + blockOffset);
+            return std::vector<int>{at < payload.getSize() ? (int)(juce::uint8)payload[at] : 0};
         };
     }
 
     const std::vector<FactoryReference>& factoryReferences()
     {
-        static const std::vector<FactoryReference> references {
-            { "program Insert chain", OBJ_PROGRAM, OBJ_FXCHAIN,
-              programReferences ([] (const ObjProgramEditClass& p) { return std::vector<int> { p.Common_Insert_FXC() }; }) },
-            { "program AUX 1 chain", OBJ_PROGRAM, OBJ_FXCHAIN,
-              programReferences ([] (const ObjProgramEditClass& p) { return std::vector<int> { p.Common_Aux_1_FXC() }; }) },
-            { "program AUX 2 chain", OBJ_PROGRAM, OBJ_FXCHAIN,
-              programReferences ([] (const ObjProgramEditClass& p) { return std::vector<int> { p.Common_Aux_2_FXC() }; }) },
-            { "program song", OBJ_PROGRAM, OBJ_SONG,
-              programReferences ([] (const ObjProgramEditClass& p) { return std::vector<int> { p.Common_Song() }; }) },
-            { "layer key maps", OBJ_PROGRAM, OBJ_KEYMAP, programReferences ([] (const ObjProgramEditClass& p)
-                                                                            {
-                                                                                std::vector<int> ids;
-                                                                                for (int i = 0; i < juce::jmin (p.NumOfLayers(), p.LayerList.size()); ++i)
-                                                                                {
-                                                                                    ids.push_back (p.LayerList[i]->Layer_KeyMap_1());
-                                                                                    ids.push_back (p.LayerList[i]->Layer_KeyMap_2());
-                                                                                }
-                                                                                return ids;
-                                                                            }) },
-            { "zone program", OBJ_SETUP, OBJ_PROGRAM, zoneReferences (&subObjZone::read_ZONE_Common_Program) },
-            { "zone arpeggiator velocity pattern", OBJ_SETUP, OBJ_VELPATTERN, zoneReferences (&subObjZone::read_ZONE_Arp_VelocityPattern) },
-            { "zone arpeggiator shift pattern", OBJ_SETUP, OBJ_SHIFTPATTERN, zoneReferences (&subObjZone::read_ZONE_Arp_ShiftPattern) },
-            { "zone riff song", OBJ_SETUP, OBJ_SONG, zoneReferences (&subObjZone::read_RIFF_Song) },
-            { "setup FX override chains", OBJ_SETUP, OBJ_FXCHAIN, setupReferences ([] (const ObjMultiClass& s)
-                                                                                    {
-                                                                                        return std::vector<int> { s.getCommon().read_FX_Override_1_Chain(),
-                                                                                                                  s.getCommon().read_FX_Override_2_Chain() };
-                                                                                    }) },
-            { "arpeggiator velocity pattern", OBJ_ARP, OBJ_VELPATTERN, arpeggiatorByte (11) },
-            { "arpeggiator shift pattern", OBJ_ARP, OBJ_SHIFTPATTERN, arpeggiatorByte (45) },
+        static const std::vector<FactoryReference> references{
+            {"program Insert chain", OBJ_PROGRAM, OBJ_FXCHAIN, 2048,
+             programReferences ([] (const ObjProgramEditClass& p) { return std::vector<int>{p.Common_Insert_FXC()}; })},
+            {"program AUX 1 chain", OBJ_PROGRAM, OBJ_FXCHAIN, 2048,
+             programReferences ([] (const ObjProgramEditClass& p) { return std::vector<int>{p.Common_Aux_1_FXC()}; })},
+            {"program AUX 2 chain", OBJ_PROGRAM, OBJ_FXCHAIN, 2048,
+             programReferences ([] (const ObjProgramEditClass& p) { return std::vector<int>{p.Common_Aux_2_FXC()}; })},
+            {"program song", OBJ_PROGRAM, OBJ_SONG, 2560,
+             programReferences ([] (const ObjProgramEditClass& p) { return std::vector<int>{p.Common_Song()}; })},
+            {"layer key maps", OBJ_PROGRAM, OBJ_KEYMAP, 5120,
+             programReferences (
+                 [] (const ObjProgramEditClass& p)
+                 {
+                     std::vector<int> ids;
+                     for (int i = 0; i < juce::jmin (p.NumOfLayers(), p.LayerList.size()); ++i)
+                     {
+                         ids.push_back (p.LayerList[i]->Layer_KeyMap_1());
+                         ids.push_back (p.LayerList[i]->Layer_KeyMap_2());
+                     }
+                     return ids;
+                 })},
+            {"zone program", OBJ_SETUP, OBJ_PROGRAM, 2048, zoneReferences (&subObjZone::read_ZONE_Common_Program)},
+            {"zone arpeggiator velocity pattern", OBJ_SETUP, OBJ_VELPATTERN, 2560,
+             zoneReferences (&subObjZone::read_ZONE_Arp_VelocityPattern)},
+            {"zone arpeggiator shift pattern", OBJ_SETUP, OBJ_SHIFTPATTERN, 2560,
+             zoneReferences (&subObjZone::read_ZONE_Arp_ShiftPattern)},
+            {"zone riff song", OBJ_SETUP, OBJ_SONG, 2560, zoneReferences (&subObjZone::read_RIFF_Song)},
+            {"setup FX override chains", OBJ_SETUP, OBJ_FXCHAIN, 8192,
+             setupReferences (
+                 [] (const ObjMultiClass& s) {
+                     return std::vector<int>{s.getCommon().read_FX_Override_1_Chain(), s.getCommon().read_FX_Override_2_Chain()};
+                 })},
+            {"arpeggiator velocity pattern", OBJ_ARP, OBJ_VELPATTERN, 2560, arpeggiatorByte (11)},
+            {"arpeggiator shift pattern", OBJ_ARP, OBJ_SHIFTPATTERN, 2560, arpeggiatorByte (45)},
         };
         return references;
     }
@@ -107,9 +113,9 @@ namespace
         /** The ids of the objects of a type's bank as the engine loaded it. */
         juce::Array<int> objectsOf (int type) { return engine->VQ5.getBank (type)->PopulateBanks (BLM_EXISTING, 0); }
     };
-}
+} // namespace
 
-TEST_F (FactoryData, EveryReferenceNamesAnObjectTheProgramHolds)
+TEST_F (FactoryData, EveryReferenceNamesAnObjectTheProgramHoldsAndItsControlShows)
 {
     for (const auto& reference : factoryReferences())
     {
@@ -121,10 +127,11 @@ TEST_F (FactoryData, EveryReferenceNamesAnObjectTheProgramHolds)
             for (const auto target : reference.read (from.GetItem (id)))
             {
                 if (target == 0)
-                    continue;  // 0 names no object: the pages show "NONE"
+                    continue; // 0 names no object: the pages show "NONE"
                 ++checked;
-                if (! to.ItemExists (target) && ++dangling <= 3)
-                    ADD_FAILURE() << reference.what << " of object " << id << " names " << target << ", which is not there";
+                if ((!to.ItemExists (target) || target > reference.highest) && ++dangling <= 3)
+                    ADD_FAILURE() << reference.what << " of object " << id << " names " << target
+                                  << (to.ItemExists (target) ? ", above what its control shows" : ", which is not there");
             }
         }
         EXPECT_EQ (dangling, 0) << reference.what << ": " << dangling << " of " << checked << " name nothing";
@@ -141,10 +148,10 @@ TEST_F (FactoryData, EveryVirtualParameterAFactoryProgramShowsHasAName)
         int (VP_HolderClass::*controller) (int, int) const;
         VP_HolderClass::Counts VP_HolderClass::*count;
     };
-    const ControllerList controllerLists[] { { &VP_HolderClass::get_vpPRG, &VP_HolderClass::cnt_vpPRG },
-                                             { &VP_HolderClass::get_vpINS, &VP_HolderClass::cnt_vpINS },
-                                             { &VP_HolderClass::get_vpAX1, &VP_HolderClass::cnt_vpAX1 },
-                                             { &VP_HolderClass::get_vpAX2, &VP_HolderClass::cnt_vpAX2 } };
+    const ControllerList controllerLists[]{{&VP_HolderClass::get_vpPRG, &VP_HolderClass::cnt_vpPRG},
+                                           {&VP_HolderClass::get_vpINS, &VP_HolderClass::cnt_vpINS},
+                                           {&VP_HolderClass::get_vpAX1, &VP_HolderClass::cnt_vpAX1},
+                                           {&VP_HolderClass::get_vpAX2, &VP_HolderClass::cnt_vpAX2}};
     int rows = 0, nameless = 0, knobs = 0;
     for (const auto id : objectsOf (OBJ_PROGRAM))
     {
@@ -166,7 +173,7 @@ TEST_F (FactoryData, EveryVirtualParameterAFactoryProgramShowsHasAName)
         // The program view: one captioned control per controller in the four lists.
         for (const auto& list : controllerLists)
         {
-            for (int i = 0; i < (engine->VPH.*list.count)[(size_t) channel]; ++i, ++knobs)
+            for (int i = 0; i < (engine->VPH.*list.count)[(size_t)channel]; ++i, ++knobs)
             {
                 const auto controller = (engine->VPH.*list.controller) (channel, i);
                 if (engine->Params.caption (ParamTable::controllerRow (channel, controller)).trim().isEmpty() && ++nameless <= 3)

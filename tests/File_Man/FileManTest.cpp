@@ -141,10 +141,10 @@ TEST_F (FileManTest, DialogsStartInAFolderThatExists)
     };
     const auto documents = home.getChildFile ("Documents");
     const Case cases[] = {
-        { "open, no documents folder", false, 98, home },
-        { "save, no documents folder", false, 99, home.getChildFile ("Lib") },
-        { "open, documents folder", true, 98, documents },
-        { "save, documents folder", true, 99, documents.getChildFile ("Lib") },
+        {"open, no documents folder", false, 98, home},
+        {"save, no documents folder", false, 99, home.getChildFile ("Lib")},
+        {"open, documents folder", true, 98, documents},
+        {"save, documents folder", true, 99, documents.getChildFile ("Lib")},
     };
     answerWith (juce::File());
     for (const auto& c : cases)

@@ -227,9 +227,9 @@ TEST (MIDI_Setup, PaintsPortNamesAndLamps)
     panel.inputIndex = 57;
     panel.outputIndex = -3;
     image = testsupport::renderComponent (panel);
-    EXPECT_FALSE (testsupport::rowsWhere (image.getClippedImage ({ 244, 221, 300, 38 }), 0, 299, whiteText).isEmpty());
-    EXPECT_TRUE (sameArea (image, none, { 234, 220, 550, 40 }));
-    EXPECT_TRUE (sameArea (image, none, { 234, 310, 550, 40 }));
+    EXPECT_FALSE (testsupport::rowsWhere (image.getClippedImage ({244, 221, 300, 38}), 0, 299, whiteText).isEmpty());
+    EXPECT_TRUE (sameArea (image, none, {234, 220, 550, 40}));
+    EXPECT_TRUE (sameArea (image, none, {234, 310, 550, 40}));
 }
 
 TEST (MIDI_Setup, APortBoxWithoutAChosenPortReadsNoneAndOpensThePortList)
@@ -238,7 +238,7 @@ TEST (MIDI_Setup, APortBoxWithoutAChosenPortReadsNoneAndOpensThePortList)
     testsupport::TestWindow window (1024, 768);
     MIDI_Setup panel;
     window.addChildComponent (panel);
-    panel.SetPortNames ({ "Port A", "Port B" }, { "Out 1" });
+    panel.SetPortNames ({"Port A", "Port B"}, {"Out 1"});
     panel.ShowMe (1024, 704);
     std::vector<Report> log;
     RecordingListener view (log, "view");
@@ -250,7 +250,7 @@ TEST (MIDI_Setup, APortBoxWithoutAChosenPortReadsNoneAndOpensThePortList)
         const char* text;
     };
     // -1 is what the settings hold until a port is chosen; 3 and 57 name ports no longer listed.
-    for (const auto& c : { Case { -1, "NONE" }, { -3, "NONE" }, { 0, "NONE" }, { 1, "Port A" }, { 2, "Port B" }, { 3, "NONE" }, { 57, "NONE" } })
+    for (const auto& c : {Case{-1, "NONE"}, {-3, "NONE"}, {0, "NONE"}, {1, "Port A"}, {2, "Port B"}, {3, "NONE"}, {57, "NONE"}})
         EXPECT_EQ (MIDI_Setup::portText (panel.inputNames, c.index), c.text) << c.index;
 
     // Painted: both boxes at -1 look exactly as they do at 0, which lists "NONE".
@@ -259,21 +259,21 @@ TEST (MIDI_Setup, APortBoxWithoutAChosenPortReadsNoneAndOpensThePortList)
     panel.inputIndex = panel.outputIndex = -1;
     const auto unset = testsupport::renderComponent (panel);
     testsupport::saveRender (unset, "MIDI_Setup_no_port");
-    EXPECT_TRUE (sameArea (unset, none, { 234, 220, 550, 40 }));
-    EXPECT_TRUE (sameArea (unset, none, { 234, 310, 550, 40 }));
+    EXPECT_TRUE (sameArea (unset, none, {234, 220, 550, 40}));
+    EXPECT_TRUE (sameArea (unset, none, {234, 310, 550, 40}));
 
     // A click on each box opens its port list; the choice is reported and shown.
     {
         testsupport::MenuAnswer answer (2); // NONE, Port A
-        testsupport::mouseClick (panel, { 400, 240 });
+        testsupport::mouseClick (panel, {400, 240});
         EXPECT_TRUE (answer.answered());
     }
     {
         testsupport::MenuAnswer answer (2); // NONE, Out 1
-        testsupport::mouseClick (panel, { 400, 330 });
+        testsupport::mouseClick (panel, {400, 330});
         EXPECT_TRUE (answer.answered());
     }
-    EXPECT_EQ (log, (std::vector<Report> { { "view", 300, 1 }, { "view", 302, 1 } }));
+    EXPECT_EQ (log, (std::vector<Report>{{"view", 300, 1}, {"view", 302, 1}}));
     EXPECT_EQ (MIDI_Setup::portText (panel.inputNames, panel.inputIndex), "Port A");
     EXPECT_EQ (MIDI_Setup::portText (panel.outputNames, panel.outputIndex), "Out 1");
 }

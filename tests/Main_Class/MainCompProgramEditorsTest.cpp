@@ -224,16 +224,16 @@ TEST_F (ProgramEditorsInTheView, AResizeLaysTheShownPageOutAgainAndAsksTheInstru
         PageSlot MainComp::*slot;
     };
     const Case cases[] = {
-        { "program editor", [&] { openEditor (4); }, &MainComp::programEdit },
-        { "organ program editor", [&] { openEditor (3); }, &MainComp::organEdit },
-        { "program selector", [&] { view->DISPLAY_ProgSel (true); }, &MainComp::prgSel },
-        { "mixer", [&] { view->DISPLAY_Mixer (true); }, &MainComp::mixer },
-        { "CONTROLS", [&] { view->DISPLAY_Kontrols (true); }, &MainComp::kontrols },
-        { "setup selector", [&] { view->DISPLAY_MultiSel (true); }, &MainComp::stpSel },
+        {"program editor", [&] { openEditor (4); }, &MainComp::programEdit},
+        {"organ program editor", [&] { openEditor (3); }, &MainComp::organEdit},
+        {"program selector", [&] { view->DISPLAY_ProgSel (true); }, &MainComp::prgSel},
+        {"mixer", [&] { view->DISPLAY_Mixer (true); }, &MainComp::mixer},
+        {"CONTROLS", [&] { view->DISPLAY_Kontrols (true); }, &MainComp::kontrols},
+        {"setup selector", [&] { view->DISPLAY_MultiSel (true); }, &MainComp::stpSel},
     };
     for (const auto& c : cases)
     {
-        heardBy (c.open);  // whatever opening the page asks has been answered
+        heardBy (c.open); // whatever opening the page asks has been answered
         auto& slot = view.get()->*c.slot;
         ASSERT_TRUE (slot.shown) << c.page;
 
@@ -241,7 +241,8 @@ TEST_F (ProgramEditorsInTheView, AResizeLaysTheShownPageOutAgainAndAsksTheInstru
         const auto heard = heardBy (
             [&]
             {
-                for (const auto& size : {juce::Point<int> (1040, 780), juce::Point<int> (1100, 820), juce::Point<int> (1180, 900)})
+                for (const auto& size :
+                     {juce::Point<int> (1040, 780), juce::Point<int> (1100, 820), juce::Point<int> (1180, 900)})
                 {
                     view->setSize (size.x, size.y);
                     testsupport::dispatchPending();
@@ -249,7 +250,7 @@ TEST_F (ProgramEditorsInTheView, AResizeLaysTheShownPageOutAgainAndAsksTheInstru
             });
         EXPECT_TRUE (heard.empty()) << c.page << " sent " << heard.size() << " messages";
         EXPECT_TRUE (slot.page->isVisible()) << c.page;
-        EXPECT_EQ (slot.page->getWidth(), 1180 - 32) << c.page;  // the main area's width
+        EXPECT_EQ (slot.page->getWidth(), 1180 - 32) << c.page; // the main area's width
         view->setSize (1024, 768);
     }
 }

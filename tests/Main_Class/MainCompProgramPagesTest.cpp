@@ -105,8 +105,8 @@ TEST_F (ProgramPages, ClosingTheProgramViewInProgramModeShowsTheWholeMixerWithNo
                 return child;
         return nullptr;
     };
-    for (const auto point : {page.getCentre(), page.getTopLeft() + juce::Point<int> (10, 10), page.getTopLeft() + juce::Point<int> (500, 100),
-                             page.getBottomRight() - juce::Point<int> (10, 10)})
+    for (const auto point : {page.getCentre(), page.getTopLeft() + juce::Point<int> (10, 10),
+                             page.getTopLeft() + juce::Point<int> (500, 100), page.getBottomRight() - juce::Point<int> (10, 10)})
     {
         auto* top = topmostAt (point);
         EXPECT_EQ (top, mixer) << point.toString() << " shows " << (top != nullptr ? typeid (*top).name() : "nothing");

@@ -16,7 +16,7 @@ namespace
             const auto stat = entry.getFile().getChildFile ("stat").loadFileAsString();
             // "pid (name) state ppid ...": the name may hold spaces and parentheses.
             const auto fields = juce::StringArray::fromTokens (stat.fromLastOccurrenceOf (")", false, false).trim(), " ", {});
-            if (fields.size() > 1 && fields[1].getIntValue() == (int) getpid())
+            if (fields.size() > 1 && fields[1].getIntValue() == (int)getpid())
                 children[entry.getFile().getFileName().getIntValue()] = fields[0][0];
         }
         return children;
@@ -52,7 +52,7 @@ namespace
 
         juce::String previousPath;
     };
-}
+} // namespace
 
 TEST_F (UrlOpenerTest, VisitWebpageOpensTheBrowserAndLeavesNoProcessBehind)
 {

@@ -104,7 +104,7 @@ TEST_F (FxChainSelector, TheLitTypeNamesTheListShown)
     };
 
     open (0, 0, 1);
-    EXPECT_EQ (litCaptions(), juce::StringArray ("ALL"));  // opened on the whole bank
+    EXPECT_EQ (litCaptions(), juce::StringArray ("ALL")); // opened on the whole bank
     type ("Reverb")->Action();
     EXPECT_EQ (litCaptions(), juce::StringArray ("Reverb"));
 
@@ -114,7 +114,7 @@ TEST_F (FxChainSelector, TheLitTypeNamesTheListShown)
     EXPECT_EQ (litCaptions(), juce::StringArray ("ALL"));
 
     type ("Delay")->Action();
-    page->SortBank (BLM_EXISTING, 0);  // the owner opens the selector again
+    page->SortBank (BLM_EXISTING, 0); // the owner opens the selector again
     EXPECT_EQ (litCaptions(), juce::StringArray ("ALL"));
     taken();
 }

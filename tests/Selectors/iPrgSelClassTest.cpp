@@ -163,12 +163,19 @@ TEST_F (ProgramSelector, TheLitButtonFollowsTheListHoweverTheListChanges)
         std::vector<int> litAfter;
     };
     const Step steps[] = {
-        { "a category pressed", [&] { press (page->categoryButtons, 105); }, BLM_CATEGORY, { 105 } },
-        { "shown again by the main view", [&] { showAsTheMainViewDoes (0, 1); }, BLM_EXISTING, { 200 } },
-        { "USER pressed", [&] { press (page->bankButtons, 1); }, BLM_BANK, { 1 } },
-        { "a typed number entered", [&] { press (page->keypad, 7); press (page->keypad, 100); }, BLM_EXISTING, { 200 } },
-        { "another category pressed", [&] { press (page->categoryButtons, 102); }, BLM_CATEGORY, { 102 } },
-        { "a written program chosen in USER", [&] { page->SelectUserItem (1); }, BLM_BANK, { 1 } },
+        {"a category pressed", [&] { press (page->categoryButtons, 105); }, BLM_CATEGORY, {105}},
+        {"shown again by the main view", [&] { showAsTheMainViewDoes (0, 1); }, BLM_EXISTING, {200}},
+        {"USER pressed", [&] { press (page->bankButtons, 1); }, BLM_BANK, {1}},
+        {"a typed number entered",
+         [&]
+         {
+             press (page->keypad, 7);
+             press (page->keypad, 100);
+         },
+         BLM_EXISTING,
+         {200}},
+        {"another category pressed", [&] { press (page->categoryButtons, 102); }, BLM_CATEGORY, {102}},
+        {"a written program chosen in USER", [&] { page->SelectUserItem (1); }, BLM_BANK, {1}},
     };
     for (const auto& step : steps)
     {
