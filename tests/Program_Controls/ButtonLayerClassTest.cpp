@@ -72,6 +72,7 @@ TEST_F (LayerRow, NoRuleRunsThroughTheLayerName)
     loadLayers (5, {{}, {36, 96, 300, 301, -6, false, "Warm Pad"}});
     B row (*engine, 1);
     row.UpdateMe (5, 1);
+    row.setBounds (0, 0, 898, 46);
     const auto image = testsupport::renderComponent (row);
 
     // The name plate (66, 10, 170 x 26) holds the white name on a dark plate and nothing amber.
