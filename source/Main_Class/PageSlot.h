@@ -133,4 +133,8 @@ struct PageSlot
     bool sent (juce::ChangeBroadcaster* source) const;
     /** The code hook's answer, 0 without page or hook. */
     int codeOf() const;
+
+private:
+    /** Shows the page for a call through a hook, or through the show hook when that one is empty. */
+    void showThrough (const std::function<void (juce::Component&, const PageCall&)>& hook, const PageCall& call);
 };

@@ -36,6 +36,24 @@ namespace
         return true;
     }
 
+    /** A shown panel in a window on the desktop, listing two inputs and one output, whose reports
+        are logged as the view's. */
+    struct PanelInAWindow
+    {
+        PanelInAWindow()
+        {
+            window.addChildComponent (panel);
+            panel.SetPortNames ({"Port A", "Port B"}, {"Out 1"});
+            panel.ShowMe (1024, 704);
+            panel.addListener (&view);
+        }
+
+        testsupport::TestWindow window{1024, 768};
+        MIDI_Setup panel;
+        std::vector<Report> log;
+        RecordingListener view{log, "view"};
+    };
+
     /** Closes the page on OK, as the main view does. */
     struct ClosingListener : public MIDI_SetupListener
     {
@@ -235,14 +253,9 @@ TEST (MIDI_Setup, PaintsPortNamesAndLamps)
 TEST (MIDI_Setup, APortBoxWithoutAChosenPortReadsNoneAndOpensThePortList)
 {
     ZQ8_REQUIRE_DISPLAY();
-    testsupport::TestWindow window (1024, 768);
-    MIDI_Setup panel;
-    window.addChildComponent (panel);
-    panel.SetPortNames ({"Port A", "Port B"}, {"Out 1"});
-    panel.ShowMe (1024, 704);
-    std::vector<Report> log;
-    RecordingListener view (log, "view");
-    panel.addListener (&view);
+    PanelInAWindow shown;
+    auto& panel = shown.panel;
+    auto& log = shown.log;
 
     struct Case
     {
@@ -281,14 +294,9 @@ TEST (MIDI_Setup, APortBoxWithoutAChosenPortReadsNoneAndOpensThePortList)
 TEST (MIDI_Setup, AClickOnTheInputBoxOpensItsMenuAndReportsTheChoice)
 {
     ZQ8_REQUIRE_DISPLAY();
-    testsupport::TestWindow window (1024, 768);
-    MIDI_Setup panel;
-    window.addChildComponent (panel);
-    panel.SetPortNames ({ "Port A", "Port B" }, { "Out 1" });
-    panel.ShowMe (1024, 704);
-    std::vector<Report> log;
-    RecordingListener view (log, "view");
-    panel.addListener (&view);
+    PanelInAWindow shown;
+    auto& panel = shown.panel;
+    auto& log = shown.log;
 
     {
         testsupport::MenuAnswer answer (3); // NONE, Port A, Port B

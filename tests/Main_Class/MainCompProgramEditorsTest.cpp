@@ -42,6 +42,17 @@ namespace
             return factoryProgram ([] (const ObjProgramEditClass& p) { return p.HW7on(); });
         }
 
+        /** A standard program of three layers on channel 5 (index 4) and an organ program on
+            channel 4 (index 3), as chosen on the instrument. */
+        void chooseAStandardAndAnOrganProgram()
+        {
+            const auto zolt = programOfLayers (3), organ = organProgram();
+            ASSERT_GT (zolt, 0);
+            ASSERT_GT (organ, 0);
+            selectOnChannel (4, zolt);
+            selectOnChannel (3, organ);
+        }
+
         /** Opens the editor of a channel's program as the program selector's EDIT does, and waits
             for the answer to its request. */
         void openEditor (int channel)
@@ -55,11 +66,8 @@ namespace
 
 TEST_F (ProgramEditorsInTheView, TheEditorIsChosenByTheProgramsKindAndItsCloseClosesIt)
 {
-    const auto zolt = programOfLayers (3), organ = organProgram();
-    ASSERT_GT (zolt, 0);
-    ASSERT_GT (organ, 0);
-    selectOnChannel (4, zolt);
-    selectOnChannel (3, organ);
+    chooseAStandardAndAnOrganProgram();
+    ASSERT_FALSE (HasFatalFailure());
 
     struct Case
     {
@@ -211,11 +219,8 @@ TEST_F (ProgramEditorsInTheView, TheFxChainEditFrameOpensInTheMainAreaAndItsClos
 
 TEST_F (ProgramEditorsInTheView, AResizeLaysTheShownPageOutAgainAndAsksTheInstrumentNothing)
 {
-    const auto zolt = programOfLayers (3), organ = organProgram();
-    ASSERT_GT (zolt, 0);
-    ASSERT_GT (organ, 0);
-    selectOnChannel (4, zolt);
-    selectOnChannel (3, organ);
+    chooseAStandardAndAnOrganProgram();
+    ASSERT_FALSE (HasFatalFailure());
 
     struct Case
     {
