@@ -54,6 +54,14 @@ void FileMan::setDialogAnswerer (DialogAnswerer answerer) { dialogAnswerer() = s
 //==============================================================================
 juce::File FileMan::InitialFolder() { return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory); }
 
+juce::File FileMan::DialogFolder()
+{
+    auto folder = InitialFolder();
+    while (!folder.isDirectory() && folder.getParentDirectory() != folder)
+        folder = folder.getParentDirectory();
+    return folder;
+}
+
 juce::String FileMan::AppFolder()
 {
     const juce::String separator (juce::File::getSeparatorString());
@@ -109,12 +117,12 @@ bool FileMan::ShowMeOpen (int mode, int dialogId, const juce::String& defaultNam
     request.title = dialogTitle;
     if (request.save)
     {
-        request.start = InitialFolder().getChildFile (defaultName);
+        request.start = DialogFolder().getChildFile (defaultName);
         request.filter = patterns.joinIntoString (";");
     }
     else
     {
-        request.start = InitialFolder();
+        request.start = DialogFolder();
         for (const auto& pattern : patterns)
             request.filter << pattern << ";";
     }

@@ -41,6 +41,9 @@ public:
     //==============================================================================
     /** The user's documents folder. */
     static juce::File InitialFolder();
+    /** The folder file dialogs start in: the documents folder, or where that does not exist, the
+        nearest folder above it that does (on a fresh machine, the home folder). */
+    static juce::File DialogFolder();
     /** "Library/ZQ8/" with the platform's separators. */
     static juce::String AppFolder();
     /** A file of the given name in the application folder. */

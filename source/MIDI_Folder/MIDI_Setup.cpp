@@ -42,9 +42,9 @@ void MIDI_Setup::MidiSetupChanged (int code, int argument)
 
 void MIDI_Setup::SetPortNames (const juce::StringArray& inputs, const juce::StringArray& outputs)
 {
-    inputNames = juce::StringArray ("NONE");
+    inputNames = juce::StringArray (noPortText);
     inputNames.addArray (inputs);
-    outputNames = juce::StringArray ("NONE");
+    outputNames = juce::StringArray (noPortText);
     outputNames.addArray (outputs);
 }
 
@@ -87,10 +87,9 @@ void MIDI_Setup::paintPortBox (juce::Graphics& g, int y, const juce::StringArray
     g.setColour (juce::Colour (0xfffbffff));
     g.drawRect (box, 1);
 
-    // the index comes from the settings file: a number outside the list names nothing
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("Arial", 18.0f, juce::Font::plain));
-    g.drawText (names[index], juce::Rectangle<int> (244, y, 550, 40), juce::Justification::centredLeft, false);
+    g.drawText (portText (names, index), juce::Rectangle<int> (244, y, 550, 40), juce::Justification::centredLeft, false);
 
     const juce::Rectangle<float> lampArea (744.0f, (float) y + 10.0f, 32.0f, 16.0f);
     const juce::Colour dark (0xff432d24);
@@ -109,6 +108,12 @@ void MIDI_Setup::paintPortBox (juce::Graphics& g, int y, const juce::StringArray
         g.setColour (juce::Colour (0xffc8c8c8));
         g.drawRoundedRectangle (lampArea, 4.0f, 1.0f);
     }
+}
+
+juce::String MIDI_Setup::portText (const juce::StringArray& names, int index)
+{
+    // The index comes from the settings file, where -1 (or a port no longer listed) means no port.
+    return juce::isPositiveAndBelow (index, names.size()) ? names[index] : juce::String (noPortText);
 }
 
 void MIDI_Setup::PAINT_MIDI_IN (juce::Graphics& g)

@@ -35,6 +35,9 @@ public:
         codeTransmit = 2013
     };
 
+    /** The first entry of both port lists, and what a port box shows when no port is chosen. */
+    static constexpr const char* noPortText = "NONE";
+
     /** Builds the status label and the four buttons; the panel starts hidden. */
     MIDI_Setup();
     ~MIDI_Setup() override;
@@ -55,6 +58,9 @@ public:
     void PAINT_MIDI_OUT (juce::Graphics& g);
     /** The box of the third port (nothing calls it). */
     void PAINT_MIDI_CNT (juce::Graphics& g);
+    /** What a port box shows for an index into its list: the port's name, or "NONE" for an index
+        outside the list (the settings hold -1 while no port was ever chosen). */
+    static juce::String portText (const juce::StringArray& names, int index);
 
     /** A press on a port box opens its menu. */
     void mouseDown (const juce::MouseEvent& e) override;
@@ -86,7 +92,7 @@ public:
     NrvBut transmitButton { "TRANSMIT DATA", 999, 140, false, 18.0f };
 
 private:
-    /** One port box: frame, the name at the index (nothing for an index outside the list) and the lamp. */
+    /** One port box: frame, the port text of the index and the lamp. */
     void paintPortBox (juce::Graphics& g, int y, const juce::StringArray& names, int index, bool lamp);
 
     /** The pop-up menu look; it outlives every menu the panel shows. */

@@ -130,24 +130,31 @@ void MainComp::ResizePanels()
     topBar->setBounds (16, 0, getWidth(), 64);
     topBar->windowButtons.setBounds (2, 1, 54, 22);
 
-    // Every shown page is placed again for the new size.
+    // Every shown page is placed again for the new size; a resize asks the instrument nothing.
     const juce::Rectangle<int> area (16, 64, getWidth() - 32, getHeight() - 84);
     const auto belowHead = area.withTrimmedTop (selectorHead);
     struct Placement
     {
         PageSlot MainComp::*slot;
         juce::Rectangle<int> where;
-        bool restore;
     };
-    const Placement placements[] {
-        { &MainComp::mixer, area, false },      { &MainComp::kontrols, area, false },
-        { &MainComp::algSel, belowHead, false }, { &MainComp::kmpSel, belowHead, false },
-        { &MainComp::patInSel, belowHead, false }, { &MainComp::patShSel, belowHead, false },
-        { &MainComp::patVlSel, belowHead, false }, { &MainComp::sngSel, belowHead, false },
-        { &MainComp::fxcSel, area, false },     { &MainComp::prgSel, belowHead, false },
-        { &MainComp::stpSel, area, false },     { &MainComp::organEdit, area, true },
-        { &MainComp::programEdit, area, true }, { &MainComp::write, getLocalBounds(), false },
-        { &MainComp::hostUpdate, area.withPosition (0, 0), false }, { &MainComp::midiSetup, area.withPosition (0, 0), false },
+    const Placement placements[]{
+        {&MainComp::mixer, area},
+        {&MainComp::kontrols, area},
+        {&MainComp::algSel, belowHead},
+        {&MainComp::kmpSel, belowHead},
+        {&MainComp::patInSel, belowHead},
+        {&MainComp::patShSel, belowHead},
+        {&MainComp::patVlSel, belowHead},
+        {&MainComp::sngSel, belowHead},
+        {&MainComp::fxcSel, area},
+        {&MainComp::prgSel, belowHead},
+        {&MainComp::stpSel, area},
+        {&MainComp::organEdit, area},
+        {&MainComp::programEdit, area},
+        {&MainComp::write, getLocalBounds()},
+        {&MainComp::hostUpdate, area.withPosition (0, 0)},
+        {&MainComp::midiSetup, area.withPosition (0, 0)},
     };
     for (const auto& placement : placements)
     {
@@ -159,10 +166,7 @@ void MainComp::ResizePanels()
         // The mixer shown as the strip above the program selector stays a strip.
         if (placement.slot == &MainComp::mixer && slot.last.area.getHeight() == selectorHead)
             call.area = area.withHeight (selectorHead);
-        if (placement.restore)
-            slot.restorePage (call);
-        else
-            slot.showPage (call);
+        slot.placePage (call);
     }
 
     footer->setBounds (16, getHeight() - 24, 1028, 20);

@@ -130,6 +130,13 @@ namespace
             const auto& a = call.area;
             static_cast<Page&> (page).RestoreMe (call.channel, { a.getX(), a.getY(), a.getWidth(), a.getHeight() });
         };
+        // A resize moves the editor only: its restore would ask the instrument for the common
+        // section again. An editor hidden under the FX-chain selector stays hidden.
+        slot.place = [] (juce::Component& page, const PageCall& call)
+        {
+            if (static_cast<Page&> (page).shown)
+                page.setBounds (call.area);
+        };
         slot.hide = [] (juce::Component& page) { static_cast<Page&> (page).HideMe(); };
         slot.open = [] (const juce::Component& page) { return static_cast<const Page&> (page).shown; };
         slot.queue = [] (juce::Component& page) { return &static_cast<Page&> (page).messages; };
@@ -610,8 +617,13 @@ void MainComp::show_PRGSEL_EXT (bool show, int channel, int program)
     {
         prgView.hidePage();
         prgView.shown = false;
+        // In program mode the whole mixer page takes the main area: the program selector that lay
+        // under the program view goes too, or it would cover the mixer.
         if (engine.PlayMode == 1 && sweeping == 0)
+        {
+            show_PRGSEL_iPad (false, channel, program, Get_CompDefaultPosition());
             show_MIXER (true);
+        }
     }
 
     if (engine.KeysOpenFlag && keyboard.page != nullptr)

@@ -41,16 +41,26 @@ void PageSlot::hidePage()
 
 void PageSlot::restorePage (const PageCall& call)
 {
+    showThrough (restore, call);
+}
+
+void PageSlot::placePage (const PageCall& call)
+{
+    showThrough (place, call);
+}
+
+void PageSlot::showThrough (const std::function<void (juce::Component&, const PageCall&)>& hook, const PageCall& call)
+{
     if (page == nullptr)
         return;
 
-    if (restore == nullptr)
+    if (hook == nullptr)
     {
         showPage (call);
         return;
     }
     last = call;
-    restore (*page, call);
+    hook (*page, call);
 }
 
 bool PageSlot::isOpen() const

@@ -55,6 +55,9 @@ struct PageSlot
     std::function<void (juce::Component& page)> hide;
     /** Shows the page again as it was (its RestoreMe); default: the show hook. */
     std::function<void (juce::Component& page, const PageCall& call)> restore;
+    /** Lays the shown page out again for a new area after a resize, reading and asking nothing;
+        default: the show hook. */
+    std::function<void (juce::Component& page, const PageCall& call)> place;
     /** The page's own visible flag; default: the component is visible. */
     std::function<bool (const juce::Component& page)> open;
     /** The page's word queue, read in order and emptied by the view; default: none. */
@@ -117,10 +120,11 @@ struct PageSlot
     /** Builds the page when absent and available, as a hidden child of the view; true when the
         page exists afterwards. */
     bool build (MainComp& view);
-    /** Show, hide and restore through the hooks (nothing when the page is absent). */
+    /** Show, hide, restore and place through the hooks (nothing when the page is absent). */
     void showPage (const PageCall& call);
     void hidePage();
     void restorePage (const PageCall& call);
+    void placePage (const PageCall& call);
     /** The page exists and its own flag says it is visible. */
     bool isOpen() const;
     /** The page's queue, or null. */
@@ -129,4 +133,8 @@ struct PageSlot
     bool sent (juce::ChangeBroadcaster* source) const;
     /** The code hook's answer, 0 without page or hook. */
     int codeOf() const;
+
+private:
+    /** Shows the page for a call through a hook, or through the show hook when that one is empty. */
+    void showThrough (const std::function<void (juce::Component&, const PageCall&)>& hook, const PageCall& call);
 };

@@ -17,4 +17,10 @@ public:
 
 private:
     static std::function<void (const juce::URL&)>& handler();
+    /** Starts the system's browser on the address and leaves no child process behind. */
+    static void openInBrowser (const juce::URL& address);
+#if JUCE_LINUX || JUCE_BSD
+    /** The first browser program found, or no file. */
+    static juce::File findBrowser();
+#endif
 };

@@ -79,6 +79,7 @@ void FxcSelClass::SortBank (int mode, int argument)
     if (list == nullptr)
         return;
 
+    SelectorButtons::lightFilter ({&typeButtons}, mode, argument);
     const auto isSlot = slotKind == 0 || slotKind == 3 || slotKind == 6;
     if (isSlot && mode == BLM_CATEGORY)
     {
@@ -167,10 +168,6 @@ void FxcSelClass::Action_Button (NrvBut* button, int id)
 {
     if (typeButtons.contains (button))
     {
-        typeButtons[litType]->SetValue (false);
-        litType = typeButtons.indexOf (button);
-        button->SetValue (true);
-
         if (id == SelectorButtons::allBanks)
             SortBank (BLM_EXISTING, 0);
         else if (id > 99)

@@ -40,7 +40,7 @@ public:
     /** Records the slot kind and builds a new list on the FX-chain bank. */
     void MakeBanks (int slotKind);
     /** Filters the list: a type (mode 2) lists the chains holding that effect type; the other modes
-        are remembered and listed by the bank. */
+        are remembered and listed by the bank. The button of that filter alone is lit. */
     void SortBank (int mode, int argument);
     /** Typed numbers, Clear, Enter and the step keys (the browsers' shared rules). */
     void ManualEntry (int id);
@@ -84,7 +84,6 @@ public:
     LCD_Comp display { 2, 212, 103 };
     BigKnob wheel;
     juce::OwnedArray<NrvBut> keypad, functionButtons, typeButtons;
-    int litType = 0;
     juce::Point<int> origin;
     juce::Rectangle<int> listFrame, displayFrame;
 

@@ -114,6 +114,26 @@ void SelectorButtons::InitCategoryButtons (juce::Component& owner, juce::OwnedAr
     }
 }
 
+void SelectorButtons::lightFilter (std::initializer_list<juce::OwnedArray<NrvBut>*> groups, int mode, int argument)
+{
+    struct FilterButton
+    {
+        int mode, firstId;
+        bool byArgument;
+    };
+    static constexpr FilterButton filterButtons[]{
+        {BLM_BANK, factoryBank, true}, {BLM_CATEGORY, firstCategory, true}, {BLM_EXISTING, allBanks, false}};
+
+    int litId = -1;
+    for (const auto& filter : filterButtons)
+        if (filter.mode == mode)
+            litId = filter.firstId + (filter.byArgument ? argument : 0);
+
+    for (auto* group : groups)
+        for (auto* button : *group)
+            button->SetValue (button->id == litId);
+}
+
 void SelectorButtons::ManualEntry (int id, LCD_Comp& display, ScrollingRowList& list, const std::function<void()>& listAll)
 {
     switch (id)

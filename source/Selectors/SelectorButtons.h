@@ -75,6 +75,12 @@ public:
         chooses the typed number in the list; the step keys move the list's choice by one row. */
     static void ManualEntry (int id, LCD_Comp& display, ScrollingRowList& list, const std::function<void()>& listAll);
 
+    /** Lights the one button of the groups that names the list's filter (FACTORY or USER for
+        BLM_BANK with that bank, ALL for BLM_EXISTING, the category's button for BLM_CATEGORY) and
+        switches every other button of the groups off, so the lit button always tells which list
+        is shown, however the list was chosen. A filter no button names leaves none lit. */
+    static void lightFilter (std::initializer_list<juce::OwnedArray<NrvBut>*> groups, int mode, int argument);
+
     /** A browser button of the style, added to the list and the owner, placed and visible, without
         lamp. */
     static NrvBut* addButton (juce::Component& owner, juce::OwnedArray<NrvBut>& list, const juce::String& caption, int id,

@@ -180,6 +180,7 @@ void iPrgSelClass::SortBank (int mode, int argument)
     listMode = mode;
     listArgument = argument;
     list.Populate (mode, argument);
+    SelectorButtons::lightFilter ({&bankButtons, &categoryButtons}, mode, argument);
 }
 
 void iPrgSelClass::ManualEntry (int id)
@@ -221,24 +222,10 @@ void iPrgSelClass::SelectUserItem (int id)
 //==================================================================================================
 // Buttons
 
-void iPrgSelClass::lightOnly (NrvBut* button)
-{
-    categoryButtons[litCategory]->SetValue (false);
-    bankButtons[litBank]->SetValue (false);
-
-    if (bankButtons.contains (button))
-        litBank = bankButtons.indexOf (button);
-    else
-        litCategory = categoryButtons.indexOf (button);
-
-    button->SetValue (true);
-}
-
 void iPrgSelClass::Action_Button (NrvBut* button, int id)
 {
     if (bankButtons.contains (button))
     {
-        lightOnly (button);
         if (id < 100)
             SortBank (BLM_BANK, id);
         else if (id == SelectorButtons::allBanks)
@@ -248,7 +235,6 @@ void iPrgSelClass::Action_Button (NrvBut* button, int id)
 
     if (categoryButtons.contains (button))
     {
-        lightOnly (button);
         SortBank (BLM_CATEGORY, id - SelectorButtons::firstCategory);
         return;
     }

@@ -59,7 +59,8 @@ public:
     /** Places the display, the list, the wheel and every button at its design position. */
     void PositionHor();
 
-    /** Filters the list (a BankListMode and its argument); the selection and scrolling start afresh. */
+    /** Filters the list (a BankListMode and its argument) and lights the button of that filter
+        alone; the selection and scrolling start afresh. */
     void SortBank (int mode, int argument);
     /** Typed numbers: digits, Clear (99), Enter (100) and the step keys (200, 201). */
     void ManualEntry (int id);
@@ -128,7 +129,6 @@ public:
     MidiCntrState& engine;
     const int kind = editKind;
     BigKnob wheel;
-    int litCategory = 0, litBank = 0;
     /** The program list; the main view calls its SetParams and SelectItem directly. */
     NrvGrid list;
     /** Shown flag, saved bounds, parking place and PanelCode. */
@@ -147,8 +147,6 @@ private:
     void InitBankButtons();
     void InitNumericButtons();
     void InitCategoryButtons();
-    /** Makes one bank or category button the only lit one. */
-    void lightOnly (NrvBut* button);
     /** The channel's current program exists in the program bank. */
     bool currentProgramExists() const;
     /** The hidden CLOSE: word 13 with every other field 0. */

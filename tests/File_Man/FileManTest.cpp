@@ -117,6 +117,7 @@ TEST_F (FileManTest, OpenDialogStartsInTheDocumentsFolder)
 {
     const auto answer = home.getChildFile ("bank.fxb");
     answerWith (answer);
+    ASSERT_TRUE (FileMan::InitialFolder().createDirectory());
 
     FileMan files;
     ASSERT_TRUE (files.ShowMeOpen (98, 10, "unused"));
@@ -124,8 +125,42 @@ TEST_F (FileManTest, OpenDialogStartsInTheDocumentsFolder)
     ASSERT_EQ (requests.size(), 1u);
     EXPECT_FALSE (requests[0].save);
     EXPECT_EQ (requests[0].title, "Load Arrangement Bank");
-    EXPECT_EQ (requests[0].start, FileMan::InitialFolder());
+    EXPECT_EQ (requests[0].start, home.getChildFile ("Documents"));
     EXPECT_EQ (requests[0].filter, "*.fxb;");
+}
+
+TEST_F (FileManTest, DialogsStartInAFolderThatExists)
+{
+    // A fresh machine may have no documents folder: the dialogs start in the home folder then.
+    struct Case
+    {
+        const char* what;
+        bool documentsExist;
+        int mode;
+        juce::File start;
+    };
+    const auto documents = home.getChildFile ("Documents");
+    const Case cases[] = {
+        {"open, no documents folder", false, 98, home},
+        {"save, no documents folder", false, 99, home.getChildFile ("Lib")},
+        {"open, documents folder", true, 98, documents},
+        {"save, documents folder", true, 99, documents.getChildFile ("Lib")},
+    };
+    answerWith (juce::File());
+    for (const auto& c : cases)
+    {
+        if (c.documentsExist)
+            ASSERT_TRUE (documents.createDirectory()) << c.what;
+        else
+            ASSERT_TRUE (documents.deleteRecursively()) << c.what;
+        requests.clear();
+        FileMan files;
+        files.ShowMeOpen (c.mode, c.mode == 98 ? 9 : 109, "Lib");
+        ASSERT_EQ (requests.size(), 1u) << c.what;
+        EXPECT_EQ (requests[0].start, c.start) << c.what;
+        EXPECT_TRUE (requests[0].start.getParentDirectory().isDirectory()) << c.what;
+        EXPECT_EQ (FileMan::DialogFolder(), c.documentsExist ? documents : home) << c.what;
+    }
 }
 
 TEST_F (FileManTest, SaveDialogAddsTheExtensionToANameWithoutOne)
@@ -146,7 +181,7 @@ TEST_F (FileManTest, SaveDialogAddsTheExtensionToANameWithoutOne)
         EXPECT_EQ (files.chosenFile, home.getChildFile (c.chosen)) << c.answer;
         EXPECT_TRUE (requests[0].save);
         EXPECT_EQ (requests[0].title, "Save Arrangement Bank");
-        EXPECT_EQ (requests[0].start, FileMan::InitialFolder().getChildFile ("My Bank"));
+        EXPECT_EQ (requests[0].start, FileMan::DialogFolder().getChildFile ("My Bank"));
         EXPECT_EQ (requests[0].filter, "*.fxb");
     }
 }

@@ -26,6 +26,34 @@ namespace
         std::string name;
     };
 
+    /** True when both images hold the same pixels in the area. */
+    bool sameArea (const juce::Image& a, const juce::Image& b, juce::Rectangle<int> area)
+    {
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+        return true;
+    }
+
+    /** A shown panel in a window on the desktop, listing two inputs and one output, whose reports
+        are logged as the view's. */
+    struct PanelInAWindow
+    {
+        PanelInAWindow()
+        {
+            window.addChildComponent (panel);
+            panel.SetPortNames ({"Port A", "Port B"}, {"Out 1"});
+            panel.ShowMe (1024, 704);
+            panel.addListener (&view);
+        }
+
+        testsupport::TestWindow window{1024, 768};
+        MIDI_Setup panel;
+        std::vector<Report> log;
+        RecordingListener view{log, "view"};
+    };
+
     /** Closes the page on OK, as the main view does. */
     struct ClosingListener : public MIDI_SetupListener
     {
@@ -211,25 +239,64 @@ TEST (MIDI_Setup, PaintsPortNamesAndLamps)
     auto whiteText = [] (juce::Colour p) { return p.getRed() > 200 && p.getGreen() > 200 && p.getBlue() > 200; };
     EXPECT_FALSE (testsupport::rowsWhere (image.getClippedImage ({ 244, 221, 300, 38 }), 0, 299, whiteText).isEmpty());
 
-    // an index from a damaged settings file names nothing and paints safely
+    // an index from a damaged settings file names no port: the box reads "NONE", as for index 0
+    panel.inputIndex = panel.outputIndex = 0;
+    const auto none = testsupport::renderComponent (panel);
     panel.inputIndex = 57;
     panel.outputIndex = -3;
     image = testsupport::renderComponent (panel);
-    EXPECT_TRUE (testsupport::rowsWhere (image.getClippedImage ({ 244, 221, 300, 38 }), 0, 299, whiteText).isEmpty());
-    EXPECT_TRUE (testsupport::rowsWhere (image.getClippedImage ({ 244, 311, 300, 38 }), 0, 299, whiteText).isEmpty());
+    EXPECT_FALSE (testsupport::rowsWhere (image.getClippedImage ({244, 221, 300, 38}), 0, 299, whiteText).isEmpty());
+    EXPECT_TRUE (sameArea (image, none, {234, 220, 550, 40}));
+    EXPECT_TRUE (sameArea (image, none, {234, 310, 550, 40}));
+}
+
+TEST (MIDI_Setup, APortBoxWithoutAChosenPortReadsNoneAndOpensThePortList)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    PanelInAWindow shown;
+    auto& panel = shown.panel;
+    auto& log = shown.log;
+
+    struct Case
+    {
+        int index;
+        const char* text;
+    };
+    // -1 is what the settings hold until a port is chosen; 3 and 57 name ports no longer listed.
+    for (const auto& c : {Case{-1, "NONE"}, {-3, "NONE"}, {0, "NONE"}, {1, "Port A"}, {2, "Port B"}, {3, "NONE"}, {57, "NONE"}})
+        EXPECT_EQ (MIDI_Setup::portText (panel.inputNames, c.index), c.text) << c.index;
+
+    // Painted: both boxes at -1 look exactly as they do at 0, which lists "NONE".
+    panel.inputIndex = panel.outputIndex = 0;
+    const auto none = testsupport::renderComponent (panel);
+    panel.inputIndex = panel.outputIndex = -1;
+    const auto unset = testsupport::renderComponent (panel);
+    testsupport::saveRender (unset, "MIDI_Setup_no_port");
+    EXPECT_TRUE (sameArea (unset, none, {234, 220, 550, 40}));
+    EXPECT_TRUE (sameArea (unset, none, {234, 310, 550, 40}));
+
+    // A click on each box opens its port list; the choice is reported and shown.
+    {
+        testsupport::MenuAnswer answer (2); // NONE, Port A
+        testsupport::mouseClick (panel, {400, 240});
+        EXPECT_TRUE (answer.answered());
+    }
+    {
+        testsupport::MenuAnswer answer (2); // NONE, Out 1
+        testsupport::mouseClick (panel, {400, 330});
+        EXPECT_TRUE (answer.answered());
+    }
+    EXPECT_EQ (log, (std::vector<Report>{{"view", 300, 1}, {"view", 302, 1}}));
+    EXPECT_EQ (MIDI_Setup::portText (panel.inputNames, panel.inputIndex), "Port A");
+    EXPECT_EQ (MIDI_Setup::portText (panel.outputNames, panel.outputIndex), "Out 1");
 }
 
 TEST (MIDI_Setup, AClickOnTheInputBoxOpensItsMenuAndReportsTheChoice)
 {
     ZQ8_REQUIRE_DISPLAY();
-    testsupport::TestWindow window (1024, 768);
-    MIDI_Setup panel;
-    window.addChildComponent (panel);
-    panel.SetPortNames ({ "Port A", "Port B" }, { "Out 1" });
-    panel.ShowMe (1024, 704);
-    std::vector<Report> log;
-    RecordingListener view (log, "view");
-    panel.addListener (&view);
+    PanelInAWindow shown;
+    auto& panel = shown.panel;
+    auto& log = shown.log;
 
     {
         testsupport::MenuAnswer answer (3); // NONE, Port A, Port B

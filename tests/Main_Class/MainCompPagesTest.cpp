@@ -102,8 +102,9 @@ TEST_F (PageRulesTest, ProgramModeShowsTheMixerStripAboveTheSelectorAndTheWholeM
     view->show_PRGSEL_EXT (true, 3, 40);
     log.clear();
     view->show_PRGSEL_EXT (false, 3, 40);
-    EXPECT_EQ (log, (std::vector<std::string> { "prgView hide", "mixer show 0 0 0", "mixer refresh" }));
+    EXPECT_EQ (log, (std::vector<std::string>{"prgView hide", "prgSel hide", "mixer show 0 0 0", "mixer refresh"}));
     EXPECT_EQ (view->mixer.page->getBounds(), area.withTrimmedBottom (20));
+    EXPECT_FALSE (view->prgSel.shown);
 
     // In multi mode the selector opens without the strip.
     processor->engine.PlayMode = 2;

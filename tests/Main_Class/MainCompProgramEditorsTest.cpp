@@ -42,6 +42,17 @@ namespace
             return factoryProgram ([] (const ObjProgramEditClass& p) { return p.HW7on(); });
         }
 
+        /** A standard program of three layers on channel 5 (index 4) and an organ program on
+            channel 4 (index 3), as chosen on the instrument. */
+        void chooseAStandardAndAnOrganProgram()
+        {
+            const auto zolt = programOfLayers (3), organ = organProgram();
+            ASSERT_GT (zolt, 0);
+            ASSERT_GT (organ, 0);
+            selectOnChannel (4, zolt);
+            selectOnChannel (3, organ);
+        }
+
         /** Opens the editor of a channel's program as the program selector's EDIT does, and waits
             for the answer to its request. */
         void openEditor (int channel)
@@ -55,11 +66,8 @@ namespace
 
 TEST_F (ProgramEditorsInTheView, TheEditorIsChosenByTheProgramsKindAndItsCloseClosesIt)
 {
-    const auto zolt = programOfLayers (3), organ = organProgram();
-    ASSERT_GT (zolt, 0);
-    ASSERT_GT (organ, 0);
-    selectOnChannel (4, zolt);
-    selectOnChannel (3, organ);
+    chooseAStandardAndAnOrganProgram();
+    ASSERT_FALSE (HasFatalFailure());
 
     struct Case
     {
@@ -207,4 +215,47 @@ TEST_F (ProgramEditorsInTheView, TheFxChainEditFrameOpensInTheMainAreaAndItsClos
     EXPECT_EQ (view->fxEdit.page, nullptr);
     EXPECT_FALSE (view->fxEdit.shown);
     EXPECT_EQ (closed.getComponent(), nullptr);
+}
+
+TEST_F (ProgramEditorsInTheView, AResizeLaysTheShownPageOutAgainAndAsksTheInstrumentNothing)
+{
+    chooseAStandardAndAnOrganProgram();
+    ASSERT_FALSE (HasFatalFailure());
+
+    struct Case
+    {
+        const char* page;
+        std::function<void()> open;
+        PageSlot MainComp::*slot;
+    };
+    const Case cases[] = {
+        {"program editor", [&] { openEditor (4); }, &MainComp::programEdit},
+        {"organ program editor", [&] { openEditor (3); }, &MainComp::organEdit},
+        {"program selector", [&] { view->DISPLAY_ProgSel (true); }, &MainComp::prgSel},
+        {"mixer", [&] { view->DISPLAY_Mixer (true); }, &MainComp::mixer},
+        {"CONTROLS", [&] { view->DISPLAY_Kontrols (true); }, &MainComp::kontrols},
+        {"setup selector", [&] { view->DISPLAY_MultiSel (true); }, &MainComp::stpSel},
+    };
+    for (const auto& c : cases)
+    {
+        heardBy (c.open); // whatever opening the page asks has been answered
+        auto& slot = view.get()->*c.slot;
+        ASSERT_TRUE (slot.shown) << c.page;
+
+        // A drag on the window's corner: many sizes in a row.
+        const auto heard = heardBy (
+            [&]
+            {
+                for (const auto& size :
+                     {juce::Point<int> (1040, 780), juce::Point<int> (1100, 820), juce::Point<int> (1180, 900)})
+                {
+                    view->setSize (size.x, size.y);
+                    testsupport::dispatchPending();
+                }
+            });
+        EXPECT_TRUE (heard.empty()) << c.page << " sent " << heard.size() << " messages";
+        EXPECT_TRUE (slot.page->isVisible()) << c.page;
+        EXPECT_EQ (slot.page->getWidth(), 1180 - 32) << c.page; // the main area's width
+        view->setSize (1024, 768);
+    }
 }

@@ -75,6 +75,44 @@ TEST_F (ProgramPages, TheProgramViewOpensBelowTheSelectorHeadFollowsTheEngineAnd
     EXPECT_EQ (programView->getBounds(), view->belowSelectorHead());
 }
 
+TEST_F (ProgramPages, ClosingTheProgramViewInProgramModeShowsTheWholeMixerWithNothingOverIt)
+{
+    ASSERT_EQ (engine().PlayMode, 1);
+    ASSERT_TRUE (view->prgSel.shown);
+    const auto channel = engine().QVT_CHANNEL();
+    view->show_PRGSEL_EXT (true, channel, engine().Get_CUR_PROGRAM (channel));
+    auto* programView = view->prgView.as<PrgSelClass>();
+    ASSERT_NE (programView, nullptr);
+
+    // Closed by a press on its display, as the user closes it.
+    auto& display = *programView->display;
+    display.mouseDown (mouseEventAt (display, {40, 40}, {40, 40}));
+    display.mouseUp (mouseEventAt (display, {40, 40}, {40, 40}));
+    ASSERT_FALSE (view->prgView.shown);
+
+    auto* mixer = view->mixer.page.get();
+    ASSERT_NE (mixer, nullptr);
+    const auto page = view->Get_CompDefaultPosition().withTrimmedBottom (20);
+    EXPECT_EQ (mixer->getBounds(), page);
+    EXPECT_FALSE (view->prgSel.shown);
+    saveRender (renderComponent (*view), "MainComp_mixer_after_program_view");
+
+    // The mixer is the topmost page at every point of its page, also where the selector lay.
+    const auto topmostAt = [this] (juce::Point<int> point) -> juce::Component*
+    {
+        for (int i = view->getNumChildComponents(); --i >= 0;)
+            if (auto* child = view->getChildComponent (i); child->isVisible() && child->getBounds().contains (point))
+                return child;
+        return nullptr;
+    };
+    for (const auto point : {page.getCentre(), page.getTopLeft() + juce::Point<int> (10, 10),
+                             page.getTopLeft() + juce::Point<int> (500, 100), page.getBottomRight() - juce::Point<int> (10, 10)})
+    {
+        auto* top = topmostAt (point);
+        EXPECT_EQ (top, mixer) << point.toString() << " shows " << (top != nullptr ? typeid (*top).name() : "nothing");
+    }
+}
+
 TEST_F (ProgramPages, TheParameterTableAsksForTheTouchEntryAndClosesByItsWord)
 {
     view->PrgSelMessage (makeStateMessage64 (16, 0, 11, 3, 0));

@@ -213,10 +213,14 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
     EXPECT_FALSE (programView->isTimerRunning());
     EXPECT_EQ (displayed (*programView), bankProgram (engine.Get_CUR_PROGRAM (channel)));
 
-    // A click on the display closes the view; an organ program typed on the selector shows nine
-    // drawbars in the view.
+    // A click on the display closes the view: in program mode the whole mixer page follows, and
+    // PROGRAM brings the selector back. An organ program typed on the selector shows nine drawbars
+    // in the view.
     clickOn (*programView->display);
     EXPECT_FALSE (programView->isShowing());
+    EXPECT_TRUE (view->mixer.page->isShowing());
+    EXPECT_FALSE (selector->isShowing());
+    clickOn (*view->topBar->button (AppBar::PROGRAM));
     ASSERT_TRUE (selector->isShowing());
     int organ = 0;
     for (int id = 1; id < 1000 && organ == 0; ++id)
@@ -238,6 +242,7 @@ TEST_F (ProgramPagesWalk, ParametersAndInfoFromTheProgramSelector)
 
     // INFO: the table window; 74 entered as row 3's MIDI controller through the touch entry.
     clickOn (*programView->display);
+    clickOn (*view->topBar->button (AppBar::PROGRAM));
     clickOn (*selector->functionButtons[iPrgSelClass::infoPlace]);
     auto* table = view->vinfoP.as<VinfoPclass>();
     ASSERT_NE (table, nullptr);

@@ -291,7 +291,7 @@ TEST_F (PresetBankPage, PresetAndBankFilesMakeTheWholeRoundAndTheLibraryIsNeverT
             return request.start;
         });
     press (Plugin_Bank::savePresetCode);
-    const auto presetFile = FileMan::InitialFolder().getChildFile ("EDM.fxp");
+    const auto presetFile = FileMan::DialogFolder().getChildFile ("EDM.fxp");
     const auto presetBytes = testsupport::fileBytes (presetFile);
     ASSERT_EQ (presetBytes.getSize(), 390u);
     const auto preset = testsupport::readPresetContainer (presetBytes);

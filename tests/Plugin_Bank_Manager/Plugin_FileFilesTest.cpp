@@ -246,7 +246,7 @@ TEST_F (PluginFileFiles, DialogsProposeTheirFilesAndACancelDoesNothing)
         EXPECT_EQ (requests[0].title, c.title);
         EXPECT_EQ (requests[0].filter, c.filter);
         EXPECT_EQ (requests[0].start,
-                   c.proposed.isEmpty() ? FileMan::InitialFolder() : FileMan::InitialFolder().getChildFile (c.proposed));
+                   c.proposed.isEmpty() ? FileMan::DialogFolder() : FileMan::DialogFolder().getChildFile (c.proposed));
     }
     EXPECT_EQ (records(), before);
     EXPECT_EQ (home.findChildFiles (juce::File::findFiles, true, "*.fx?").size(), 0);

@@ -67,6 +67,23 @@ TEST_F (LayerRow, ShowsTheLayerOfTheChannelsProgramWithoutSending)
     testsupport::saveRender (testsupport::renderComponent (row1), "ButtonLayerClass_warmPad");
 }
 
+TEST_F (LayerRow, NoRuleRunsThroughTheLayerName)
+{
+    loadLayers (5, {{}, {36, 96, 300, 301, -6, false, "Warm Pad"}});
+    B row (*engine, 1);
+    row.UpdateMe (5, 1);
+    row.setBounds (0, 0, 898, 46);
+    const auto image = testsupport::renderComponent (row);
+
+    // The name plate (66, 10, 170 x 26) holds the white name on a dark plate and nothing amber.
+    int amber = 0;
+    for (int y = 10; y < 36; ++y)
+        for (int x = 66; x < 236; ++x)
+            if (const auto c = image.getPixelAt (x, y); c.getRed() > c.getBlue() + 40 && c.getGreen() > c.getBlue() + 25)
+                ++amber;
+    EXPECT_EQ (amber, 0);
+}
+
 TEST_F (LayerRow, APlaceholderNameShowsTheKeyMapInstead)
 {
     for (const auto* placeholder : { "LayerNameHere0123456", "                    " })

@@ -231,3 +231,30 @@ TEST_F (ProgramViewTest, BothLayoutsRenderTheirPanelsFootageMarksAndFields)
     EXPECT_LE (mark.getEnd(), 202 - 160);
     EXPECT_TRUE (pixelNear (organ, 500, 5, juce::Colour (0xff131313), 2));
 }
+
+TEST_F (ProgramViewTest, NoRuleRunsAcrossThePanelOfEitherLayout)
+{
+    // An amber rule under the display is the panel's; one across the face strikes through the
+    // captions and values of the fields laid over it.
+    const auto amber = [] (juce::Colour c)
+    { return c.getRed() > 110 && c.getGreen() > 80 && c.getBlue() < 60 && c.getRed() > c.getBlue() + 60; };
+    const auto longestAmberRun = [&] (const juce::Image& image, int y)
+    {
+        int longest = 0, run = 0;
+        for (int x = 290; x < image.getWidth(); ++x) // right of the display
+        {
+            run = amber (image.getPixelAt (x, y)) ? run + 1 : 0;
+            longest = juce::jmax (longest, run);
+        }
+        return longest;
+    };
+
+    setLists ({74, 64, 91}, {12}, {93});
+    for (const bool organ : {false, true})
+    {
+        view->DisplayMePrgSel (channel, factoryProgram (organ));
+        const auto image = renderComponent (*view);
+        for (int y = 0; y < 240; ++y) // the panel picture's band
+            EXPECT_LT (longestAmberRun (image, y), 100) << (organ ? "organ" : "standard") << " row " << y;
+    }
+}

@@ -92,6 +92,33 @@ TEST_F (FxChainSelector, TypesListTheChainsFiledUnderThem)
     EXPECT_TRUE (taken().size() == 1);  // only the opening's 14
 }
 
+TEST_F (FxChainSelector, TheLitTypeNamesTheListShown)
+{
+    const auto litCaptions = [this]
+    {
+        juce::StringArray captions;
+        for (auto* b : page->typeButtons)
+            if (b->value)
+                captions.add (b->caption);
+        return captions;
+    };
+
+    open (0, 0, 1);
+    EXPECT_EQ (litCaptions(), juce::StringArray ("ALL")); // opened on the whole bank
+    type ("Reverb")->Action();
+    EXPECT_EQ (litCaptions(), juce::StringArray ("Reverb"));
+
+    // A typed number lists the whole bank again: ALL is lit, Reverb no longer.
+    page->ManualEntry (1);
+    page->ManualEntry (SelectorButtons::enterKey);
+    EXPECT_EQ (litCaptions(), juce::StringArray ("ALL"));
+
+    type ("Delay")->Action();
+    page->SortBank (BLM_EXISTING, 0); // the owner opens the selector again
+    EXPECT_EQ (litCaptions(), juce::StringArray ("ALL"));
+    taken();
+}
+
 TEST_F (FxChainSelector, SelectNoneAndCloseAreToldApartByObject)
 {
     open (3, 6, 5);

@@ -4,6 +4,8 @@
 #include "SelectorTestSupport.h"
 #include "TouchEntrySupport.h"
 
+#include <functional>
+
 using selectortest::Word;
 
 namespace
@@ -148,6 +150,40 @@ TEST_F (ProgramSelector, FiltersListTheirProgramsAndLightOneButton)
     EXPECT_EQ (page->listMode, BLM_EXISTING);
     EXPECT_EQ (page->list.count, 1024);
     EXPECT_TRUE (taken().empty());  // filtering chooses nothing
+}
+
+TEST_F (ProgramSelector, TheLitButtonFollowsTheListHoweverTheListChanges)
+{
+    // Each step changes the list by another way than its own button; the lit button names the list.
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        int listMode;
+        std::vector<int> litAfter;
+    };
+    const Step steps[] = {
+        {"a category pressed", [&] { press (page->categoryButtons, 105); }, BLM_CATEGORY, {105}},
+        {"shown again by the main view", [&] { showAsTheMainViewDoes (0, 1); }, BLM_EXISTING, {200}},
+        {"USER pressed", [&] { press (page->bankButtons, 1); }, BLM_BANK, {1}},
+        {"a typed number entered",
+         [&]
+         {
+             press (page->keypad, 7);
+             press (page->keypad, 100);
+         },
+         BLM_EXISTING,
+         {200}},
+        {"another category pressed", [&] { press (page->categoryButtons, 102); }, BLM_CATEGORY, {102}},
+        {"a written program chosen in USER", [&] { page->SelectUserItem (1); }, BLM_BANK, {1}},
+    };
+    for (const auto& step : steps)
+    {
+        step.change();
+        EXPECT_EQ (page->listMode, step.listMode) << step.what;
+        EXPECT_EQ (lit(), step.litAfter) << step.what;
+    }
+    taken();
 }
 
 TEST_F (ProgramSelector, FunctionButtonsAreToldApartByTheirPlace)

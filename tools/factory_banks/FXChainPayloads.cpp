@@ -11,6 +11,8 @@ namespace
     constexpr int firstUpperChain = 4000;
     constexpr int lastUpperChain = 5222;
     constexpr int nineBoxChains[] = { 4533, 4534 };
+    /** The highest chain id the FX-slot boxes of the mixer and the program pages take. */
+    constexpr int lastChainOfASlotBox = 2048;
 
     using L = FxChainLayout;
     constexpr int noController = 0xFFFF;
@@ -108,15 +110,18 @@ namespace
         return bytes;
     }
 
+    /** The info block: the Wet/Dry item first in every chain (the programs' virtual parameters
+        name the chains' control 28 and take its text), then up to three of the other controls. */
     Bytes infoBlock (int id)
     {
         const int count = id == 1 ? 1 : 1 + (int) (payload::mix ((uint32_t) id, 2) % 4);
+        const int otherItems = (int)std::size (infoItems) - 1;
         Bytes bytes (FxInfoBlock::firstItem, 0);
         payload::put16 (bytes, FxInfoBlock::version, FxInfoBlock::currentVersion);
         payload::put16 (bytes, FxInfoBlock::itemCount, count);
         for (int k = 0; k < count; ++k)
         {
-            const auto& item = infoItems[(size_t) (id == 1 ? 0 : (id + k) % (int) std::size (infoItems))];
+            const auto& item = infoItems[(size_t)(k == 0 ? 0 : 1 + (id + k) % otherItems)];
             Bytes head (FxInfoBlock::itemText, 0);
             payload::put16 (head, FxInfoBlock::itemControl, item.control);
             payload::put16 (head, FxInfoBlock::itemController, item.controller);
@@ -174,6 +179,16 @@ namespace
         bytes.insert (bytes.end(), info.begin(), info.end());
         return bytes;
     }
+}
+
+std::vector<int> factoryChainsOfCategory (int fxCategory)
+{
+    std::vector<int> ids;
+    int serial = 0;
+    for (const int id : chainIds())
+        if (effectsOf (id, serial++).front().category == fxCategory && id <= lastChainOfASlotBox && !hasNineBoxes (id))
+            ids.push_back (id);
+    return ids;
 }
 
 PayloadMap makeFXChainPayloads()

@@ -4,6 +4,9 @@
 // virtual-parameter block and 152 to 196 further bytes.
 #include "FactoryPayloads.h"
 
+#include <map>
+#include <stdexcept>
+
 namespace
 {
     // Payload positions.
@@ -85,16 +88,15 @@ namespace
 
     const std::vector<Control>& controlPool (int category)
     {
-        static const Control cutoff { 1, 12, 12, "Filter Cutoff" }, resonance { 1, 13, 13, "Filter Resonance" },
-            attackTime { 1, 22, 22, "Attack Time" }, releaseTime { 1, 23, 23, "Release Time" },
-            brightness { 1, 71, 71, "Brightness" }, balance { 1, 72, 72, "Layer Balance" },
-            vibrato { 1, 73, 73, "Vibrato Depth" }, detune { 1, 79, 79, "Detune" }, wheel { 1, 1, 1, "Mod Wheel Vibrato" },
-            variation { 1, 29, 127, "Variation" }, insertMix { 4, chainWetDry, 25, nullptr },
-            layerInsert { 5, chainWetDry, 26, nullptr }, reverb { 2, chainWetDry, 28, nullptr },
-            delay { 3, chainWetDry, 27, nullptr }, unassigned { 1, 90, noValue, "Velocity Curve" };
+        static const Control cutoff{1, 12, 12, "Filter Cutoff"}, resonance{1, 13, 13, "Filter Resonance"},
+            attackTime{1, 22, 22, "Attack Time"}, releaseTime{1, 23, 23, "Release Time"}, brightness{1, 71, 71, "Brightness"},
+            balance{1, 72, 72, "Layer Balance"}, vibrato{1, 73, 73, "Vibrato Depth"}, detune{1, 79, 79, "Detune"},
+            wheel{1, 1, 1, "Mod Wheel Vibrato"}, variation{1, 29, 127, "Variation"}, insertMix{4, chainWetDry, 25, nullptr},
+            swell{1, 74, 74, "Filter Swell"}, reverb{2, chainWetDry, 28, nullptr}, delay{3, chainWetDry, 27, nullptr},
+            unassigned{1, 90, noValue, "Velocity Curve"};
 
         static const std::vector<Control> keys { cutoff, reverb, insertMix, brightness, releaseTime, delay, variation, unassigned };
-        static const std::vector<Control> ensemble { attackTime, releaseTime, reverb, cutoff, wheel, delay, balance, detune, layerInsert };
+        static const std::vector<Control> ensemble{attackTime, releaseTime, reverb, cutoff, wheel, delay, balance, detune, swell};
         static const std::vector<Control> synth { cutoff, resonance, attackTime, releaseTime, brightness, balance, vibrato, detune, reverb, delay, wheel };
         static const std::vector<Control> kit { insertMix, reverb, cutoff, releaseTime, delay, unassigned };
 
@@ -261,11 +263,17 @@ namespace
         return bytes;
     }
 
-    /** An FX chain id of the given FX category among the factory chains (category c holds ids c,
-        c + 17, c + 34, ...). */
+    /** One of the factory FX chains of the given FX category, so that every chain a program names
+        is in the factory FX-chain bank. */
     int chainOf (int fxCategory, uint32_t seed)
     {
-        return fxCategory + 17 * (int) (seed % 100);
+        static std::map<int, std::vector<int>> chains;
+        auto& ids = chains[fxCategory];
+        if (ids.empty())
+            ids = factoryChainsOfCategory (fxCategory);
+        if (ids.empty())
+            throw std::logic_error ("no factory FX chain of category " + std::to_string (fxCategory));
+        return ids[seed % ids.size()];
     }
 
     int insertCategoryOf (int category)

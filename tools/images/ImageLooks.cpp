@@ -810,10 +810,10 @@ namespace
         c.g.setColour (juce::Colours::white.withAlpha (0.03f));
         for (int y = 0; y < c.h; y += 2)
             c.g.fillRect (0, y, c.w, 1);
+        // No rule between the display's lines: the layer rows use the plate's top-left as the
+        // plate of a layer name, where a rule would run through the name.
         c.g.setColour (juce::Colours::black);
         c.g.drawRect (r, 1.0f);
-        c.g.setColour (palette::amber.withAlpha (0.5f));
-        c.g.fillRect (6.0f, 28.0f, r.getWidth() - 12.0f, 1.0f);
     }
 
     void lcdFrame (Canvas& c)
@@ -1010,8 +1010,10 @@ namespace
         // A display well, rows of recessed fields and, on the piano, a keyboard along the bottom.
         c.g.setColour (juce::Colours::black);
         c.g.fillRoundedRectangle ({ face.getX() + 20.0f, face.getY() + 16.0f, 240.0f, 60.0f }, 4.0f);
+        // The rule underlines the display well only: the program view lays its controls over
+        // the rest of the face, which a rule across the whole panel would strike through.
         c.g.setColour (palette::amber.withAlpha (0.7f));
-        c.g.fillRect (face.getX() + 20.0f, face.getY() + 84.0f, face.getWidth() - 40.0f, 2.0f);
+        c.g.fillRect (face.getX() + 20.0f, face.getY() + 84.0f, 240.0f, 2.0f);
         const int fields = organ ? 3 : 4;
         for (int i = 0; i < fields; ++i)
         {
