@@ -9,9 +9,9 @@ namespace
     /** The decoded picture of these PNG bytes in the framework's image cache (invalid when none). */
     juce::Image cachedPicture (const char* data)
     {
-        return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) data);
+        return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int)data);
     }
-}
+} // namespace
 
 // A wheel built hidden has not decoded its filmstrip; its first paint decodes it, and every wheel
 // shares that one picture.
