@@ -1,6 +1,8 @@
 // Loading factory bank images into banks, over the ids the engine indexes at start, beside a plain
-// copy of the same bytes: the largest bank alone and the eight banks of a start together.
+// copy of the same bytes: the largest bank alone and the eight banks of a start together, and the
+// eight again with the allocator keeping its memory (FaultFreeMemory): no page faults on either side.
 #include "DataMBHolderClass.h"
+#include "FaultFreeMemory.h"
 #include "Factory_Banks_ZQ8.h"
 #include "MidiCntrState.h"
 #include "SideBySide.h"
@@ -113,7 +115,13 @@ namespace
     {
         loadBeside (state, startBanks());
     }
+    void LoadAllBanksFaultFree (benchmark::State& state)
+    {
+        FaultFreeMemory keep;
+        loadBeside (state, startBanks());
+    }
 } // namespace
 
 BENCHMARK (LoadLargestBank)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
 BENCHMARK (LoadAllBanks)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
+BENCHMARK (LoadAllBanksFaultFree)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);

@@ -1,9 +1,12 @@
 // The engine's whole start (settings, the eight banks, the parameter table and the edit buffers),
 // measured beside a baseline in the same run:
 // - EngineStart: a start from user bank files beside reading the same files' bytes;
-// - EngineStartFactory: a start from the built-in factory banks beside a start from user files.
+// - EngineStartFactory: a start from the built-in factory banks beside a start from user files;
+// - EngineStartFaultFree: EngineStart with the allocator keeping its memory (FaultFreeMemory), so
+//   that neither side pays page faults and the ratio shows the engine's own work.
 // Every start and every read keeps what it made until its timing is over, so the baseline and the
 // measure touch the same amount of fresh memory.
+#include "FaultFreeMemory.h"
 #include "FileMan.h"
 #include "MidiCntrState.h"
 #include "SideBySide.h"
@@ -97,6 +100,12 @@ namespace
         state.SetBytesProcessed (state.iterations() * bytes);
     }
 
+    void EngineStartFaultFree (benchmark::State& state)
+    {
+        FaultFreeMemory keep;
+        EngineStart (state);
+    }
+
     void EngineStartFactory (benchmark::State& state)
     {
         juce::ScopedJuceInitialiser_GUI gui;
@@ -131,4 +140,5 @@ namespace
 } // namespace
 
 BENCHMARK (EngineStart)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
+BENCHMARK (EngineStartFaultFree)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
 BENCHMARK (EngineStartFactory)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);

@@ -1,4 +1,5 @@
-// Packing and unpacking a 1 MB block, each beside a plain copy of the same bytes into a new block.
+// Packing and unpacking a 1 MB block, each beside a plain copy of the same bytes into a new block:
+// with the fastest method this processor has, and with the portable method that runs everywhere.
 #include "SideBySide.h"
 #include "nrvclass.h"
 
@@ -45,7 +46,32 @@ namespace
         codecBeside (state, nrvclass().DATA_PACK (megabyte(), true),
                      [] (juce::MemoryBlock& septets) { return nrvclass().DATA_UN_PACK (septets); });
     }
+    void PackPortable (benchmark::State& state)
+    {
+        codecBeside (state, megabyte(),
+                     [] (juce::MemoryBlock& data)
+                     {
+                         juce::MemoryBlock out;
+                         nrvclass::packInto (static_cast<const juce::uint8*> (data.getData()), data.getSize(), out,
+                                             nrvclass::Method::portable);
+                         return out;
+                     });
+    }
+
+    void UnpackPortable (benchmark::State& state)
+    {
+        codecBeside (state, nrvclass().DATA_PACK (megabyte(), false),
+                     [] (juce::MemoryBlock& septets)
+                     {
+                         juce::MemoryBlock out;
+                         nrvclass::unpackInto (static_cast<const juce::uint8*> (septets.getData()), septets.getSize(), out,
+                                               nrvclass::Method::portable);
+                         return out;
+                     });
+    }
 } // namespace
 
 BENCHMARK (Pack)->UseManualTime()->Unit (benchmark::kMicrosecond)->Repetitions (3);
 BENCHMARK (Unpack)->UseManualTime()->Unit (benchmark::kMicrosecond)->Repetitions (3);
+BENCHMARK (PackPortable)->UseManualTime()->Unit (benchmark::kMicrosecond)->Repetitions (3);
+BENCHMARK (UnpackPortable)->UseManualTime()->Unit (benchmark::kMicrosecond)->Repetitions (3);

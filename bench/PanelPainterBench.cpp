@@ -1,6 +1,11 @@
 // Every painter of the panel set painting a 1024 x 768 frame with the software renderer, beside a
 // plain copy of a finished 1024 x 768 picture into the same frame. The goal is the measure's own
 // time (measure_ms, at most 4 ms); the ratio shows it against the copy.
+// - Paint...: the same size painted again and again (a repaint);
+// - Resize...: every paint at a size not painted before, as in every frame of a window resize
+//   (1024 x 768 down to 825 x 569 and again), the painter's kept pieces of earlier sizes in place;
+// - FirstPaint...: a painter that has painted nothing yet, at 1024 x 768 (the first paint of the
+//   program's first page).
 #include "FeelAndLook.h"
 #include "SideBySide.h"
 
@@ -12,70 +17,69 @@ namespace
 {
     constexpr int frameWidth = 1024, frameHeight = 768;
 
-    void paintBeside (benchmark::State& state, const std::function<void (FeelAndLook&, juce::Graphics&)>& paint)
+    using Painter = std::function<void (FeelAndLook&, juce::Graphics&, int w, int h)>;
+
+    enum class Sizes
+    {
+        same,
+        resize,
+        first
+    };
+
+    void paintBeside (benchmark::State& state, Sizes sizes, const Painter& paint)
     {
         juce::ScopedJuceInitialiser_GUI gui;
-        FeelAndLook painter;
+        auto painter = std::make_unique<FeelAndLook>();
         juce::Image frame (juce::Image::RGB, frameWidth, frameHeight, true);
         juce::Image picture (juce::Image::RGB, frameWidth, frameHeight, true);
         {
             juce::Graphics g (picture);
-            painter.MakeRackPanelCNTallum (g, 0, 0, frameWidth, frameHeight, 0x44000000);
+            FeelAndLook().MakeRackPanelCNTallum (g, 0, 0, frameWidth, frameHeight, 0x44000000);
         }
 
         SideBySide timing (state);
+        int step = 0;
         for (auto _ : state)
         {
+            if (sizes == Sizes::first)
+            {
+                painter = std::make_unique<FeelAndLook>();
+                juce::ImageCache::releaseUnusedImages();
+            }
+            const auto shrink = sizes == Sizes::resize ? step++ % 200 : 0;
             juce::Graphics g (frame);
-            timing.run ([&] { g.drawImageAt (picture, 0, 0); }, [&] { paint (painter, g); });
+            timing.run ([&] { g.drawImageAt (picture, 0, 0); },
+                        [&] { paint (*painter, g, frameWidth - shrink, frameHeight - shrink); });
             benchmark::DoNotOptimize (frame.getPixelAt (512, 384));
         }
     }
 
-    void PaintRackPanelLightGloss (benchmark::State& state)
-    {
-        paintBeside (state, [] (FeelAndLook& p, juce::Graphics& g)
-                     { p.MakeRackPanelCNTallum (g, 0, 0, frameWidth, frameHeight, 0x44000000); });
-    }
+    const std::pair<const char*, Painter> panelPainters[] = {
+        {"RackPanelLightGloss",
+         [] (FeelAndLook& p, juce::Graphics& g, int w, int h) { p.MakeRackPanelCNTallum (g, 0, 0, w, h, 0x44000000); }},
+        {"RackPanelFullGloss",
+         [] (FeelAndLook& p, juce::Graphics& g, int w, int h) { p.MakeRackPanelCNTallum (g, 0, 0, w, h, 0xff000000); }},
+        {"SelectorPanel",
+         [] (FeelAndLook& p, juce::Graphics& g, int w, int h) { p.MakeRackPanelSEL (g, 0, 0, w, h, 0xff161616); }},
+        {"DisplayPlate",
+         [] (FeelAndLook& p, juce::Graphics& g, int w, int h) { p.MakeLCDFrame (g, 0, 0, w, h, w - 10, h - 10); }},
+        {"FramedBox", [] (FeelAndLook& p, juce::Graphics& g, int w, int h) { p.MakeRamka (g, 6, 6, w - 12, h - 12); }},
+        {"FlatRackPanel", [] (FeelAndLook& p, juce::Graphics& g, int w, int h) { p.MakeRackPanelCNT (g, 0, 0, w, h, 0); }},
+        {"GradientPanel", [] (FeelAndLook& p, juce::Graphics& g, int w, int h) { p.MakeRackPanel (g, 0, 0, w, h, 0); }},
+    };
 
-    void PaintRackPanelFullGloss (benchmark::State& state)
+    const int registeredPainters = []
     {
-        paintBeside (state, [] (FeelAndLook& p, juce::Graphics& g)
-                     { p.MakeRackPanelCNTallum (g, 0, 0, frameWidth, frameHeight, 0xff000000); });
-    }
-
-    void PaintSelectorPanel (benchmark::State& state)
-    {
-        paintBeside (state, [] (FeelAndLook& p, juce::Graphics& g)
-                     { p.MakeRackPanelSEL (g, 0, 0, frameWidth, frameHeight, 0xff161616); });
-    }
-
-    void PaintDisplayPlate (benchmark::State& state)
-    {
-        paintBeside (state, [] (FeelAndLook& p, juce::Graphics& g)
-                     { p.MakeLCDFrame (g, 0, 0, frameWidth, frameHeight, frameWidth - 10, frameHeight - 10); });
-    }
-
-    void PaintFramedBox (benchmark::State& state)
-    {
-        paintBeside (state, [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRamka (g, 6, 6, frameWidth - 12, frameHeight - 12); });
-    }
-
-    void PaintFlatRackPanel (benchmark::State& state)
-    {
-        paintBeside (state, [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRackPanelCNT (g, 0, 0, frameWidth, frameHeight, 0); });
-    }
-
-    void PaintGradientPanel (benchmark::State& state)
-    {
-        paintBeside (state, [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRackPanel (g, 0, 0, frameWidth, frameHeight, 0); });
-    }
+        const std::pair<const char*, Sizes> kinds[] = {
+            {"Paint", Sizes::same}, {"Resize", Sizes::resize}, {"FirstPaint", Sizes::first}};
+        for (const auto& [prefix, sizes] : kinds)
+            for (const auto& [name, paint] : panelPainters)
+                benchmark::RegisterBenchmark ((juce::String (prefix) + name).toRawUTF8(),
+                                              [sizes = sizes, paint = paint] (benchmark::State& state)
+                                              { paintBeside (state, sizes, paint); })
+                    ->UseManualTime()
+                    ->Unit (benchmark::kMillisecond)
+                    ->Repetitions (3);
+        return 0;
+    }();
 } // namespace
-
-BENCHMARK (PaintRackPanelLightGloss)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
-BENCHMARK (PaintRackPanelFullGloss)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
-BENCHMARK (PaintSelectorPanel)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
-BENCHMARK (PaintDisplayPlate)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
-BENCHMARK (PaintFramedBox)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
-BENCHMARK (PaintFlatRackPanel)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);
-BENCHMARK (PaintGradientPanel)->UseManualTime()->Unit (benchmark::kMillisecond)->Repetitions (3);

@@ -41,10 +41,12 @@ public:
         }
     }
 
+    /** Records one pair of times measured elsewhere (another process's, the clock's). */
+    void record (double baselineSeconds, double measureSeconds);
+
 private:
     /** CPU time of the calling thread. */
     static double threadSeconds();
-    void record (double baselineSeconds, double measureSeconds);
 
     benchmark::State& state;
     std::vector<double> baselineTimes, measureTimes;

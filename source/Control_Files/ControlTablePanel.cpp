@@ -30,9 +30,14 @@ void ControlTablePanel::buildFromTable (const std::vector<QvtContSpec>& rows)
     }
 
     setSize (panelWidth, panelHeight);
-    auto backdrop = makeBackdrop();
+    auto picture = keptBackdrop();
     for (auto* c : controls)
-        c->SetBackground (backdrop);
+        c->SetBackground (picture);
+}
+
+const juce::Image& ControlTablePanel::keptBackdrop()
+{
+    return backdrop.get (panelWidth, panelHeight, 0, [this] { return makeBackdrop(); });
 }
 
 juce::Image ControlTablePanel::makeBackdrop()
@@ -49,7 +54,10 @@ juce::Image ControlTablePanel::makeBackdrop()
     return image;
 }
 
-void ControlTablePanel::paint (juce::Graphics& g) { g.drawImageAt (makeBackdrop(), 0, 0); }
+void ControlTablePanel::paint (juce::Graphics& g)
+{
+    g.drawImageAt (keptBackdrop(), 0, 0);
+}
 
 void ControlTablePanel::showChannel (int channelToShow)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QvtCont.h"
+#include "KeptBackdrop.h"
 #include "QvtCont.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -52,7 +52,12 @@ protected:
 
 private:
     juce::Image makeBackdrop();
+    /** The backdrop at the panel's size. */
+    const juce::Image& keptBackdrop();
     void passUp (StateMessage64 word);
+
+    /** The backdrop, built once: paint draws it, never builds it anew. */
+    KeptBackdrop backdrop;
 
     juce::String title;
     int titleX;

@@ -5,7 +5,6 @@ WheelCnt::WheelCnt (int minimum, int maximum, int start, bool springsBack)
     : min ((float) minimum), max ((float) maximum), springBack (springsBack)
 {
     setOpaque (true);
-    filmstrip = juce::ImageCache::getFromMemory (modWheelfilmstrip_png, modWheelfilmstrip_pngSize);
     // A wheel without range stays on its first frame.
     frameStep = maximum != 0 ? (float) (frameCount - 1) / (float) maximum : 0.0f;
     show (juce::jlimit (minimum, juce::jmax (minimum, maximum), start));
@@ -89,5 +88,6 @@ void WheelCnt::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff0e0d0d));
     g.setColour (juce::Colours::black);
-    ImagePieces::draw (g, filmstrip, 0, 0, drawnWidth, drawnHeight, framePitch * frame + frameOffset, 0, frameWidth, frameHeight);
+    ImagePieces::draw (g, filmstrip.get(), 0, 0, drawnWidth, drawnHeight, framePitch * frame + frameOffset, 0, frameWidth,
+                       frameHeight);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmbeddedImages.h"
+#include "LazyPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -47,8 +48,8 @@ public:
     bool springBack = false;
     /** The rectangle given to setPosition. */
     float designX = 0, designY = 0, designW = 0, designH = 0;
-    /** The filmstrip. */
-    juce::Image filmstrip;
+    /** The filmstrip, decoded when the wheel is first painted. */
+    LazyPicture filmstrip{modWheelfilmstrip_png, modWheelfilmstrip_pngSize};
     /** The size the frame is drawn at. */
     int drawnWidth = 0, drawnHeight = 0;
     /** Pointer y and value at the last press. */

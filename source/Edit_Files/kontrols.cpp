@@ -31,10 +31,10 @@ kontrols::kontrols (EditrixAudioProcessor* processorToUse) : processor (processo
         knob->InitializeMe (k, Knob_Marks (k), knobOriginX + knobPitch * (k % 4), knobOriginY + knobPitch * (k / 4), knobWidth,
                             knobHeight, 0, 127, 3);
     }
-    auto backdrop = BackDrop();
+    auto picture = keptBackdrop();
     for (auto* knob : fields)
     {
-        knob->SetBackground (backdrop);
+        knob->SetBackground (picture);
         knob->setVisible (true);
         knob->addListener (this);
     }
@@ -268,8 +268,15 @@ juce::Image kontrols::BackDrop()
     return image;
 }
 
+const juce::Image& kontrols::keptBackdrop()
+{
+    // The buttons' shadows follow the buttons, which move with the panel's offset.
+    const auto contents = offsetX * 64 + channelButtons.size();
+    return backdrop.get (contentWidth, contentHeight, contents, [this] { return BackDrop(); });
+}
+
 void kontrols::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff191919));
-    g.drawImageAt (BackDrop(), offsetX, offsetY);
+    g.drawImageAt (keptBackdrop(), offsetX, offsetY);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChannelCntrClass.h"
+#include "KeptBackdrop.h"
 #include "NrvBut.h"
 #include "NrvCont.h"
 #include "WheelCnt.h"
@@ -79,6 +80,8 @@ public:
     /** The background: rack panel, wheel wells, the KNOBS and CHANNEL frames and the buttons'
         shadows, 950 x 250. */
     juce::Image BackDrop();
+    /** BackDrop, kept until the panel's offset or its buttons change. */
+    const juce::Image& keptBackdrop();
     /** The rack panel and the two wheel wells. */
     void MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h);
 
@@ -93,6 +96,8 @@ public:
     juce::OwnedArray<NrvBut> channelButtons;   ///< button n chooses channel n
     juce::OwnedArray<NrvCont> fields;          ///< the eight knobs
     juce::Image wheelWell;
+    /** The panel picture, built once: paint draws it, never builds it anew. */
+    KeptBackdrop backdrop;
 
 private:
     /** The knob row of knob k on a channel. */

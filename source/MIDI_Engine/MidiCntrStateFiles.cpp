@@ -274,18 +274,22 @@ juce::String MidiCntrState::CreateDirAppPath (const juce::String& name)
 
 void MidiCntrState::SaveAllData()
 {
-    // The arpeggiator presets are only ever read; songs and algorithms are never loaded.
+    // The arpeggiator presets are only ever read; songs and algorithms are never loaded. A bank
+    // that still holds just what its file holds is not written again: every write waits until the
+    // disc has the file.
     for (auto type : banksLoadedAtStart)
     {
         const auto* bank = VQ5.getBank (type);
-        if (type == OBJ_ARP || bank == nullptr || bank->getObjectType() != type)
+        if (type == OBJ_ARP || bank == nullptr || bank->getObjectType() != type || VQ5.bankMatchesUserFile (type))
             continue;
 
         const auto file = VQ5Class::userBankFile (type);
         if (VQ5.userFileRefused (type) && file.existsAsFile())
             file.moveFileTo (file.withFileExtension (file.getFileExtension() + ".rejected"));
 
-        if (! SaveFiles (bank->GetImage(), file))
+        if (SaveFiles (bank->GetImage(), file))
+            VQ5.noteUserFileWritten (type);
+        else
             addFileReport (file.getFileName() + " could not be saved");
     }
 }

@@ -11,6 +11,8 @@
 namespace
 {
     constexpr int splashMs = 1000;
+    /** How long after the splash is shown the first page is built behind it. */
+    constexpr int firstPageBuildMs = 100;
 
     juce::Image decode (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
 }
@@ -79,6 +81,15 @@ void MainComp::Constuct()
     {
         show_ABOUT (true, splashMs);
         aboutPanel->SplashFlag = true;
+
+        // The first page after the splash is built (and its pictures decoded) while the splash
+        // shows its second, once the splash has had time to be painted.
+        juce::Timer::callAfterDelay (firstPageBuildMs,
+                                     [view = juce::Component::SafePointer<MainComp> (this)]
+                                     {
+                                         if (view != nullptr && view->aboutShown)
+                                             view->ensure (view->prgSel);
+                                     });
     }
     engine.SplashDoneFlag = true;
 

@@ -162,7 +162,10 @@ void B3drawers::Action (StateMessage64 word)
 
 //==================================================================================================
 
-void B3drawers::paint (juce::Graphics& g) { g.drawImageAt (SetBackDrop(), 0, 0); }
+void B3drawers::paint (juce::Graphics& g)
+{
+    g.drawImageAt (backdrop.get (getWidth(), getHeight(), 0, [this] { return SetBackDrop(); }), 0, 0);
+}
 
 juce::Image B3drawers::SetBackDrop()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptBackdrop.h"
 #include "NrvCont.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -67,6 +68,8 @@ private:
     void address (int channelToShow);
     /** The panel picture: the rack panel with the footage marks, the edge strip and the shade. */
     juce::Image SetBackDrop();
+    /** The panel picture, kept for the page's width (the rack panel spans it). */
+    KeptBackdrop backdrop;
     void MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (B3drawers)

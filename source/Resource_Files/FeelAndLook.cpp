@@ -96,11 +96,19 @@ void FeelAndLook::drawBrushedStrips (juce::Graphics& g, int w, int h)
     }
 }
 
-void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, const std::function<void (juce::Graphics&)>& paintPanel)
+void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, PanelKind kind, unsigned int colour,
+                                const std::function<void (juce::Graphics&)>& paintPanel)
 {
     loadRackPieces();
     if (w <= 0 || h <= 0)
         return;
+
+    // The same panel again (a repaint) is the picture already made.
+    if (panel.getWidth() == w && panel.getHeight() == h && kind == panelKind && colour == panelColour)
+    {
+        g.drawImageAt (panel, x, y);
+        return;
+    }
 
     // The panel picture is kept for the next panel of the same size: a fresh one would touch
     // megabytes of new memory on every paint.
@@ -108,6 +116,8 @@ void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, c
         panel = juce::Image (juce::Image::RGB, w, h, true);
     else
         panel.clear (panel.getBounds());
+    panelKind = kind;
+    panelColour = colour;
 
     {
         juce::Graphics pg (panel);
@@ -118,23 +128,28 @@ void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, c
 
 void FeelAndLook::MakeRackPanelCNTallum (juce::Graphics& g, int x, int y, int w, int h, unsigned int gloss)
 {
-    composePanel (g, x, y, w, h, [&] (juce::Graphics& pg) {
-        pg.setColour (juce::Colours::black);
-        drawPanelFrame (pg, w, h);
+    if (w > 0 && h > 0)
         g.setColour (juce::Colours::black);
-        drawBrushedStrips (pg, w, h);
-        pg.setColour (juce::Colour (gloss));
-        scaledPieces.draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
-    });
+    composePanel (g, x, y, w, h, PanelKind::rack, gloss,
+                  [&] (juce::Graphics& pg)
+                  {
+                      pg.setColour (juce::Colours::black);
+                      drawPanelFrame (pg, w, h);
+                      drawBrushedStrips (pg, w, h);
+                      pg.setColour (juce::Colour (gloss));
+                      scaledPieces.draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
+                  });
 }
 
 void FeelAndLook::MakeRackPanelSEL (juce::Graphics& g, int x, int y, int w, int h, unsigned int fill)
 {
-    composePanel (g, x, y, w, h, [&] (juce::Graphics& pg) {
-        pg.setColour (juce::Colour (fill));
-        pg.fillAll();
-        drawPanelFrame (pg, w, h);
-    });
+    composePanel (g, x, y, w, h, PanelKind::selector, fill,
+                  [&] (juce::Graphics& pg)
+                  {
+                      pg.setColour (juce::Colour (fill));
+                      pg.fillAll();
+                      drawPanelFrame (pg, w, h);
+                  });
 }
 
 void FeelAndLook::MakeLCDFrame (juce::Graphics& g, int x, int y, int w, int h, int innerW, int innerH)
@@ -173,25 +188,29 @@ void FeelAndLook::MakeRamka (juce::Graphics& g, int x, int y, int w, int h)
 void FeelAndLook::MakeRackPanelCNT (juce::Graphics& g, int x, int y, int w, int h, unsigned int)
 {
     g.setColour (juce::Colours::black);
-    composePanel (g, x, y, w, h, [&] (juce::Graphics& pg) {
-        pg.setColour (juce::Colours::black);
-        drawPanelFrame (pg, w, h);
-        pg.setColour (juce::Colour (0xff161616));
-        pg.fillRect (5, 5, w - 10, h - 10);
-        pg.setColour (juce::Colours::black);
-        scaledPieces.draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
-    });
+    composePanel (g, x, y, w, h, PanelKind::flatRack, 0,
+                  [&] (juce::Graphics& pg)
+                  {
+                      pg.setColour (juce::Colours::black);
+                      drawPanelFrame (pg, w, h);
+                      pg.setColour (juce::Colour (0xff161616));
+                      pg.fillRect (5, 5, w - 10, h - 10);
+                      pg.setColour (juce::Colours::black);
+                      scaledPieces.draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
+                  });
 }
 
 void FeelAndLook::MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h, unsigned int)
 {
     const auto background = decode (bgrnd_gradient_png, bgrnd_gradient_pngSize);
     g.setColour (juce::Colours::black);
-    composePanel (g, x, y, w, h, [&] (juce::Graphics& pg) {
-        pg.setColour (juce::Colours::black);
-        scaledPieces.draw (pg, background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
-        drawPanelFrame (pg, w, h);
-    });
+    composePanel (g, x, y, w, h, PanelKind::gradient, 0,
+                  [&] (juce::Graphics& pg)
+                  {
+                      pg.setColour (juce::Colours::black);
+                      scaledPieces.draw (pg, background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());
+                      drawPanelFrame (pg, w, h);
+                  });
 }
 
 void FeelAndLook::Drop_Shadow (juce::Graphics& g, float x, float y, float w, float h, float cornerSize, float offset)

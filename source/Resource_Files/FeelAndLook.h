@@ -72,8 +72,18 @@ public:
 
 private:
     void loadRackPieces();
-    /** Loads the rack pieces, paints a w x h RGB panel image with paintPanel and draws it at (x, y). */
-    void composePanel (juce::Graphics& g, int x, int y, int w, int h, const std::function<void (juce::Graphics&)>& paintPanel);
+    /** The panels composePanel makes, each with its colour or gloss. */
+    enum class PanelKind
+    {
+        rack,
+        selector,
+        flatRack,
+        gradient
+    };
+    /** Loads the rack pieces, paints a w x h RGB panel image with paintPanel and draws it at (x, y);
+        the panel last painted is drawn again without painting when kind, colour and size match. */
+    void composePanel (juce::Graphics& g, int x, int y, int w, int h, PanelKind kind, unsigned int colour,
+                       const std::function<void (juce::Graphics&)>& paintPanel);
     void loadBoxPieces();
     /** The 7-pixel frame of a rack or selector panel of w x h, drawn with g's current opacity. */
     void drawPanelFrame (juce::Graphics& g, int w, int h);
@@ -85,6 +95,9 @@ private:
     /** The panel picture of the last rack or selector panel, and the last display plate, kept for
         the next one of the same size. */
     juce::Image panel, plate;
+    /** What the kept panel picture shows. */
+    PanelKind panelKind = PanelKind::rack;
+    unsigned int panelColour = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FeelAndLook)
 };

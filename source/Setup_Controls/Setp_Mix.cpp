@@ -48,8 +48,8 @@ Setp_Mix::Setp_Mix (MidiCntrState& engineToUse) : SetupTablePage (engineToUse)
 {
     buildControls (mixRows());
     setSize (setpMixPageWidth, pageHeight);
-    auto backdrop = SetBackDrop();
-    giveBackgrounds (backdrop);
+    auto picture = backdrop.get (getWidth(), getHeight(), shownStrips, [this] { return SetBackDrop(); });
+    giveBackgrounds (picture);
 
     for (auto* c : controls)
         c->setVisible (true);
@@ -100,5 +100,5 @@ juce::Image Setp_Mix::SetBackDrop()
 
 void Setp_Mix::paint (juce::Graphics& g)
 {
-    g.drawImageAt (SetBackDrop(), 0, 0);
+    g.drawImageAt (backdrop.get (getWidth(), getHeight(), shownStrips, [this] { return SetBackDrop(); }), 0, 0);
 }

@@ -62,8 +62,8 @@ Setp_Zone::Setp_Zone (MidiCntrState& engineToUse) : SetupTablePage (engineToUse)
 {
     buildControls (zoneRows());
     setSize (setpZonePageWidth, setpZonePageHeight);
-    auto backdrop = SetBackDrop();
-    giveBackgrounds (backdrop);
+    auto picture = backdrop.get (getWidth(), getHeight(), shownZone, [this] { return SetBackDrop(); });
+    giveBackgrounds (picture);
 
     for (auto* c : controls)
         c->setVisible (true);
@@ -202,5 +202,5 @@ juce::Image Setp_Zone::SetBackDrop()
 
 void Setp_Zone::paint (juce::Graphics& g)
 {
-    g.drawImageAt (SetBackDrop(), 0, 0);
+    g.drawImageAt (backdrop.get (getWidth(), getHeight(), shownZone, [this] { return SetBackDrop(); }), 0, 0);
 }

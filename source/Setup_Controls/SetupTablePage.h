@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptBackdrop.h"
 #include "QvtCont.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -66,6 +67,9 @@ protected:
     static void drawFrame (juce::Graphics& g, float x, float y, float w, float h);
     /** A bold Arial 14 title (times the scale) in 0xffdddddd. */
     void drawTitle (juce::Graphics& g, const juce::String& text, int x, int y, int w, int h, juce::Justification j) const;
+
+    /** The page's backdrop, kept for its size and what it shows: paint draws it, never builds it anew. */
+    KeptBackdrop backdrop;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SetupTablePage)

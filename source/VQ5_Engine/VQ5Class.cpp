@@ -117,6 +117,7 @@ void VQ5Class::Preload_Factory_Objects (int type)
     Factory_Banks_ZQ8 factory;
     const auto file = userBankFile (type);
     refusals.remove (type);
+    userFileEditCounts.remove (type);
 
     // A file larger than any bank of its type the program keeps is not read at all.
     juce::MemoryBlock image;
@@ -135,7 +136,23 @@ void VQ5Class::Preload_Factory_Objects (int type)
     if (image.isEmpty())
         bank->loadInPlace (type, *spec->factoryData, (size_t) *spec->factorySize, spec->lastId);
     else
+    {
         bank->Set_Data (type, std::move (image), 1, spec->lastId, true);
+        noteUserFileWritten (type);
+    }
+}
+
+bool VQ5Class::bankMatchesUserFile (int type) const
+{
+    const auto* bank = getBank (type);
+    return bank != nullptr && userFileEditCounts.contains (type) && userFileEditCounts[type] == bank->getEditCount() &&
+           userBankFile (type).getSize() == (juce::int64)bank->getImageSize();
+}
+
+void VQ5Class::noteUserFileWritten (int type)
+{
+    if (const auto* bank = getBank (type))
+        userFileEditCounts.set (type, bank->getEditCount());
 }
 
 DataMBHolderClass* VQ5Class::getBank (int type)

@@ -70,6 +70,11 @@ public:
     /** Why the type's user bank file was refused ("is not a bank of its type", "is larger than a
         bank of its type can be"), or an empty text when it was not. */
     juce::String userFileRefusal (int type) const { return refusals[type]; }
+    /** True when the type's bank holds just what its user bank file held when it was read or last
+        written, and the file is still there at that size: writing it again would change nothing. */
+    bool bankMatchesUserFile (int type) const;
+    /** Records that the type's user bank file has just been written with the bank's image. */
+    void noteUserFileWritten (int type);
     /** The last id a type's bank indexes when it is loaded (0 for a type without a bank file). */
     static int lastIdAtLoad (int type);
 
@@ -183,6 +188,8 @@ public:
 
 private:
     juce::HashMap<int, juce::String> refusals;
+    /** For each type whose bank matched its user bank file: the bank's edit count at that moment. */
+    juce::HashMap<int, juce::uint32> userFileEditCounts;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VQ5Class)
 };

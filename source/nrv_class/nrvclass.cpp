@@ -66,6 +66,20 @@ namespace
     {
         constexpr uint64 groupBits = inSize == 8 ? ~0ull : (1ull << (8 * inSize)) - 1;
         size_t i = 0;
+
+        // Four groups per step, all loaded and converted before any is stored: the conversions
+        // then run side by side instead of each waiting for the store before it.
+        constexpr size_t step = 4;
+        for (; i + (step - 1) * inSize + 8 <= count && out + (step - 1) * outSize + 8 <= outEnd;
+             i += step * inSize, out += step * outSize)
+        {
+            uint64 words[step];
+            for (size_t k = 0; k < step; ++k)
+                words[k] = Convert::apply (loadWord (in + i + k * inSize, 8) & groupBits);
+            for (size_t k = 0; k < step; ++k)
+                storeWord (out + k * outSize, words[k], 8);
+        }
+
         for (; i + 8 <= count && out + 8 <= outEnd; i += inSize, out += outSize)
             storeWord (out, Convert::apply (loadWord (in + i, 8) & groupBits), 8);
 
@@ -208,10 +222,17 @@ bool nrvclass::isAvailable (Method method) noexcept
 
 nrvclass::Method nrvclass::fastestMethod() noexcept
 {
-    for (const auto method : { Method::vectorShuffle, Method::bitDeposit })
-        if (isAvailable (method))
-            return method;
-    return Method::portable;
+#if ZQ8_HAS_BIT_DEPOSIT_PATH
+    // AMD processors of families 15h and 17h run the bit deposit and extract instructions in
+    // microcode, hundreds of cycles each: there the portable path is many times faster.
+    __builtin_cpu_init();
+    static const bool slowBitDeposit = __builtin_cpu_is ("amdfam15h") || __builtin_cpu_is ("amdfam17h");
+#else
+    constexpr bool slowBitDeposit = false;
+#endif
+    if (isAvailable (Method::vectorShuffle))
+        return Method::vectorShuffle;
+    return isAvailable (Method::bitDeposit) && !slowBitDeposit ? Method::bitDeposit : Method::portable;
 }
 
 size_t nrvclass::packedSize (size_t size) noexcept

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <filesystem>
+#include <map>
 
 namespace
 {
@@ -226,4 +227,40 @@ TEST_F (UserBankFiles, ATruncatedUserFileIsReadAsFarAsItGoes)
     juce::MemoryBlock written;
     ASSERT_TRUE (VQ5Class::userBankFile (OBJ_PROGRAM).loadFileAsData (written));
     EXPECT_TRUE (sameBytes (written, half));
+}
+
+// A quit writes only the banks that differ from their files: a bank still holding what its file
+// held is left alone (its file keeps whatever it holds now), an edited bank and a bank whose file
+// went away or changed its size are written.
+TEST_F (UserBankFiles, AQuitWritesOnlyTheBanksThatDifferFromTheirFiles)
+{
+    {
+        MidiCntrState firstStart;
+    }
+
+    // Stand-ins of the same size: a bank file written at quit loses its mark.
+    std::map<int, juce::MemoryBlock> marks;
+    for (auto type : {OBJ_PROGRAM, OBJ_SETUP, OBJ_KEYMAP})
+    {
+        marks[type] = FileMan::readWholeFile (VQ5Class::userBankFile (type));
+        static_cast<char*> (marks[type].getData())[marks[type].getSize() - 1] ^= 0x55;
+    }
+    const auto marked = [&] (int type)
+    { return sameBytes (FileMan::readWholeFile (VQ5Class::userBankFile (type)), marks[type]) ? "kept" : "written"; };
+
+    {
+        MidiCntrState engine;
+        for (const auto& [type, bytes] : marks)
+            writeUserFile (type, bytes);
+        writeUserFile (OBJ_FXCHAIN, {});
+
+        auto& programs = *engine.VQ5.getBank (OBJ_PROGRAM);
+        programs.SetInt8 (1, 30, programs.GetInt8 (1, 30) ^ 1);
+        engine.VQ5.getBank (OBJ_KEYMAP)->SetInt8 (1, 30, 5);
+    }
+
+    EXPECT_STREQ (marked (OBJ_SETUP), "kept");
+    EXPECT_STREQ (marked (OBJ_PROGRAM), "written");
+    EXPECT_STREQ (marked (OBJ_KEYMAP), "written");
+    EXPECT_GT (VQ5Class::userBankFile (OBJ_FXCHAIN).getSize(), 0);
 }

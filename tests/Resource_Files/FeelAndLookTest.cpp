@@ -176,3 +176,43 @@ TEST (FeelAndLook, EmptyPanelsDrawNothing)
     painter.MakeRackPanelSEL (g, 0, 0, 10, -3, 0xffffffff);
     EXPECT_EQ (canvas.getPixelAt (5, 5), juce::Colour (0xff000000));
 }
+
+// A repaint draws the kept panel: every panel painted again, after others of other kinds, colours
+// and sizes, has the pixels of the same panel from a painter that painted nothing before.
+TEST (FeelAndLook, APanelPaintedAgainEqualsTheSamePanelFromAFreshPainter)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    using Paint = std::function<void (FeelAndLook&, juce::Graphics&)>;
+    const Paint panels[] = {
+        [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRackPanelCNTallum (g, 3, 2, 300, 200, 0x44000000); },
+        [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRackPanelCNTallum (g, 3, 2, 300, 200, 0xff000000); },
+        [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRackPanelSEL (g, 0, 0, 300, 200, 0xff161616); },
+        [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRackPanelSEL (g, 0, 0, 300, 200, 0xff303030); },
+        [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRackPanelCNT (g, 0, 0, 300, 200, 0); },
+        [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRackPanel (g, 0, 0, 300, 200, 0); },
+        [] (FeelAndLook& p, juce::Graphics& g) { p.MakeRackPanelCNTallum (g, 0, 0, 250, 200, 0x44000000); },
+    };
+    const auto render = [] (FeelAndLook& painter, const Paint& paint)
+    {
+        juce::Image canvas (juce::Image::ARGB, 310, 210, true);
+        juce::Graphics g (canvas);
+        g.setColour (juce::Colour (0x80ffffff));
+        paint (painter, g);
+        return canvas;
+    };
+
+    FeelAndLook shared;
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < std::size (panels); ++i)
+        {
+            FeelAndLook fresh;
+            const auto expected = render (fresh, panels[i]);
+            const auto once = render (shared, panels[i]);
+            const auto again = render (shared, panels[i]);
+            for (const auto* image : {&once, &again})
+                for (int y = 0; y < expected.getHeight(); ++y)
+                    for (int x = 0; x < expected.getWidth(); ++x)
+                        ASSERT_EQ (image->getPixelAt (x, y), expected.getPixelAt (x, y))
+                            << "panel " << i << " at " << x << ", " << y;
+        }
+}
