@@ -469,6 +469,9 @@ public:
         the zone (a target outside 0-15 or beyond its zone count + 1); otherwise copied becomes the
         zone as the buffer now holds it. */
     bool copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, int target, juce::MemoryBlock& copied);
+    /** Copies a layer's bytes into a channel's program edit buffer (0-15; nothing outside) as layer
+        0-31 and announces it, under the lock; the change message is posted, not delivered. */
+    void copyIntoProgramLayer (int channel, int layer, const juce::MemoryBlock& layerBytes);
     /** The name of the setup in the setup edit buffer, trimmed, read under the lock. */
     juce::String setupEditName() const;
     /** The change codes the setup edit buffer announced since the last call, each once, in the
@@ -489,6 +492,27 @@ public:
     juce::MemoryBlock copyProgramArp (int channel) const;
     /** A copy of a setup zone's arpeggiator block (0-15; empty outside), taken under the engine lock. */
     juce::MemoryBlock copySetupZoneArp (int zone) const;
+
+    //==============================================================================================
+    // Snapshots for the pages (MidiCntrStateReads.cpp): each is copied at once under the engine
+    // lock, so a page refresh that reads one snapshot and hands it down to its sections and rows
+    // never mixes two versions of a buffer that a dump replaced in between.
+
+    /** A copy of a channel's program edit buffer (0-15; an empty program outside): its payload
+        (decoded into layers outside the lock), its decoded info and VP lists and its arpeggiator
+        block. */
+    std::unique_ptr<const ObjProgramEditClass> programSnapshot (int channel) const;
+    /** A copy of the setup edit buffer: setup image, common part and zones. */
+    std::unique_ptr<const ObjMultiClass> setupSnapshot() const;
+    /** A copy of a channel's four controller lists (program, Insert, AUX 1, AUX 2; 0-15, empty
+        lists outside), which a program change from the instrument rebuilds on the input thread. */
+    std::array<juce::Array<int>, 4> controllerLists (int channel) const;
+    /** The change messages of a channel's program edit buffer (0-15, held to that range) and of
+        the setup edit buffer, for pages to listen to; the buffers are read through the snapshots. */
+    juce::ChangeBroadcaster& programEditChanges (int channel);
+    juce::ChangeBroadcaster& setupEditChanges();
+    /** The section code a channel's program edit buffer announced last (0 outside 0-15). */
+    int programEditChangeCode (int channel) const;
 
     //==============================================================================================
     // Members: public data, reached by pages through a reference to the engine (in the order they

@@ -167,6 +167,13 @@ bool MidiCntrState::copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, int t
     return true;
 }
 
+void MidiCntrState::copyIntoProgramLayer (int channel, int layer, const juce::MemoryBlock& layerBytes)
+{
+    const juce::ScopedLock lock (EngineLock);
+    if (juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
+        VQ5.ProgramEdit[channel]->importLAYER (layerBytes, layer, true);
+}
+
 juce::String MidiCntrState::setupEditName() const
 {
     const juce::ScopedLock lock (EngineLock);

@@ -62,6 +62,7 @@ void Stp_Copy::SortBank (int modeToUse, int argument)
 
 void Stp_Copy::ShowMe (int x, int y, int width, int height)
 {
+    editedName = engine.setupEditName();
     shown = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
@@ -186,5 +187,5 @@ void Stp_Copy::paint (juce::Graphics& g)
 
 juce::String Stp_Copy::Heading() const
 {
-    return "Copy to " + engine.setupEditName() + " Zone " + juce::String (targetZone + 1) + " From:";
+    return "Copy to " + editedName + " Zone " + juce::String (targetZone + 1) + " From:";
 }
