@@ -37,19 +37,19 @@ std::unique_ptr<const ObjMultiClass> MidiCntrState::setupSnapshot() const
 std::array<juce::Array<int>, 4> MidiCntrState::controllerLists (int channel) const
 {
     using Reader = int (VP_HolderClass::*) (int, int) const;
-    static constexpr Reader readers[] { &VP_HolderClass::get_vpPRG, &VP_HolderClass::get_vpINS, &VP_HolderClass::get_vpAX1,
-                                        &VP_HolderClass::get_vpAX2 };
-    static const VP_HolderClass::Counts VP_HolderClass::*const counts[] { &VP_HolderClass::cnt_vpPRG, &VP_HolderClass::cnt_vpINS,
-                                                                          &VP_HolderClass::cnt_vpAX1, &VP_HolderClass::cnt_vpAX2 };
+    static constexpr Reader readers[]{&VP_HolderClass::get_vpPRG, &VP_HolderClass::get_vpINS, &VP_HolderClass::get_vpAX1,
+                                      &VP_HolderClass::get_vpAX2};
+    static const VP_HolderClass::Counts VP_HolderClass::*const counts[]{&VP_HolderClass::cnt_vpPRG, &VP_HolderClass::cnt_vpINS,
+                                                                        &VP_HolderClass::cnt_vpAX1, &VP_HolderClass::cnt_vpAX2};
 
     std::array<juce::Array<int>, 4> lists;
-    if (! juce::isPositiveAndBelow (channel, channelCount))
+    if (!juce::isPositiveAndBelow (channel, channelCount))
         return lists;
 
     const juce::ScopedLock lock (EngineLock);
     for (size_t list = 0; list < lists.size(); ++list)
     {
-        const int count = (VPH.*counts[list])[(size_t) channel];
+        const int count = (VPH.*counts[list])[(size_t)channel];
         for (int i = 0; i < count; ++i)
             lists[list].add ((VPH.*readers[list]) (channel, i));
     }
@@ -61,7 +61,10 @@ juce::ChangeBroadcaster& MidiCntrState::programEditChanges (int channel)
     return *VQ5.ProgramEdit[juce::jlimit (0, VQ5.ProgramEdit.size() - 1, channel)];
 }
 
-juce::ChangeBroadcaster& MidiCntrState::setupEditChanges() { return *VQ5.SetupEdit; }
+juce::ChangeBroadcaster& MidiCntrState::setupEditChanges()
+{
+    return *VQ5.SetupEdit;
+}
 
 int MidiCntrState::programEditChangeCode (int channel) const
 {

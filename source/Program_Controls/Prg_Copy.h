@@ -54,7 +54,7 @@ public:
     int listMode = 0, listArgument = 0;
     juce::Array<StateMessage64> messages;  ///< words for the main view, oldest first
     juce::String sourceName;
-    juce::String destinationName;  ///< the channel's program's name, read when the dialog is shown
+    juce::String destinationName; ///< the channel's program's name, read when the dialog is shown
     int sourceProgram = -1;
     bool listShown = false;
     ObjProgramEditClass program;  ///< the chosen program

@@ -58,7 +58,7 @@ public:
     juce::OwnedArray<NrvBut> buttons; ///< 0 CLOSE (1111), 1 CANCEL (1113)
     bool shown = false;
     int listMode = 0, listArgument = 0;
-    juce::String editedName;  ///< the setup edit buffer's name, read when the dialog is shown
+    juce::String editedName; ///< the setup edit buffer's name, read when the dialog is shown
     NrvGrid grid;
     juce::Array<StateMessage64> messages; ///< words for the main view
     ZonesArray strip;

@@ -25,7 +25,10 @@ vptGrid::~vptGrid()
         engine.programEditChanges (c).removeChangeListener (this);
 }
 
-void vptGrid::takeSnapshot() { program = engine.programSnapshot (channel); }
+void vptGrid::takeSnapshot()
+{
+    program = engine.programSnapshot (channel);
+}
 
 void vptGrid::changeListenerCallback (juce::ChangeBroadcaster* source)
 {

@@ -77,7 +77,7 @@ private:
     /** Takes the snapshot of the channel's program again. */
     void takeSnapshot();
 
-    std::unique_ptr<const ObjProgramEditClass> program;  ///< the shown program
+    std::unique_ptr<const ObjProgramEditClass> program; ///< the shown program
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (vptGrid)
 };

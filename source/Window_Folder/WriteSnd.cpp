@@ -119,7 +119,7 @@ void WriteSnd::selectNextAvailable()
     auto id = firstUserId;
     const auto& bank = *engine.VQ5.getBank (objectType());
     for (int candidate = firstUserId; candidate <= lastUserId; ++candidate)
-        if (! bank.ItemExists (candidate))
+        if (!bank.ItemExists (candidate))
         {
             id = candidate;
             break;

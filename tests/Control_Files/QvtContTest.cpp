@@ -245,7 +245,7 @@ TEST_F (QvtContTest, SetupValuesComeFromTheSetupEditBuffer)
     EXPECT_EQ (c->value, 6);
     c->GET_VALUE_MULTI (*engine->setupSnapshot(), 1);
     EXPECT_EQ (c->value, 5);
-    c->GET_VALUE_MULTI (*engine->setupSnapshot(), 16);  // no such zone: 0
+    c->GET_VALUE_MULTI (*engine->setupSnapshot(), 16); // no such zone: 0
     EXPECT_EQ (c->value, 0);
     EXPECT_TRUE (c->messages.isEmpty());
 

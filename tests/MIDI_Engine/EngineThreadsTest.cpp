@@ -9,7 +9,8 @@
 namespace
 {
     /** A dump from the instrument (F0 included) of one part of an edit buffer. */
-    juce::MidiMessage instrumentDump (const VQ5Class& model, int type, int slot, int part, int index, const juce::MemoryBlock& data)
+    juce::MidiMessage instrumentDump (const VQ5Class& model, int type, int slot, int part, int index,
+                                      const juce::MemoryBlock& data)
     {
         juce::MemoryBlock payload;
         model.Dump_Print (0, type, slot, part, index, data, DUMP_DATA, payload);
@@ -27,8 +28,8 @@ namespace
     juce::MidiMessage masterTempoDump (const VQ5Class& model, int tempo)
     {
         juce::MemoryBlock section (40, true);
-        section[23] = (char) (tempo / 256);
-        section[24] = (char) (tempo % 256);
+        section[23] = (char)(tempo / 256);
+        section[24] = (char)(tempo % 256);
         return instrumentDump (model, MSG_MASTER, 0, 0, 0, section);
     }
 
@@ -38,8 +39,8 @@ namespace
         // The section's last 133 bytes are the program's bytes 25-157.
         constexpr int sectionLength = 150, firstProgramByte = 25 - (sectionLength - 133);
         juce::MemoryBlock section (sectionLength, true);
-        section[ProgramLayout::pitchBendUp - firstProgramByte] = (char) bendUp;
-        section[ProgramLayout::outGain - firstProgramByte] = (char) gain;
+        section[ProgramLayout::pitchBendUp - firstProgramByte] = (char)bendUp;
+        section[ProgramLayout::outGain - firstProgramByte] = (char)gain;
         return instrumentDump (model, MSG_PROGRAM, channel, 0, 0, section);
     }
 
@@ -63,6 +64,27 @@ namespace
         juce::MemoryBlock zoneBytes;
         setup.ExportZONE (1, zoneBytes);
         return zoneBytes;
+    }
+
+    /** The pairs a reader saw while the input thread took the two dumps in turn, 500 times, the
+        first last. */
+    std::set<std::pair<int, int>> pairsSeenDuring (MidiCntrState& engine, const juce::MidiMessage& first,
+                                                   const juce::MidiMessage& second,
+                                                   const std::function<std::pair<int, int>()>& read)
+    {
+        constexpr int rounds = 500;
+        std::thread input (
+            [&]
+            {
+                for (int i = 0; i < rounds; ++i)
+                    engine.handleIncomingMidiMessage (nullptr, i % 2 == 0 ? second : first);
+            });
+
+        std::set<std::pair<int, int>> seen;
+        for (int i = 0; i < rounds; ++i)
+            seen.insert (read());
+        input.join();
+        return seen;
     }
 
     using EngineThreads = EngineHomeTest;
@@ -100,22 +122,14 @@ TEST_F (EngineThreads, ASetupSnapshotNeverMixesTwoZoneDumps)
     engine->VQ5.SetupEdit->Set_Data (setupWithRange (10, 20));
     const auto first = instrumentDump (engine->VQ5, MSG_SETUP, 0, 2, 1, narrow);
     const auto second = instrumentDump (engine->VQ5, MSG_SETUP, 0, 2, 1, wide);
-    constexpr int rounds = 500;
 
-    std::thread input ([&]
-    {
-        for (int i = 0; i < rounds; ++i)
-            engine->handleIncomingMidiMessage (nullptr, i % 2 == 0 ? second : first);
-    });
-
-    std::set<std::pair<int, int>> seen;
-    for (int i = 0; i < rounds; ++i)
-    {
-        const auto setup = engine->setupSnapshot();
-        seen.insert ({ setup->r_MULTI_PAR_VALUE (43, 1, 17), setup->r_MULTI_PAR_VALUE (43, 1, 18) });
-    }
-    input.join();
-
+    const auto seen =
+        pairsSeenDuring (*engine, first, second,
+                         [&]
+                         {
+                             const auto setup = engine->setupSnapshot();
+                             return std::pair (setup->r_MULTI_PAR_VALUE (43, 1, 17), setup->r_MULTI_PAR_VALUE (43, 1, 18));
+                         });
     for (const auto& [low, high] : seen)
         EXPECT_TRUE ((low == 10 && high == 20) || (low == 60 && high == 70)) << low << "-" << high;
     const auto last = engine->setupSnapshot();
@@ -125,24 +139,16 @@ TEST_F (EngineThreads, ASetupSnapshotNeverMixesTwoZoneDumps)
 
 TEST_F (EngineThreads, AProgramSnapshotNeverMixesTwoCommonDumps)
 {
-    constexpr int channel = 6, rounds = 500;
+    constexpr int channel = 6;
     const auto first = commonDump (engine->VQ5, channel, 2, 5), second = commonDump (engine->VQ5, channel, 12, 7);
     engine->handleIncomingMidiMessage (nullptr, first);
 
-    std::thread input ([&]
-    {
-        for (int i = 0; i < rounds; ++i)
-            engine->handleIncomingMidiMessage (nullptr, i % 2 == 0 ? second : first);
-    });
-
-    std::set<std::pair<int, int>> seen;
-    for (int i = 0; i < rounds; ++i)
-    {
-        const auto program = engine->programSnapshot (channel);
-        seen.insert ({ program->Common_PitchBendUp(), program->Common_OutGain() });
-    }
-    input.join();
-
+    const auto seen = pairsSeenDuring (*engine, first, second,
+                                       [&]
+                                       {
+                                           const auto program = engine->programSnapshot (channel);
+                                           return std::pair (program->Common_PitchBendUp(), program->Common_OutGain());
+                                       });
     for (const auto& [bendUp, gain] : seen)
         EXPECT_TRUE ((bendUp == 2 && gain == 5) || (bendUp == 12 && gain == 7)) << bendUp << " " << gain;
     EXPECT_EQ (engine->programSnapshot (channel)->Common_PitchBendUp(), 2);
@@ -152,17 +158,18 @@ TEST_F (EngineThreads, SnapshotsAreCopiesOfTheWholeBuffers)
 {
     // The program: payload, decoded lists and arpeggiator block; a later dump leaves it alone.
     constexpr int channel = 2;
-    const auto arp = testsupport::bytes ({ 1, 2, 3, 4, 5, 6 });
+    const auto arp = testsupport::bytes ({1, 2, 3, 4, 5, 6});
     engine->VQ5.ProgramEdit[channel]->importARP (arp, false);
     const auto program = engine->programSnapshot (channel);
     EXPECT_EQ (testsupport::toVector (program->Payload.GetData()), testsupport::toVector (engine->copyProgramEdit (channel)));
     EXPECT_EQ (testsupport::toVector (program->ArpData), testsupport::toVector (arp));
-    engine->readProgramEdit (channel, [&] (const ObjProgramEditClass& live)
-    {
-        EXPECT_EQ (program->Vinfo->Count_VP, live.Vinfo->Count_VP);
-        EXPECT_EQ (program->Vinfo->Text_IP, live.Vinfo->Text_IP);
-        EXPECT_EQ (program->Vinfo->MidiCC_VP, live.Vinfo->MidiCC_VP);
-    });
+    engine->readProgramEdit (channel,
+                             [&] (const ObjProgramEditClass& live)
+                             {
+                                 EXPECT_EQ (program->Vinfo->Count_VP, live.Vinfo->Count_VP);
+                                 EXPECT_EQ (program->Vinfo->Text_IP, live.Vinfo->Text_IP);
+                                 EXPECT_EQ (program->Vinfo->MidiCC_VP, live.Vinfo->MidiCC_VP);
+                             });
     engine->handleIncomingMidiMessage (nullptr, commonDump (engine->VQ5, channel, 9, 9));
     EXPECT_EQ (engine->programSnapshot (channel)->Common_PitchBendUp(), 9);
     EXPECT_NE (program->Common_PitchBendUp(), 9);

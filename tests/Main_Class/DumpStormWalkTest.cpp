@@ -22,11 +22,12 @@ namespace
     protected:
         MidiCntrState& engine() { return processor->engine; }
 
-        /** Lets the view handle what came in, then paints the whole view once, as the screen would. */
+        /** Lets the view handle what came in, then paints the whole view once, as the screen would
+            (at a quarter of its size: every paint routine runs, on fewer pixels). */
         void settle()
         {
-            dispatchPending (10);
-            const auto frame = view->createComponentSnapshot (view->getLocalBounds());
+            dispatchPending (5);
+            const auto frame = view->createComponentSnapshot (view->getLocalBounds(), true, 0.25f);
             EXPECT_TRUE (frame.isValid());
         }
 
@@ -44,7 +45,7 @@ namespace
             const auto& bank = *engine().VQ5.getBank (OBJ_PROGRAM);
             for (int id = 1; id < bank.getCount(); ++id)
             {
-                if (! bank.ItemExists (id))
+                if (!bank.ItemExists (id))
                     continue;
                 ObjProgramEditClass program;
                 program.SetProgram (bank.GetItem (id));
@@ -113,12 +114,14 @@ namespace
             settle();
         }
     };
-}
+} // namespace
 
 TEST_F (DumpStormWalk, EveryPageOpensAndRefreshesWhileTheInstrumentSendsDumps)
 {
-    ZQ8_REQUIRE_DISPLAY();
-    startOnScreen();
+    // The walk calls the view's own operations and paints the view into an image after each
+    // step: no window or display is needed, which keeps the walk short under ThreadSanitizer.
+    startOnSimulator();
+    engine().timerCallback();
 
     // Channel 3 plays an organ program on both sides, so the organ page opens too.
     const auto organ = firstProgram ([] (const ObjProgramEditClass& p) { return p.HW7on(); });

@@ -44,7 +44,13 @@ TEST_F (LayerRow, ShowsTheLayerOfTheChannelsProgramWithoutSending)
     loadLayers (5, { {}, { 36, 96, 300, 301, -6, false, "Warm Pad" }, { 48, 0, 12, 77, 3, true, "Strings R" } });
 
     B row1 (*engine, 1), row2 (*engine, 2);
-    EXPECT_TRUE (sentBy ([&] { row1.UpdateMe (5, 1, *engine->programSnapshot (5)); row2.UpdateMe (5, 2, *engine->programSnapshot (5)); }).empty());
+    EXPECT_TRUE (sentBy (
+                     [&]
+                     {
+                         row1.UpdateMe (5, 1, *engine->programSnapshot (5));
+                         row2.UpdateMe (5, 2, *engine->programSnapshot (5));
+                     })
+                     .empty());
 
     EXPECT_EQ (row1.name, "Warm Pad            ");
     EXPECT_EQ (row1.controls[B::KeyZoneLow]->value, 36);

@@ -173,8 +173,8 @@ namespace testsupport
         std::thread thread;
 
         std::thread stormThread;
-        std::atomic<bool> storming { false };
-        std::atomic<int> stormDumps { 0 };
+        std::atomic<bool> storming{false};
+        std::atomic<int> stormDumps{0};
         std::mutex injecting; // held while a message's pieces go out
     };
 } // namespace testsupport

@@ -14,8 +14,9 @@ namespace testsupport
         /** A dump request for an edit buffer, as the program asks for one. */
         std::vector<juce::uint8> editRequest (int type, int slot, int part, int index)
         {
-            return { 0xF0, 0x07, 0x44, 0x03, 0x00, (juce::uint8) type, 0, 0, (juce::uint8) slot, (juce::uint8) part,
-                     (juce::uint8) index, 0, 0xF7 };
+            return {
+                0xF0, 0x07, 0x44, 0x03, 0x00, (juce::uint8)type, 0, 0, (juce::uint8)slot, (juce::uint8)part, (juce::uint8)index,
+                0,    0xF7};
         }
 
         /** The requests whose answers make one round of the storm. */
@@ -27,7 +28,7 @@ namespace testsupport
                 round.push_back (editRequest (stormProgramType, channel, 0, 0));
                 for (int layer = 0; layer < stormLayers; ++layer)
                     round.push_back (editRequest (stormProgramType, channel, 1, layer));
-                for (const auto part : { 2, 4, 6 })
+                for (const auto part : {2, 4, 6})
                     round.push_back (editRequest (stormProgramType, channel, part, 0));
             }
             round.push_back (editRequest (stormSetupType, 0, 0, 0));
@@ -39,14 +40,15 @@ namespace testsupport
                 round.push_back (editRequest (stormMasterType, 0, part, 0));
             return round;
         }
-    }
+    } // namespace
 
     void InstrumentSimulator::injectInPieces (const Bytes& message)
     {
         constexpr size_t pieceSize = 256;
         const std::lock_guard<std::mutex> guard (injecting);
         for (size_t offset = 0; offset < message.size(); offset += pieceSize)
-            VirtualMidi::inject (inputHandle, juce::MidiMessage (message.data() + offset, (int) std::min (pieceSize, message.size() - offset)));
+            VirtualMidi::inject (inputHandle,
+                                 juce::MidiMessage (message.data() + offset, (int)std::min (pieceSize, message.size() - offset)));
     }
 
     void InstrumentSimulator::startStorm()
@@ -84,10 +86,10 @@ namespace testsupport
                 }
                 // A short breath between dumps, so that the program's input keeps pace with the
                 // storm instead of queueing it.
-                std::this_thread::sleep_for (std::chrono::microseconds (200));
-                if (! storming)
+                std::this_thread::sleep_for (std::chrono::milliseconds (1));
+                if (!storming)
                     return;
             }
         }
     }
-}
+} // namespace testsupport
