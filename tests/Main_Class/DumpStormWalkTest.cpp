@@ -6,6 +6,7 @@
 #include "Prg_Copy.h"
 #include "ProgramEdit.h"
 #include "SetupEdit.h"
+#include "StpSelClass.h"
 #include "Setp_Zone.h"
 #include "ViewOnSimulatorFixture.h"
 
@@ -29,6 +30,15 @@ namespace
             dispatchPending (5);
             const auto frame = view->createComponentSnapshot (view->getLocalBounds(), true, 0.25f);
             EXPECT_TRUE (frame.isValid());
+        }
+
+        /** Runs a page's refresh over and over for a while, handling no messages in between, as a
+            page that redraws while dumps pour in. */
+        static void refreshFor (double milliseconds, const std::function<void()>& refresh)
+        {
+            const auto end = juce::Time::getMillisecondCounterHiRes() + milliseconds;
+            while (juce::Time::getMillisecondCounterHiRes() < end)
+                refresh();
         }
 
         /** A mode change closes the input for a while; the walk ends that at once. */
@@ -88,11 +98,16 @@ namespace
             }
         }
 
-        /** The setup selector and the setup editor: every tab, each on zone 1 and back on zone 0,
-            the copy-zone dialog and an object selector. */
+        /** The setup selector (refreshed over and over), the setup editor: every tab, each on zone
+            1 and back on zone 0, the ZONE page switched between them over and over; the copy-zone
+            dialog and an object selector. */
         void walkSetupPages()
         {
             view->show_STPSEL (true, 0, 1);
+            settle();
+            auto* selector = view->stpSel.as<StpSelClass>();
+            ASSERT_NE (selector, nullptr);
+            refreshFor (300, [selector] { selector->UpdateMe (1); });
             settle();
             view->show_SETUP_EDIT (true, 0, 1);
             settle();
@@ -105,6 +120,10 @@ namespace
                 settle();
                 editor->Action_Button (editor->zoneButtons[0], 0);
             }
+            editor->Action_Button (editor->tabs[0], SetupEdit::ZonePage);
+            int zone = 0;
+            refreshFor (200, [editor, &zone] { editor->Action_Button (editor->zoneButtons[zone % 2], zone++ % 2); });
+            settle();
             view->show_COPYSETUPZONE (true, 1, 0);
             settle();
             view->show_COPYSETUPZONE (false, 1, 0);
