@@ -458,10 +458,6 @@ public:
     /** Copies a setup of the setup bank into the setup edit buffer (ids below 1 change nothing);
         the block is not used. */
     void EDIT_Setup_Load (int setup, juce::MemoryBlock& block);
-    /** A value of the setup edit buffer by data section, zone and data id (0 where it names none),
-        read under the engine lock: the MIDI input thread replaces the buffer's sections as the
-        instrument's setup dumps arrive. */
-    int readSetupValue (int dataSection, int zone, int dataId) const;
     /** Writes a value of the setup edit buffer by data section, zone and data id, under the lock. */
     void writeSetupValue (int dataSection, int zone, int dataId, int value);
     /** Copies a zone into the setup edit buffer as zone target, keeping the target's MIDI channel,
@@ -480,10 +476,6 @@ public:
     /** A copy of the payload of a channel's program edit buffer (0-15; empty outside), taken under the
         engine lock, for pages that show the program while dumps may replace it. */
     juce::MemoryBlock copyProgramEdit (int channel) const;
-    /** Runs the reader on a channel's program edit buffer (0-15; nothing outside) under the engine
-        lock, for pages that show the decoded tables while dumps may replace them. The reader only
-        reads: it calls no listener and sends nothing. */
-    void readProgramEdit (int channel, const std::function<void (const ObjProgramEditClass&)>& reader) const;
     /** Runs the writer on a channel's program edit buffer (0-15; nothing outside) under the engine
         lock; the writer only changes the buffer. */
     void editProgramEdit (int channel, const std::function<void (ObjProgramEditClass&)>& writer);

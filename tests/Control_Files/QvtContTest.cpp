@@ -251,8 +251,8 @@ TEST_F (QvtContTest, SetupValuesComeFromTheSetupEditBuffer)
 
     c->ValueChanged (12);
     c->SET_VALUE_MULTI (0);
-    EXPECT_EQ (engine->readSetupValue (43, 0, 3), 12);
-    EXPECT_EQ (engine->readSetupValue (43, 1, 3), 5);
+    EXPECT_EQ (engine->setupSnapshot()->r_MULTI_PAR_VALUE (43, 0, 3), 12);
+    EXPECT_EQ (engine->setupSnapshot()->r_MULTI_PAR_VALUE (43, 1, 3), 5);
 }
 
 TEST_F (QvtContTest, TheValueTextComesFromTheDisplayId)

@@ -158,18 +158,18 @@ TEST_F (EngineThreads, SnapshotsAreCopiesOfTheWholeBuffers)
 {
     // The program: payload, decoded lists and arpeggiator block; a later dump leaves it alone.
     constexpr int channel = 2;
+    engine->Prepare_VP_mods (channel, engine->Get_CUR_INSERT (channel), engine->Get_CUR_AUX_1 (channel),
+                             engine->Get_CUR_AUX_2 (channel));
     const auto arp = testsupport::bytes ({1, 2, 3, 4, 5, 6});
     engine->VQ5.ProgramEdit[channel]->importARP (arp, false);
     const auto program = engine->programSnapshot (channel);
     EXPECT_EQ (testsupport::toVector (program->Payload.GetData()), testsupport::toVector (engine->copyProgramEdit (channel)));
     EXPECT_EQ (testsupport::toVector (program->ArpData), testsupport::toVector (arp));
-    engine->readProgramEdit (channel,
-                             [&] (const ObjProgramEditClass& live)
-                             {
-                                 EXPECT_EQ (program->Vinfo->Count_VP, live.Vinfo->Count_VP);
-                                 EXPECT_EQ (program->Vinfo->Text_IP, live.Vinfo->Text_IP);
-                                 EXPECT_EQ (program->Vinfo->MidiCC_VP, live.Vinfo->MidiCC_VP);
-                             });
+    const auto& lists = *engine->VQ5.ProgramEdit[channel]->Vinfo;
+    EXPECT_EQ (program->Vinfo->Count_VP, lists.Count_VP);
+    EXPECT_EQ (program->Vinfo->Text_IP, lists.Text_IP);
+    EXPECT_EQ (program->Vinfo->Text_INS, lists.Text_INS);
+    EXPECT_EQ (program->Vinfo->MidiCC_VP, lists.MidiCC_VP);
     engine->handleIncomingMidiMessage (nullptr, commonDump (engine->VQ5, channel, 9, 9));
     EXPECT_EQ (engine->programSnapshot (channel)->Common_PitchBendUp(), 9);
     EXPECT_NE (program->Common_PitchBendUp(), 9);
