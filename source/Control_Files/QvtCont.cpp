@@ -284,7 +284,10 @@ void QvtCont::setPopUpMenu()
         Send_Change (chosen);
 }
 
-void QvtCont::GET_VALUE_MULTI (int zoneIndex) { ValueChanged (engine.readSetupValue (address.dataSection, zoneIndex, controlId)); }
+void QvtCont::GET_VALUE_MULTI (const ObjMultiClass& setup, int zoneIndex)
+{
+    ValueChanged (setup.r_MULTI_PAR_VALUE (address.dataSection, zoneIndex, controlId));
+}
 
 void QvtCont::SET_VALUE_MULTI (int zoneIndex) { engine.writeSetupValue (address.dataSection, zoneIndex, controlId, value); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 class MidiCntrState;
+class ObjMultiClass;
 
 /** The control bound to one instrument parameter: every edit page is built of these.
 
@@ -88,8 +89,8 @@ public:
         user edit. */
     void setPopUpMenu();
 
-    /** Reloads the value from the setup edit buffer (data section, zone, data id). */
-    void GET_VALUE_MULTI (int zoneIndex);
+    /** Reloads the value from a snapshot of the setup edit buffer (data section, zone, data id). */
+    void GET_VALUE_MULTI (const ObjMultiClass& setup, int zoneIndex);
     /** Writes the value into the setup edit buffer (data section, zone, data id). */
     void SET_VALUE_MULTI (int zoneIndex);
 

@@ -72,18 +72,15 @@ void FxEditClass::UpdateMe (int channelShown, int slotShown, int chainToShow)
     if (channelShown != channel || slotShown != slot)
         return;
 
+    // The banks change only on the message thread (at a transfer's end), so they are read directly.
     int main = 0, sub = 0;
     juce::String name;
-    engine->getTransferLink().withBanks (
-        [&] (VQ5Class& model)
-        {
-            if (const auto* bank = model.getBank (OBJ_FXCHAIN))
-            {
-                main = bank->GetObjCat_M (chain);
-                sub = bank->GetObjCat_S (chain);
-                name = bank->GetObjName (chain);
-            }
-        });
+    if (const auto* bank = engine->VQ5.getBank (OBJ_FXCHAIN))
+    {
+        main = bank->GetObjCat_M (chain);
+        sub = bank->GetObjCat_S (chain);
+        name = bank->GetObjName (chain);
+    }
     display.Set_LCD (chain, main, sub, name, DataMBHolderClass::CategoryFXC (main),
                      "Ch. " + juce::String (channel + 1) + slotName (slot), {});
 }

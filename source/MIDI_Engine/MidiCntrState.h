@@ -468,10 +468,6 @@ public:
     /** Copies a setup of the setup bank into the setup edit buffer (ids below 1 change nothing);
         the block is not used. */
     void EDIT_Setup_Load (int setup, juce::MemoryBlock& block);
-    /** A value of the setup edit buffer by data section, zone and data id (0 where it names none),
-        read under the engine lock: the MIDI input thread replaces the buffer's sections as the
-        instrument's setup dumps arrive. */
-    int readSetupValue (int dataSection, int zone, int dataId) const;
     /** Writes a value of the setup edit buffer by data section, zone and data id, under the lock. */
     void writeSetupValue (int dataSection, int zone, int dataId, int value);
     /** What became of a zone offered to the setup edit buffer. */
@@ -485,6 +481,9 @@ public:
         keeping the target's MIDI channel, and announces it, under the lock. Anything but copied
         leaves the buffer unchanged; once copied, copied becomes the zone as the buffer now holds it. */
     ZoneCopy copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, bool newLayout, int target, juce::MemoryBlock& copied);
+    /** Copies a layer's bytes into a channel's program edit buffer (0-15; nothing outside) as layer
+        0-31 and announces it, under the lock; the change message is posted, not delivered. */
+    void copyIntoProgramLayer (int channel, int layer, const juce::MemoryBlock& layerBytes);
     /** The name of the setup in the setup edit buffer, trimmed, read under the lock. */
     juce::String setupEditName() const;
     /** The change codes the setup edit buffer announced since the last call, each once, in the
@@ -493,10 +492,6 @@ public:
     /** A copy of the payload of a channel's program edit buffer (0-15; empty outside), taken under the
         engine lock, for pages that show the program while dumps may replace it. */
     juce::MemoryBlock copyProgramEdit (int channel) const;
-    /** Runs the reader on a channel's program edit buffer (0-15; nothing outside) under the engine
-        lock, for pages that show the decoded tables while dumps may replace them. The reader only
-        reads: it calls no listener and sends nothing. */
-    void readProgramEdit (int channel, const std::function<void (const ObjProgramEditClass&)>& reader) const;
     /** Runs the writer on a channel's program edit buffer (0-15; nothing outside) under the engine
         lock; the writer only changes the buffer. */
     void editProgramEdit (int channel, const std::function<void (ObjProgramEditClass&)>& writer);
@@ -505,6 +500,28 @@ public:
     juce::MemoryBlock copyProgramArp (int channel) const;
     /** A copy of a setup zone's arpeggiator block (0-15; empty outside), taken under the engine lock. */
     juce::MemoryBlock copySetupZoneArp (int zone) const;
+
+    //==============================================================================================
+    // Snapshots for the pages (MidiCntrStateReads.cpp): each is copied at once under the engine
+    // lock, so a page refresh that reads one snapshot and hands it down to its sections and rows
+    // never mixes two versions of a buffer that a dump replaced in between.
+
+    /** A copy of a channel's program edit buffer (0-15; an empty program outside): its payload
+        (decoded into layers outside the lock), its decoded info and VP lists and its arpeggiator
+        block. */
+    std::unique_ptr<const ObjProgramEditClass> programSnapshot (int channel) const;
+    /** A copy of the setup edit buffer: setup image, common part and zones. */
+    std::unique_ptr<const ObjMultiClass> setupSnapshot() const;
+    /** A copy of a channel's four controller lists (program, Insert, AUX 1, AUX 2; 0-15, empty
+        lists outside), which a program change from the instrument rebuilds on the input thread. */
+    std::array<juce::Array<int>, 4> controllerLists (int channel) const;
+    /** The change messages of a channel's program edit buffer (0-15, held to that range) and of
+        the setup edit buffer, for pages to listen to; the buffers are read through the snapshots. */
+    juce::ChangeBroadcaster& programEditChanges (int channel);
+    juce::ChangeBroadcaster& setupEditChanges();
+    /** How often a channel's program edit buffer announced each section code (0-15; all 0
+        outside), so that a page can answer every code of one message-loop turn. */
+    std::array<juce::uint32, numProgramChangeCodes> programEditAnnouncements (int channel) const;
 
     //==============================================================================================
     // Members: public data, reached by pages through a reference to the engine (in the order they

@@ -132,24 +132,11 @@ void MidiCntrState::EDIT_Setup_Load (int setup, juce::MemoryBlock&)
         VQ5.SetupBank->LoadFromRomToEdit (setup, VQ5.SetupEdit.get());
 }
 
-int MidiCntrState::readSetupValue (int dataSection, int zone, int dataId) const
-{
-    const juce::ScopedLock lock (EngineLock);
-    return VQ5.SetupEdit != nullptr ? VQ5.SetupEdit->r_MULTI_PAR_VALUE (dataSection, zone, dataId) : 0;
-}
-
 juce::MemoryBlock MidiCntrState::copyProgramEdit (int channel) const
 {
     const juce::ScopedLock lock (EngineLock);
     return juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()) ? VQ5.ProgramEdit[channel]->Payload.GetData()
                                                                       : juce::MemoryBlock();
-}
-
-void MidiCntrState::readProgramEdit (int channel, const std::function<void (const ObjProgramEditClass&)>& reader) const
-{
-    const juce::ScopedLock lock (EngineLock);
-    if (juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
-        reader (*VQ5.ProgramEdit[channel]);
 }
 
 void MidiCntrState::editProgramEdit (int channel, const std::function<void (ObjProgramEditClass&)>& writer)
@@ -190,6 +177,13 @@ MidiCntrState::ZoneCopy MidiCntrState::copyIntoSetupZone (const juce::MemoryBloc
     zone.write_ZONE_Common_Channel (channel);
     setup->ExportZONE (target, copied);
     return ZoneCopy::copied;
+}
+
+void MidiCntrState::copyIntoProgramLayer (int channel, int layer, const juce::MemoryBlock& layerBytes)
+{
+    const juce::ScopedLock lock (EngineLock);
+    if (juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
+        VQ5.ProgramEdit[channel]->importLAYER (layerBytes, layer, true);
 }
 
 juce::String MidiCntrState::setupEditName() const

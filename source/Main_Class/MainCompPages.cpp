@@ -141,7 +141,11 @@ namespace
         slot.open = [] (const juce::Component& page) { return static_cast<const Page&> (page).shown; };
         slot.queue = [] (juce::Component& page) { return &static_cast<Page&> (page).messages; };
         slot.control = [] (juce::Component& page) { return static_cast<Page&> (page).boundControl; };
-        slot.select = [] (juce::Component& page, const PageCall& call) { static_cast<Page&> (page).fx.UpdateMe (call.channel); };
+        slot.select = [] (juce::Component& page, const PageCall& call)
+        {
+            auto& editor = static_cast<Page&> (page);
+            editor.fx.UpdateMe (call.channel, *editor.engine.programSnapshot (call.channel));
+        };
     }
 }
 

@@ -166,11 +166,9 @@ void ChMixerComp::Program_Changing (int row, int value)
 {
     const auto channel = processor->engine.Params.channel (row);
 
-    // The edit buffer is copied under the engine lock; the texts are shown outside it.
-    ObjProgramEditClass program;
-    program.SetProgram (processor->engine.copyProgramEdit (channel));
-    nameRow.tiles[channel]->SetMe (juce::String (value).paddedLeft ('0', 4), program.GETNAME());
-    strips[channel]->categoryTile.SetCatName (DataMBHolderClass::CategoryPrg_M (program.getCategory_M()));
+    const auto program = processor->engine.programSnapshot (channel);
+    nameRow.tiles[channel]->SetMe (juce::String (value).paddedLeft ('0', 4), program->GETNAME());
+    strips[channel]->categoryTile.SetCatName (DataMBHolderClass::CategoryPrg_M (program->getCategory_M()));
     Get_GUI_Channel (channel);
 }
 

@@ -75,10 +75,10 @@ void B3drawers::address (int channelToShow)
         drawbars[k]->setDomainParam (rowOf (k), processor->engine.Params.group (rowOf (k)), channel);
 }
 
-void B3drawers::UpdateMe (int channelToShow)
+void B3drawers::UpdateMe (int channelToShow, const ObjProgramEditClass& program)
 {
     address (channelToShow);
-    Get_VPT();
+    Get_VPT (program);
 
     for (int k = 0; k < numDrawbars; ++k)
     {
@@ -88,11 +88,8 @@ void B3drawers::UpdateMe (int channelToShow)
     }
 }
 
-void B3drawers::Get_VPT()
+void B3drawers::Get_VPT (const ObjProgramEditClass& program)
 {
-    ObjProgramEditClass program;
-    program.SetProgram (processor->engine.copyProgramEdit (channel));
-
     controllers.clear();
     descriptions.clear();
     values.clear();

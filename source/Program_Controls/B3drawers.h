@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class EditrixAudioProcessor;
+class ObjProgramEditClass;
 
 /** The drawbar panel (944 x 600) of the organ program page: nine drawbars, one per footage, each
     bound to a MIDI controller of the channel (its controller row in the engine's parameter table).
@@ -24,9 +25,9 @@ public:
     explicit B3drawers (EditrixAudioProcessor* processor);
     ~B3drawers() override;
 
-    /** Shows the program of a channel (0-15): the drawbars are addressed to its rows and show the
-        program's drawbar settings, which the rows take without sending. */
-    void UpdateMe (int channel);
+    /** Shows a channel's program (0-15) from a snapshot of it: the drawbars are addressed to its
+        rows and show the program's drawbar settings, which the rows take without sending. */
+    void UpdateMe (int channel, const ObjProgramEditClass& program);
     /** A row's value changed in the engine: the drawbar of that row shows it, when the row is of the
         shown channel. */
     void PARAMETER_b3d_Change (int row, int value);
@@ -36,7 +37,7 @@ public:
         a wheel step, change nothing. */
     void Action (StateMessage64 word);
     /** Rebuilds the lists of the program's virtual-parameter entries that name a MIDI controller. */
-    void Get_VPT();
+    void Get_VPT (const ObjProgramEditClass& program);
     /** The value of the first listed entry of drawbar k's controller, or -1 when there is none. */
     int Get_DrawBar (int k) const;
     /** Addresses the drawbars to a channel and shows the engine's values of their rows. */

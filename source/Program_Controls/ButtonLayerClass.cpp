@@ -58,7 +58,7 @@ void ButtonLayerClass::InitializeMe()
     }
 }
 
-void ButtonLayerClass::UpdateMe (int channel, int layerToShow)
+void ButtonLayerClass::UpdateMe (int channel, int layerToShow, const ObjProgramEditClass& program)
 {
     for (auto* c : controls)
     {
@@ -66,8 +66,6 @@ void ButtonLayerClass::UpdateMe (int channel, int layerToShow)
         c->address.zone = (juce::uint8) layerToShow;
     }
 
-    ObjProgramEditClass program;
-    program.SetProgram (engine.copyProgramEdit (channel));
     SubObjLayerClass data;
     if (juce::isPositiveAndBelow (layerToShow, program.LayerList.size()))
         data.SetLayer (program.LayerList[layerToShow]->LayerBytes.GetData());

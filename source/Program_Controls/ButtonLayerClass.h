@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 class MidiCntrState;
+class ObjProgramEditClass;
 
 /** One row (898 x 46) of the program editor's layer list: the layer's number and name, a key-range
     bar over a keyboard strip and five parameter controls bound to the layer on the instrument (key
@@ -34,9 +35,9 @@ public:
 
     /** Builds, places and shows the five controls and listens to them. */
     void InitializeMe();
-    /** Shows a layer of the program in a channel's edit buffer: the controls' channel and layer, their
-        values (nothing is sent), key map 2 only for a stereo layer, and the name. */
-    void UpdateMe (int channel, int layerToShow);
+    /** Shows a layer of a channel's program from a snapshot of it: the controls' channel and layer,
+        their values (nothing is sent), key map 2 only for a stereo layer, and the name. */
+    void UpdateMe (int channel, int layerToShow, const ObjProgramEditClass& program);
     /** The left edge of a key within the key-range strip, in pixels. */
     static int GetX (int key);
     /** The strip with the keys outside the range darkened. */

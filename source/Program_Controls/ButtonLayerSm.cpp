@@ -64,14 +64,10 @@ void ButtonLayerSm::UpdateMe (int programId, int, int layerToShow)
 
 juce::MemoryBlock ButtonLayerSm::storedProgram (MidiCntrState& engine, int programId)
 {
-    juce::MemoryBlock payload;
-    engine.getTransferLink().withBanks (
-        [&] (VQ5Class& model)
-        {
-            if (const auto* bank = model.getBank (OBJ_PROGRAM); bank != nullptr && bank->ItemExists (programId))
-                payload = bank->GetItem (programId);
-        });
-    return payload;
+    // The banks change only on the message thread (at a transfer's end), so they are read directly.
+    if (const auto* bank = engine.VQ5.getBank (OBJ_PROGRAM); bank != nullptr && bank->ItemExists (programId))
+        return bank->GetItem (programId);
+    return {};
 }
 
 void ButtonLayerSm::mouseDown (const juce::MouseEvent&) { sendChangeMessage(); }

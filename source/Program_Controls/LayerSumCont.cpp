@@ -31,16 +31,14 @@ LayerSumCont::LayerSumCont (MidiCntrState& engineToUse) : engine (engineToUse)
 
 LayerSumCont::~LayerSumCont() = default;
 
-void LayerSumCont::UpdateMe (int channel)
+void LayerSumCont::UpdateMe (int channel, const ObjProgramEditClass& program)
 {
-    ObjProgramEditClass program;
-    program.SetProgram (engine.copyProgramEdit (channel));
     const auto shown = juce::jlimit (0, numRows, program.NumOfLayers());
 
     for (int j = 0; j < numRows; ++j)
     {
         if (j < shown)
-            rows[j]->UpdateMe (channel, j);
+            rows[j]->UpdateMe (channel, j, program);
         rows[j]->setVisible (j < shown);
     }
 }

@@ -20,9 +20,9 @@ public:
     explicit LayerSumCont (MidiCntrState& engine);
     ~LayerSumCont() override;
 
-    /** Shows a row for each layer of the program in a channel's edit buffer (0-15), refreshed from
-        it; the other rows are hidden. */
-    void UpdateMe (int channel);
+    /** Shows a row for each layer of a channel's program (0-15), each refreshed from the same
+        snapshot of it; the other rows are hidden. */
+    void UpdateMe (int channel, const ObjProgramEditClass& program);
     /** Returns the rows to the top and fits the scroll strip to a layer count: shown, with a range
         of the rows below the first seven, only for more than seven layers. */
     void SetScroll (int layerCount);

@@ -63,6 +63,7 @@ void Prg_Copy::SortBank (int newMode, int argument)
 
 void Prg_Copy::ShowMe (int x, int y, int w, int h)
 {
+    destinationName = engine.programSnapshot (channel)->GETNAME().trim();
     shown = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
@@ -147,19 +148,13 @@ void Prg_Copy::ApplyLayer (int k)
         return;
 
     // A copy the instrument would not hear is not made: the page would show a layer it does not play.
-    if (engine.MidiOut == nullptr || !engine.MidiOut->isActive())
+    if (!engine.hasOpenOutput())
     {
         status.setText (CapStr() + " - Not copied: no MIDI output is open.", juce::dontSendNotification);
         return;
     }
 
-    // The buffer's change message is posted, not delivered, so no listener runs under the lock.
-    engine.getTransferLink().withBanks (
-        [&] (VQ5Class& model)
-        {
-            if (juce::isPositiveAndBelow (channel, model.ProgramEdit.size()))
-                model.ProgramEdit[channel]->importLAYER (bytes, destinationLayer, true);
-        });
+    engine.copyIntoProgramLayer (channel, destinationLayer, bytes);
 
     juce::MemoryBlock dump;
     engine.VQ5.Dump_Print (0, programDump, channel, layerPart, destinationLayer, bytes, dumpData, dump);
@@ -190,9 +185,7 @@ void Prg_Copy::Format_Message (int callType, int kEdit, int kIndex, int kChannel
 
 juce::String Prg_Copy::title() const
 {
-    ObjProgramEditClass destination;
-    destination.SetProgram (engine.copyProgramEdit (channel));
-    return "Copy to " + destination.GETNAME().trim() + " Layer " + juce::String (destinationLayer + 1) + " From:";
+    return "Copy to " + destinationName + " Layer " + juce::String (destinationLayer + 1) + " From:";
 }
 
 void Prg_Copy::paint (juce::Graphics& g)

@@ -35,7 +35,7 @@ public:
     void Action_Button (NrvBut* button, int id) override;
     /** Queues a word and announces it. */
     void Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value);
-    /** The title: the channel's program, the destination layer. */
+    /** The title: the channel's program (its name as the dialog was shown), the destination layer. */
     juce::String title() const;
 
     void paint (juce::Graphics& g) override;
@@ -54,6 +54,7 @@ public:
     int listMode = 0, listArgument = 0;
     juce::Array<StateMessage64> messages;  ///< words for the main view, oldest first
     juce::String sourceName;
+    juce::String destinationName; ///< the channel's program's name, read when the dialog is shown
     int sourceProgram = -1;
     bool listShown = false;
     std::unique_ptr<ObjProgramEditClass> program; ///< the chosen program, built anew for each choice

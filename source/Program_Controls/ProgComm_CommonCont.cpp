@@ -49,12 +49,9 @@ void ProgComm_CommonCont::paintOnBackdrop (juce::Graphics& g)
     }
 }
 
-void ProgComm_CommonCont::UpdateMe (int channelToShow)
+void ProgComm_CommonCont::UpdateMe (int channelToShow, const ObjProgramEditClass& program)
 {
     showChannel (channelToShow);
-
-    ObjProgramEditClass program;
-    program.SetProgram (engine->copyProgramEdit (channel));
 
     const std::pair<Index, int> values[] = {
         { PitchBendDown, program.Common_PitchBendDown() },

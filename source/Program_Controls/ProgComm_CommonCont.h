@@ -2,6 +2,8 @@
 
 #include "ControlTablePanel.h"
 
+class ObjProgramEditClass;
+
 /** The "Common" panel of the program edit page (944 x 106): pitch-bend ranges, output gain, pan and
     pan mode, drum remap, song, the monophonic, legato, portamento and attack switches with the
     portamento rate, the mono sample crossfade and the hidden global switch, as 14 parameter controls.
@@ -38,9 +40,9 @@ public:
     explicit ProgComm_CommonCont (MidiCntrState& engine);
     ~ProgComm_CommonCont() override;
 
-    /** Shows the program of a channel (0-15): the controls' channel and values, then the
-        monophonic rule. Nothing is sent. */
-    void UpdateMe (int channelToShow);
+    /** Shows a channel's program (0-15) from a snapshot of it: the controls' channel and values,
+        then the monophonic rule. Nothing is sent. */
+    void UpdateMe (int channelToShow, const ObjProgramEditClass& program);
     /** Forwards an object-selector request (18) of "Song"; no control posts one. */
     void SourceChanged (juce::ChangeBroadcaster* source) override;
     /** Shows the portamento controls only with "Monophonic" on, "Rate" and "Attack" only with

@@ -53,12 +53,9 @@ void ProgComm_FXCont::applySendRule (Index send, int auxType, int sendValue)
     c.repaint();  // the value text changes with the scale even when the value does not
 }
 
-void ProgComm_FXCont::UpdateMe (int channelToShow)
+void ProgComm_FXCont::UpdateMe (int channelToShow, const ObjProgramEditClass& program)
 {
     showChannel (channelToShow);
-
-    ObjProgramEditClass program;
-    program.SetProgram (engine->copyProgramEdit (channel));
 
     const auto set = [this] (Index i, int v) { controls[i]->ValueChanged (v); };
 
@@ -91,11 +88,9 @@ void ProgComm_FXCont::SourceChanged (juce::ChangeBroadcaster* source)
     if (index != Aux1Type && index != Aux2Type)
         return;
 
-    ObjProgramEditClass program;
-    program.SetProgram (engine->copyProgramEdit (channel));
-
+    const auto program = engine->programSnapshot (channel);
     if (index == Aux1Type)
-        applySendRule (Aux1Send, controls[Aux1Type]->value, program.Common_Aux_1_Send());
+        applySendRule (Aux1Send, controls[Aux1Type]->value, program->Common_Aux_1_Send());
     else
-        applySendRule (Aux2Send, controls[Aux2Type]->value, program.Common_Aux_2_Send());
+        applySendRule (Aux2Send, controls[Aux2Type]->value, program->Common_Aux_2_Send());
 }

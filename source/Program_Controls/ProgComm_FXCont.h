@@ -2,6 +2,8 @@
 
 #include "ControlTablePanel.h"
 
+class ObjProgramEditClass;
+
 /** The "Program FX" panel (944 x 106) of the program edit and organ pages: the Insert, Aux 1 and
     Aux 2 FX chains, the two aux sends with their type and pre/post switches, the two aux modulation
     amounts and the (off-panel) main/secondary output switches, as 14 parameter controls.
@@ -38,8 +40,8 @@ public:
     explicit ProgComm_FXCont (MidiCntrState& engine);
     ~ProgComm_FXCont() override;
 
-    /** Shows the FX settings of a channel's program (0-15) without sending. */
-    void UpdateMe (int channelToShow);
+    /** Shows the FX settings of a channel's program (0-15) from a snapshot of it, without sending. */
+    void UpdateMe (int channelToShow, const ObjProgramEditClass& program);
     /** After a user edit: a chain control's object-selector request (18) goes up; a type switch
         re-ranges its send and reloads the send from the buffer. */
     void SourceChanged (juce::ChangeBroadcaster* source) override;

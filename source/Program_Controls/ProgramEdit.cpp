@@ -59,15 +59,12 @@ bool ProgramEdit::ownsProgram (const ObjProgramEditClass& program) const
     return !program.HW7on();
 }
 
-void ProgramEdit::refreshSections()
+void ProgramEdit::refreshSections (const ObjProgramEditClass& program)
 {
-    int layerCount = 0;
-    engine.readProgramEdit (channel, [&layerCount] (const ObjProgramEditClass& program) { layerCount = program.NumOfLayers(); });
-
-    layers.UpdateMe (channel);
-    fx.UpdateMe (channel);
-    common.UpdateMe (channel);
-    layers.SetScroll (layerCount);
+    layers.UpdateMe (channel, program);
+    fx.UpdateMe (channel, program);
+    common.UpdateMe (channel, program);
+    layers.SetScroll (program.NumOfLayers());
 }
 
 void ProgramEdit::bufferChanged (int code)
@@ -79,8 +76,9 @@ void ProgramEdit::bufferChanged (int code)
     }
     else if (code == CHG_PRG_COMMON)
     {
-        fx.UpdateMe (channel);
-        common.UpdateMe (channel);
+        const auto program = engine.programSnapshot (channel);
+        fx.UpdateMe (channel, *program);
+        common.UpdateMe (channel, *program);
     }
 }
 

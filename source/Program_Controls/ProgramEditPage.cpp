@@ -13,6 +13,8 @@ namespace
     const juce::Rectangle<int> parked (-4000, -3000, 50, 50);
     /** A program holds at most this many layers. */
     constexpr int maxLayers = 32;
+    /** The MIDI channels, each with its program edit buffer. */
+    constexpr int channelCount = 16;
 } // namespace
 
 ProgramEditPage::ProgramEditPage (EditrixAudioProcessor* processorToUse, int code)
@@ -23,8 +25,8 @@ ProgramEditPage::ProgramEditPage (EditrixAudioProcessor* processorToUse, int cod
 
 ProgramEditPage::~ProgramEditPage()
 {
-    for (auto* buffer : engine.VQ5.ProgramEdit)
-        buffer->removeChangeListener (this);
+    for (int c = 0; c < channelCount; ++c)
+        engine.programEditChanges (c).removeChangeListener (this);
     if (arpEditor != nullptr)
     {
         arpEditor->page->removeChangeListener (this);
@@ -51,28 +53,24 @@ void ProgramEditPage::finishConstruction (juce::Point<int> displayAt)
     display.Set_LCD (0, 0, 0, "Nam", {}, {}, {});
     display.ScaleMe (displayAt.x, displayAt.y, 1.0f);
 
-    for (auto* buffer : engine.VQ5.ProgramEdit)
-        buffer->addChangeListener (this);
+    for (int c = 0; c < channelCount; ++c)
+        engine.programEditChanges (c).addChangeListener (this);
 }
 
 //==================================================================================================
 // Showing and refreshing
 
-void ProgramEditPage::readProgram (const std::function<void (const ObjProgramEditClass&)>& reader) const
-{
-    engine.readProgramEdit (channel, reader);
-}
-
 void ProgramEditPage::RestoreMe (int channelToShow, std::array<int, 4> bounds)
 {
-    bool mine = false;
-    engine.readProgramEdit (channelToShow, [&] (const ObjProgramEditClass& program) { mine = ownsProgram (program); });
-    if (!mine)
+    if (!juce::isPositiveAndBelow (channelToShow, channelCount))
+        return;
+    const auto program = engine.programSnapshot (channelToShow);
+    if (!ownsProgram (*program))
         return;
 
     // The full refresh below answers whatever the buffer announced before.
     channel = channelToShow;
-    readProgram ([this] (const ObjProgramEditClass& program) { seenAnnouncements = program.announcements; });
+    seenAnnouncements = engine.programEditAnnouncements (channel);
     shown = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
@@ -80,7 +78,7 @@ void ProgramEditPage::RestoreMe (int channelToShow, std::array<int, 4> bounds)
     engine.CurrentPanelCode = panelCode;
 
     setVisible (true);
-    UpdateMe (channel);
+    refresh (*program);
     setBounds (bounds[0], bounds[1], bounds[2], bounds[3]);
     repaint();
 }
@@ -98,22 +96,23 @@ void ProgramEditPage::UpdateMe (int channelToShow)
     if (channelToShow != channel)
         return;
 
-    fillDisplay();
-    refreshSections();
+    refresh (*engine.programSnapshot (channel));
+}
+
+void ProgramEditPage::refresh (const ObjProgramEditClass& program)
+{
+    fillDisplay (program);
+    refreshSections (program);
     requestCommon();
 }
 
-void ProgramEditPage::fillDisplay()
+void ProgramEditPage::fillDisplay (const ObjProgramEditClass& program)
 {
     // The display shows the channel's program number (the VALUE of the page's words).
     const auto number = engine.Get_CUR_PROGRAM (channel);
-    readProgram (
-        [&] (const ObjProgramEditClass& program)
-        {
-            const auto main = program.getCategory_M();
-            display.Set_LCD (number, main, program.getCategory_S(), program.GETNAME(), ObjProgramEditClass::CategoryPrg_M (main),
-                             "Ch. " + juce::String (channel + 1), program.getZOLTHW7());
-        });
+    const auto main = program.getCategory_M();
+    display.Set_LCD (number, main, program.getCategory_S(), program.GETNAME(), ObjProgramEditClass::CategoryPrg_M (main),
+                     "Ch. " + juce::String (channel + 1), program.getZOLTHW7());
 }
 
 void ProgramEditPage::requestCommon()
@@ -164,10 +163,9 @@ void ProgramEditPage::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (sectionSent (source))
         return;
 
-    for (int c = 0; c < engine.VQ5.ProgramEdit.size(); ++c)
+    for (int c = 0; c < channelCount; ++c)
     {
-        auto* buffer = engine.VQ5.ProgramEdit[c];
-        if (source != buffer)
+        if (source != &engine.programEditChanges (c))
             continue;
         // Only the page's own channel concerns it: another channel's dumps change nothing here.
         if (c != channel)
@@ -175,8 +173,7 @@ void ProgramEditPage::changeListenerCallback (juce::ChangeBroadcaster* source)
 
         // Every section announced since the last call, not only the latest one; the layer codes all
         // ask for the same refresh, so the first of them stands for the rest.
-        auto counts = seenAnnouncements;
-        readProgram ([&counts] (const ObjProgramEditClass& program) { counts = program.announcements; });
+        const auto counts = engine.programEditAnnouncements (channel);
         bool layerSeen = false;
         for (int code = 0; code < numProgramChangeCodes; ++code)
         {
@@ -250,10 +247,7 @@ juce::PopupMenu ProgramEditPage::copyLayerMenu (int layerCount)
 
 void ProgramEditPage::command_COPYLAYER()
 {
-    int layers = 0;
-    readProgram ([&layers] (const ObjProgramEditClass& program) { layers = program.NumOfLayers(); });
-
-    auto menu = copyLayerMenu (layers);
+    auto menu = copyLayerMenu (engine.programSnapshot (channel)->NumOfLayers());
     const auto look = ParDes::setLAF();
     menu.setLookAndFeel (look.get());
     const auto chosen = menu.show();

@@ -22,7 +22,8 @@ class MidiCntrState;
 
     The page listens to the sixteen program edit buffers but reacts only to the buffer of its own
     channel: another channel's dumps neither refresh it nor reach its arpeggiator editor. Each
-    refresh re-reads the channel's buffer and asks the instrument for the program's common section.
+    refresh takes one snapshot of the channel's program from the engine, hands it to the display and
+    every section, and asks the instrument for the program's common section.
     The page never edits the buffer itself; its controls send their own edits.
 
     Message thread only.
@@ -123,8 +124,9 @@ protected:
 
     /** True when the program is of the page's kind (organ or not). */
     virtual bool ownsProgram (const ObjProgramEditClass& program) const = 0;
-    /** Refreshes the page's sections for the channel (after the display). */
-    virtual void refreshSections() = 0;
+    /** Refreshes the page's sections for the channel from a snapshot of its program (after the
+        display). */
+    virtual void refreshSections (const ObjProgramEditClass& program) = 0;
     /** The page's own buffer announced a section (each code announced since the last change
         message, in code order); code 36 is handled here. */
     virtual void bufferChanged (int code) = 0;
@@ -138,10 +140,11 @@ protected:
     void requestCommon();
 
 private:
-    /** Fills the display from the channel's program. */
-    void fillDisplay();
-    /** The channel's program: its kind, name, categories and layer count. */
-    void readProgram (const std::function<void (const ObjProgramEditClass&)>& reader) const;
+    /** The display, the sections and the request for the common section, from one snapshot of the
+        channel's program. */
+    void refresh (const ObjProgramEditClass& program);
+    /** Fills the display from a snapshot of the channel's program. */
+    void fillDisplay (const ObjProgramEditClass& program);
 
     /** A closed arpeggiator editor, hidden, waiting to be deleted on the message loop. */
     std::unique_ptr<Edit_Arp> closingArp;

@@ -43,18 +43,18 @@ bool ProgramHW7Edit::ownsProgram (const ObjProgramEditClass& program) const
     return program.HW7on();
 }
 
-void ProgramHW7Edit::refreshSections()
+void ProgramHW7Edit::refreshSections (const ObjProgramEditClass& program)
 {
-    fx.UpdateMe (channel);
-    drawbars.UpdateMe (channel);
+    fx.UpdateMe (channel, program);
+    drawbars.UpdateMe (channel, program);
 }
 
 void ProgramHW7Edit::bufferChanged (int code)
 {
     if (code == CHG_PRG_COMMON)
-        fx.UpdateMe (channel);
+        fx.UpdateMe (channel, *engine.programSnapshot (channel));
     else if (code == CHG_PRG_VPT || code == CHG_PRG_HW7LAYER)
-        drawbars.UpdateMe (channel); // the drawbar settings come from the new data
+        drawbars.UpdateMe (channel, *engine.programSnapshot (channel)); // the drawbar settings come from the new data
 }
 
 bool ProgramHW7Edit::sectionSent (juce::ChangeBroadcaster* source)

@@ -35,7 +35,7 @@ public:
 
 private:
     bool ownsProgram (const ObjProgramEditClass& program) const override;
-    void refreshSections() override;
+    void refreshSections (const ObjProgramEditClass& program) override;
     void bufferChanged (int code) override;
     bool sectionSent (juce::ChangeBroadcaster* source) override;
 

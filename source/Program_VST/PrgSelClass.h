@@ -185,8 +185,6 @@ private:
     /** One controller field per listed controller while fields are free; the organ layout skips
         the drawbar controllers of the program list. */
     void placeControllerFields (bool organ);
-    /** A copy of the channel's four controller lists (program, Insert, AUX 1, AUX 2). */
-    std::array<juce::Array<int>, 4> controllerLists() const;
     /** Controller field positions from the placed count on, row by row. */
     struct FieldRow
     {

@@ -153,35 +153,10 @@ void PrgSelClass::set_Cnt_Pos_HW7()
     placeControllerPositions ({{36, 372}, {400, 240}, {480, 240}, {560, 20}});
 }
 
-std::array<juce::Array<int>, 4> PrgSelClass::controllerLists() const
-{
-    using Reader = int (VP_HolderClass::*) (int, int) const;
-    static constexpr Reader readers[]{&VP_HolderClass::get_vpPRG, &VP_HolderClass::get_vpINS, &VP_HolderClass::get_vpAX1,
-                                      &VP_HolderClass::get_vpAX2};
-    static const VP_HolderClass::Counts VP_HolderClass::*const counts[]{&VP_HolderClass::cnt_vpPRG, &VP_HolderClass::cnt_vpINS,
-                                                                        &VP_HolderClass::cnt_vpAX1, &VP_HolderClass::cnt_vpAX2};
-
-    // A program change from the instrument rebuilds the lists on the MIDI input thread, under the
-    // engine's lock, which the engine also holds while it runs a program-edit reader.
-    std::array<juce::Array<int>, 4> lists;
-    const auto& engine = processor->engine;
-    engine.readProgramEdit (channel,
-                            [&] (const ObjProgramEditClass&)
-                            {
-                                for (size_t list = 0; list < lists.size(); ++list)
-                                {
-                                    const int count = (engine.VPH.*counts[list])[(size_t)channel];
-                                    for (int i = 0; i < count; ++i)
-                                        lists[list].add ((engine.VPH.*readers[list]) (channel, i));
-                                }
-                            });
-    return lists;
-}
-
 void PrgSelClass::placeControllerFields (bool organ)
 {
     auto& engine = processor->engine;
-    const auto lists = controllerLists();
+    const auto lists = engine.controllerLists (channel);
     for (size_t list = 0; list < lists.size(); ++list)
     {
         for (const auto controller : lists[list])

@@ -178,7 +178,7 @@ void StpSelClass::UpdateMe (int setupId)
     const auto& bank = *engine.VQ5.getBank (OBJ_SETUP);
     display.Set_LCD (setupId, bank.GetObjCat_M (setupId), bank.GetObjCat_S (setupId), bank.GetObjName (setupId),
                      bank.GetCategory_M (setupId), "", "");
-    zones.UpdateMe (engine.VQ5.SetupEdit.get());
+    zones.UpdateMe (engine.setupSnapshot().get());
 }
 
 void StpSelClass::SelectUserItem (int setupId)

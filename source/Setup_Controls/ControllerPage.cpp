@@ -154,16 +154,9 @@ void ControllerPage::setZone (int zone)
 
 void ControllerPage::DisplayZone (int zone)
 {
-    // The MIDI input thread imports zone dumps into the same buffer under the engine's lock.
-    engine.getTransferLink().withBanks (
-        [] (VQ5Class& model)
-        {
-            if (model.SetupEdit != nullptr)
-                model.SetupEdit->Calculate_Offsets();
-        });
-
+    const auto setup = engine.setupSnapshot();
     for (auto* strip : strips)
-        strip->DisplayZone (zone);
+        strip->DisplayZone (*setup, zone);
 }
 
 void ControllerPage::SetControlTop (int top)

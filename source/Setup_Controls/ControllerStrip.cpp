@@ -70,12 +70,12 @@ void ControllerStrip::SetPosition (float, int newX, int newY, int newW, int newH
     setBounds (x, y, w, h);
 }
 
-void ControllerStrip::DisplayZone (int zone)
+void ControllerStrip::DisplayZone (const ObjMultiClass& setup, int zone)
 {
     for (auto* c : controls)
     {
         c->address.zone = (juce::uint8) zone;
-        c->ValueChanged (engine.readSetupValue (c->address.dataSection, zone, index * layout.recordFactor + c->controlId));
+        c->ValueChanged (setup.r_MULTI_PAR_VALUE (c->address.dataSection, zone, index * layout.recordFactor + c->controlId));
 
         if (c->displayId == controllerStripModeDisplayId)
             setMode (c->value);

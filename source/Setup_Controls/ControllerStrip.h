@@ -7,6 +7,7 @@
 #include <vector>
 
 class MidiCntrState;
+class ObjMultiClass;
 
 /** One strip of a controller page: a caption and a row of parameter controls over one record of a
     setup zone's controller list (wheels, knobs, pedals, pressure) or switch list (switches, pedal
@@ -62,9 +63,10 @@ public:
 
     /** Stores x, y, w, h as the design rectangle and places the strip there (the scale is not used). */
     void SetPosition (float scale, int x, int y, int w, int h);
-    /** Shows the values of a zone (0-15) of the setup edit buffer and aims every control at that
-        zone; the Mode control's value, after clamping, becomes the strip's mode. Nothing is sent. */
-    void DisplayZone (int zone);
+    /** Shows the values of a zone (0-15) from a snapshot of the setup edit buffer and aims every
+        control at that zone; the Mode control's value, after clamping, becomes the strip's mode.
+        Nothing is sent. */
+    void DisplayZone (const ObjMultiClass& setup, int zone);
     /** Shows the controls of a mode; the current mode does nothing. */
     void setMode (int newMode);
 

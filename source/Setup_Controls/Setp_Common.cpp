@@ -44,8 +44,9 @@ Setp_Common::~Setp_Common() = default;
 
 void Setp_Common::DisplayCommon()
 {
+    const auto setup = engine.setupSnapshot();
     for (const auto i : {ClockSource, Fraction, Tempo, Mutes, AuxFxChannel, Hw7Channel})
-        controls[i]->GET_VALUE_MULTI (0);
+        controls[i]->GET_VALUE_MULTI (*setup, 0);
 
     HideTempo();
 }

@@ -82,14 +82,14 @@ Setp_FX::Setp_FX (MidiCntrState& engineToUse) : SetupTablePage (engineToUse)
     for (const auto i : {override1, override2})
         controls[i]->setVisible (true);
 
-    Change_Sets();
+    Change_Sets (*engine.setupSnapshot());
 }
 
 Setp_FX::~Setp_FX() = default;
 
-void Setp_FX::Change_Sets (int)
+void Setp_FX::Change_Sets (const ObjMultiClass& setup)
 {
-    const auto shown = zoneCount();
+    const auto shown = zoneCountOf (setup);
     const bool narrow = shown > wideColumns;
 
     for (const auto& r : columnRowTable)
@@ -110,24 +110,24 @@ void Setp_FX::Change_Sets (int)
 
 void Setp_FX::DisplayFXPar()
 {
-    setup().Calculate_Offsets();
+    const auto setup = engine.setupSnapshot();
 
-    controls[override1]->GET_VALUE_MULTI (0);
+    controls[override1]->GET_VALUE_MULTI (*setup, 0);
     HideOVR_1();
-    controls[modulation1]->GET_VALUE_MULTI (0);
-    controls[chain1]->GET_VALUE_MULTI (0);
-    controls[override2]->GET_VALUE_MULTI (0);
+    controls[modulation1]->GET_VALUE_MULTI (*setup, 0);
+    controls[chain1]->GET_VALUE_MULTI (*setup, 0);
+    controls[override2]->GET_VALUE_MULTI (*setup, 0);
     HideOVR_2();
-    controls[modulation2]->GET_VALUE_MULTI (0);
-    controls[chain2]->GET_VALUE_MULTI (0);
+    controls[modulation2]->GET_VALUE_MULTI (*setup, 0);
+    controls[chain2]->GET_VALUE_MULTI (*setup, 0);
 
     // The setup may have changed since the page was built: its columns follow it.
-    Change_Sets();
+    Change_Sets (*setup);
 
-    const auto shown = zoneCount();
+    const auto shown = zoneCountOf (*setup);
     for (int j = 0; j < shown; ++j)
         for (const auto first : columnRows)
-            controls[first + j]->GET_VALUE_MULTI (j);
+            controls[first + j]->GET_VALUE_MULTI (*setup, j);
 }
 
 bool Setp_FX::showOverride (int overrideIndex, int chainIndex, int modulationIndex)

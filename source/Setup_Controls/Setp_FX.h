@@ -24,9 +24,8 @@ public:
     explicit Setp_FX (MidiCntrState& engine);
     ~Setp_FX() override;
 
-    /** Shows the columns of the setup's zones, laid out to fit the page, and repaints (the argument
-        is not used). */
-    void Change_Sets (int unused = 0);
+    /** Shows the columns of a setup's zones, laid out to fit the page, and repaints. */
+    void Change_Sets (const ObjMultiClass& setup);
     /** Reads the overrides and the shown columns from the setup edit buffer without sending;
         the column visibility follows the loaded setup. */
     void DisplayFXPar();

@@ -59,23 +59,22 @@ Setp_Mix::~Setp_Mix() = default;
 
 void Setp_Mix::setZones()
 {
-    setup().Calculate_Offsets();
-
+    const auto setup = engine.setupSnapshot();
     for (int k = 0; k < numStrips; ++k)
-        DisplayZone (k);
+        DisplayZone (*setup, k);
 
     // A strip of a zone the setup lacks would show and edit a zone that is not there.
-    shownStrips = juce::jmin (zoneCount(), (int)numStrips);
+    shownStrips = juce::jmin (zoneCountOf (*setup), (int)numStrips);
     for (int i = 0; i < controls.size(); ++i)
         controls[i]->setVisible (i / controlsPerStrip < shownStrips);
 
     repaint();
 }
 
-void Setp_Mix::DisplayZone (int zone)
+void Setp_Mix::DisplayZone (const ObjMultiClass& setup, int zone)
 {
     for (const auto which : {Status, Transpose, Volume, Pan, ProgramAssign})
-        control (zone, which).GET_VALUE_MULTI (zone);
+        control (zone, which).GET_VALUE_MULTI (setup, zone);
 }
 
 juce::Image Setp_Mix::SetBackDrop()

@@ -31,8 +31,8 @@ public:
     /** Reads the four strips from the setup edit buffer, shows the strips of the zones the setup
         has and repaints. */
     void setZones();
-    /** Reads the strip of a zone (0-3) without sending. */
-    void DisplayZone (int zone);
+    /** Reads the strip of a zone (0-3) from a snapshot of the setup without sending. */
+    void DisplayZone (const ObjMultiClass& setup, int zone);
     void paint (juce::Graphics& g) override;
     /** The 840 x 500 backdrop: panel, a frame and a title per shown strip, the captions the page draws. */
     juce::Image SetBackDrop();

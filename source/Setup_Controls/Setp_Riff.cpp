@@ -86,8 +86,9 @@ void Setp_Riff::DisplayZone (int zone)
 {
     readdress (zone);
 
+    const auto setup = engine.setupSnapshot();
     for (const auto i : readOrder)
-        controls[i]->GET_VALUE_MULTI (zone);
+        controls[i]->GET_VALUE_MULTI (*setup, zone);
 
     showStrips();
     RiffOnOff();

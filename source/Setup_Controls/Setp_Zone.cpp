@@ -100,10 +100,11 @@ void Setp_Zone::DisplayZone (int zone)
 {
     readdress (zone);
 
+    const auto setup = engine.setupSnapshot();
     for (const auto step : setpZoneReadOrder)
     {
         if (step >= 0)
-            controls[step]->GET_VALUE_MULTI (zone);
+            controls[step]->GET_VALUE_MULTI (*setup, zone);
         else if (step == -1)
             keyStrip.PutZoneValue (controls[KeyLow]->value, controls[KeyHigh]->value);
         else if (step == -2)

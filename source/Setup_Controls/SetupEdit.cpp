@@ -171,14 +171,12 @@ SetupEdit::SetupEdit (MidiCntrState& engineToUse) : engine (engineToUse), displa
     addAndMakeVisible (display);
 
     SetZoneControls (0, ZonePage);
-    engine.VQ5.SetupEdit->addChangeListener (this);
-    engine.VQ5.Master->addChangeListener (this);
+    engine.setupEditChanges().addChangeListener (this);
 }
 
 SetupEdit::~SetupEdit()
 {
-    engine.VQ5.SetupEdit->removeChangeListener (this);
-    engine.VQ5.Master->removeChangeListener (this);
+    engine.setupEditChanges().removeChangeListener (this);
     page.reset();
     retired.clear();
 }
@@ -298,7 +296,7 @@ void SetupEdit::ResetButtons (int count, int zone)
 
 void SetupEdit::SetZone (int zone)
 {
-    ResetButtons (engine.VQ5.SetupEdit->read_ZONE_COUNT(), zone);
+    ResetButtons (engine.setupSnapshot()->read_ZONE_COUNT(), zone);
     currentZone = zone;
 
     auto& fifo = *engine.VQ5.Fifo;
@@ -386,7 +384,7 @@ void SetupEdit::forward (juce::Array<StateMessage64>& words, QvtCont* touched, b
 
 void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source == engine.VQ5.SetupEdit.get())
+    if (source == &engine.setupEditChanges())
     {
         for (const auto code : engine.takeSetupChanges())
             refresh (code);
@@ -463,8 +461,8 @@ void SetupEdit::ShowMe (int number, int x, int y, int width, int height)
     display.MoveMe (offsetX + 270, 0);
     displayPosition = display.getPosition();
 
-    const auto& setup = *engine.VQ5.SetupEdit;
-    display.Set_LCD (number, setup.getCategory(), 0, engine.setupEditName(), "", "", "");
+    const auto setup = engine.setupSnapshot();
+    display.Set_LCD (number, setup->getCategory(), 0, setup->GETNAME().trim(), "", "", "");
 
     setVisible (true);
     setBounds (x, y, width, height);

@@ -49,8 +49,6 @@ void SetupTablePage::buildControls (const std::vector<QvtContSpec>& rows)
 
 void SetupTablePage::readdress (int zone)
 {
-    setup().Calculate_Offsets();
-
     shownZone = zone;
     for (auto* c : controls)
         c->address.zone = (juce::uint8)zone;
@@ -62,14 +60,9 @@ void SetupTablePage::giveBackgrounds (juce::Image& backdrop)
         c->SetBackground (backdrop);
 }
 
-ObjMultiClass& SetupTablePage::setup() const
+int SetupTablePage::zoneCountOf (const ObjMultiClass& setup)
 {
-    return *engine.VQ5.SetupEdit;
-}
-
-int SetupTablePage::zoneCount() const
-{
-    return juce::jmin (setup().read_ZONE_COUNT(), 16);
+    return juce::jmin (setup.read_ZONE_COUNT(), 16);
 }
 
 void SetupTablePage::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -46,19 +46,15 @@ protected:
 
     /** Makes one hidden control per row, applies the table and listens to every control. */
     void buildControls (const std::vector<QvtContSpec>& rows);
-    /** Walks the setup's zones again and addresses every control to the zone, which becomes the
-        shown zone. */
+    /** Addresses every control to the zone, which becomes the shown zone. */
     void readdress (int zone);
     /** Gives every control the part of the backdrop under it as its background. */
     void giveBackgrounds (juce::Image& backdrop);
     /** Called after a control's words were taken without a request. */
     virtual void wordsTaken (int index) { juce::ignoreUnused (index); }
 
-    /** The setup edit buffer. Its zone walk and zone count come from the loaded setup image, which
-        only the message thread replaces (dumps change the parts, not the image). */
-    ObjMultiClass& setup() const;
-    /** The loaded setup's zone count, at most 16. */
-    int zoneCount() const;
+    /** A setup's zone count, at most 16. */
+    static int zoneCountOf (const ObjMultiClass& setup);
 
     /** Draws a control's caption above it, centred in a 200 x 12 box, in plain Arial of the size
         (times the scale). */

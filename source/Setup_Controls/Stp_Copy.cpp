@@ -62,6 +62,7 @@ void Stp_Copy::SortBank (int modeToUse, int argument)
 
 void Stp_Copy::ShowMe (int x, int y, int width, int height)
 {
+    editedName = engine.setupEditName();
     shown = true;
     setAlwaysOnTop (false);
     setAlwaysOnTop (true);
@@ -107,7 +108,7 @@ void Stp_Copy::ApplyZone (int zone)
         return;
 
     // A copy the instrument would not hear is not made: the editor would show a zone it does not play.
-    if (engine.MidiOut == nullptr || !engine.MidiOut->isActive())
+    if (!engine.hasOpenOutput())
     {
         status.setText (CapStr() + " - Not copied: no MIDI output is open.", juce::dontSendNotification);
         return;
@@ -196,5 +197,5 @@ void Stp_Copy::paint (juce::Graphics& g)
 
 juce::String Stp_Copy::Heading() const
 {
-    return "Copy to " + engine.setupEditName() + " Zone " + juce::String (targetZone + 1) + " From:";
+    return "Copy to " + editedName + " Zone " + juce::String (targetZone + 1) + " From:";
 }

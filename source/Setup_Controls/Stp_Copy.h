@@ -39,7 +39,7 @@ public:
     juce::String CapStr() const;
     /** Appends a word to the queue and announces it. */
     void Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value);
-    /** The heading: the setup being edited and the target zone. */
+    /** The heading: the setup being edited (its name as the dialog was shown) and the target zone. */
     juce::String Heading() const;
     /** Hands a setup to the zone strip. */
     void UpdateMe (ObjMultiClass* setupToShow);
@@ -58,6 +58,7 @@ public:
     juce::OwnedArray<NrvBut> buttons; ///< 0 CLOSE (1111), 1 CANCEL (1113)
     bool shown = false;
     int listMode = 0, listArgument = 0;
+    juce::String editedName; ///< the setup edit buffer's name, read when the dialog is shown
     NrvGrid grid;
     juce::Array<StateMessage64> messages; ///< words for the main view
     ZonesArray strip;

@@ -116,23 +116,21 @@ void ZonesArray::setPosition (int x, int y, int width, int height)
     setBounds (position);
 }
 
-void ZonesArray::UpdateMe (ObjMultiClass* setup)
+void ZonesArray::UpdateMe (const ObjMultiClass* setup)
 {
     if (setup == nullptr)
         return;
 
-    setup->Calculate_Offsets();
     zoneCount = setup->read_ZONE_COUNT();
 
     for (int row = 0; row < numRows; ++row)
     {
-        auto* zone = setup->getZone (row);
-        const auto shown = row < zoneCount && zone != nullptr;
+        const auto shown = row < zoneCount;
         if (shown)
         {
-            const auto low = zone->read_ZONE_Common_Key_Zone_Low();
-            const auto high = zone->read_ZONE_Common_Key_Zone_High();
-            programAssign[row]->ValueChanged (zone->read_ZONE_Common_Program());
+            const auto low = setup->r_MULTI_PAR_VALUE (zoneDataSection, row, keyZoneLowId);
+            const auto high = setup->r_MULTI_PAR_VALUE (zoneDataSection, row, keyZoneHighId);
+            programAssign[row]->ValueChanged (setup->r_MULTI_PAR_VALUE (zoneDataSection, row, programAssignId));
             keyZoneLow[row]->ValueChanged (low);
             keyZoneHigh[row]->ValueChanged (high);
             keyStrips[row]->PutZoneValue (low, high);

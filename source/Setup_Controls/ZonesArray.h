@@ -31,9 +31,10 @@ public:
     /** A row's Low, High or strip changed: select the row, or keep the range whole and send it. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    /** Shows the setup's zones: program and key range of every zone below its zone count; the
-        other rows are hidden. Nothing is sent. */
-    void UpdateMe (ObjMultiClass* setup);
+    /** Shows a setup's zones (a snapshot of the setup edit buffer, or a setup of the dialog's
+        own): program and key range of every zone below its zone count; the other rows are hidden.
+        Nothing is sent. */
+    void UpdateMe (const ObjMultiClass* setup);
     /** Hides all 16 rows, then shows them all. */
     void SetMe();
     /** Remembers the bounds and sets them. */

@@ -7,15 +7,34 @@ namespace
     constexpr int widths[] = {45, 340, 100, 160, 60, 60, 0};
     /** Left columns are drawn 7 pixels in, the others centred. */
     constexpr bool leftAligned[] = {false, true, false, true, false, false, true};
+    constexpr int vptChannelCount = 16;
 } // namespace
 
 vptGrid::vptGrid (MidiCntrState& engineToUse)
     : engine (engineToUse), background (juce::ImageCache::getFromMemory (NrvGrid::bankBkgrnd_png, NrvGrid::bankBkgrnd_pngSize))
 {
     Initialize();
+    takeSnapshot();
+    for (int c = 0; c < vptChannelCount; ++c)
+        engine.programEditChanges (c).addChangeListener (this);
 }
 
-vptGrid::~vptGrid() = default;
+vptGrid::~vptGrid()
+{
+    for (int c = 0; c < vptChannelCount; ++c)
+        engine.programEditChanges (c).removeChangeListener (this);
+}
+
+void vptGrid::takeSnapshot()
+{
+    program = engine.programSnapshot (channel);
+}
+
+void vptGrid::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &engine.programEditChanges (channel))
+        takeSnapshot();
+}
 
 void vptGrid::Initialize()
 {
@@ -33,6 +52,7 @@ void vptGrid::Initialize()
 void vptGrid::SetMe (int newChannel)
 {
     channel = newChannel;
+    takeSnapshot();
     repaint();
 }
 
@@ -46,21 +66,15 @@ int vptGrid::columnStart (int column) const
 
 juce::StringArray vptGrid::cellTexts (int n) const
 {
-    juce::StringArray texts;
-    engine.readProgramEdit (channel,
-                            [&] (const ObjProgramEditClass& program)
-                            {
-                                if (!juce::isPositiveAndBelow (n, program.get_Item_Count_VP()) || program.Vinfo == nullptr)
-                                    return;
-                                const auto& lists = *program.Vinfo;
-                                texts = {juce::String ((juce::int8)program.get_vp_control_id (n)),
-                                         lists.Description_Info (n),
-                                         lists.Get_SubSystem (n),
-                                         lists.Description_CntAssign (n),
-                                         "# " + juce::String ((juce::int8)program.get_vp_midi_cc (n)),
-                                         lists.Description_Value (n)};
-                            });
-    return texts;
+    if (!juce::isPositiveAndBelow (n, program->get_Item_Count_VP()) || program->Vinfo == nullptr)
+        return {};
+    const auto& lists = *program->Vinfo;
+    return {juce::String ((juce::int8)program->get_vp_control_id (n)),
+            lists.Description_Info (n),
+            lists.Get_SubSystem (n),
+            lists.Description_CntAssign (n),
+            "# " + juce::String ((juce::int8)program->get_vp_midi_cc (n)),
+            lists.Description_Value (n)};
 }
 
 void vptGrid::writeEntry (int channelToWrite, const std::function<void (ObjProgramEditClass&)>& write)
@@ -71,6 +85,7 @@ void vptGrid::writeEntry (int channelToWrite, const std::function<void (ObjProgr
                                 write (program);
                                 program.DECODE_IPVP();
                             });
+    takeSnapshot();
     repaint();
 }
 
@@ -90,14 +105,9 @@ void vptGrid::Value_Changed (int row, int column)
     selectedValue = row;
     selectedColumn = column;
 
-    bool editable = false;
-    engine.readProgramEdit (channel,
-                            [&] (const ObjProgramEditClass& program)
-                            {
-                                const bool entry = row < program.get_Item_Count_VP();
-                                editable = entry && (column == midiControllerColumn || column == entryValueColumn ||
-                                                     (column == descriptionColumn && row < program.get_Item_Count_IP()));
-                            });
+    const bool entry = row < program->get_Item_Count_VP();
+    const bool editable = entry && (column == midiControllerColumn || column == entryValueColumn ||
+                                    (column == descriptionColumn && row < program->get_Item_Count_IP()));
     if (editable)
         postWord (editableCell, row);
 }

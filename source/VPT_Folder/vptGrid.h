@@ -3,6 +3,7 @@
 #include "ScrollingRowList.h"
 
 #include <functional>
+#include <memory>
 
 class MidiCntrState;
 class ObjProgramEditClass;
@@ -11,8 +12,9 @@ class ObjProgramEditClass;
     virtual parameter table of the program on one MIDI channel, in six columns: control id,
     description, subsystem, assignment, "# " and the MIDI controller, entry value.
 
-    It reads the channel's program edit buffer and its decoded lists through the engine (under its
-    lock) and writes the window's edits into the buffer. A press on an editable cell (the MIDI
+    It shows a snapshot of the channel's program edit buffer and its decoded lists, taken from the
+    engine when the channel is set, after each of the window's edits (which it writes into the
+    buffer) and when the buffer announces a change; painting reads only the snapshot. A press on an editable cell (the MIDI
     controller or entry value of an entry, or the description of an entry that has an info item)
     selects it and queues word 6 for the window; a press with the pop-up modifier adds 91, a double
     click 72 and 13. The codes ride in the words' call type. Message thread only.
@@ -57,7 +59,8 @@ public:
 
     void mouseDown (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    /** The channel's buffer announced a change: the snapshot is taken again. */
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     int valueOfRow (int row) const override { return row; }
 
     MidiCntrState& engine;
@@ -71,6 +74,10 @@ private:
     void Value_Changed (int row, int column);
     /** Writes a VP entry byte of the channel's buffer and decodes its lists again. */
     void writeEntry (int channel, const std::function<void (ObjProgramEditClass&)>& write);
+    /** Takes the snapshot of the channel's program again. */
+    void takeSnapshot();
+
+    std::unique_ptr<const ObjProgramEditClass> program; ///< the shown program
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (vptGrid)
 };

@@ -51,13 +51,9 @@ WriteSnd::WriteSnd (MidiCntrState& engineToUse, int kindToWrite, int id, int cha
 
     grid = std::make_unique<NrvGrid> (*engine.VQ5.getBank (objectType()));
 
-    // Bank reads take the engine's lock briefly (a transfer's end stores into the banks under it).
-    engine.getTransferLink().withBanks (
-        [this, id] (VQ5Class& model)
-        {
-            const auto& bank = *model.getBank (objectType());
-            display.Set_LCD (id, bank.GetObjCat_M (id), bank.GetObjCat_S (id), bank.GetObjName (id), bank.GetCategory_M (id), "", "");
-        });
+    // The banks change only on the message thread (at a transfer's end), so they are read directly.
+    const auto& bank = *engine.VQ5.getBank (objectType());
+    display.Set_LCD (id, bank.GetObjCat_M (id), bank.GetObjCat_S (id), bank.GetObjName (id), bank.GetCategory_M (id), "", "");
 
     display.ScaleMe (0, 0, 1.0f);
     display.setVisible (true);
@@ -130,17 +126,13 @@ void WriteSnd::resized()
 void WriteSnd::selectNextAvailable()
 {
     auto id = firstUserId;
-    engine.getTransferLink().withBanks (
-        [this, &id] (VQ5Class& model)
+    const auto& bank = *engine.VQ5.getBank (objectType());
+    for (int candidate = firstUserId; candidate <= lastUserId; ++candidate)
+        if (!bank.ItemExists (candidate))
         {
-            const auto& bank = *model.getBank (objectType());
-            for (int candidate = firstUserId; candidate <= lastUserId; ++candidate)
-                if (! bank.ItemExists (candidate))
-                {
-                    id = candidate;
-                    return;
-                }
-        });
+            id = candidate;
+            break;
+        }
 
     grid->SelectItem (id, true);
     display.Set_Num (id);

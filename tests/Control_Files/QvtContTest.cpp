@@ -283,18 +283,18 @@ TEST_F (QvtContTest, SetupValuesComeFromTheSetupEditBuffer)
 
     // Data section 43 is the zone's common part; data id 3 its channel.
     auto c = make (0, 0, 15, { 5, 43, 0, 0, 1, 0, 3 }, 3);
-    EXPECT_TRUE (sentBy ([&] { c->GET_VALUE_MULTI (2); }).empty());
+    EXPECT_TRUE (sentBy ([&] { c->GET_VALUE_MULTI (*engine->setupSnapshot(), 2); }).empty());
     EXPECT_EQ (c->value, 6);
-    c->GET_VALUE_MULTI (1);
+    c->GET_VALUE_MULTI (*engine->setupSnapshot(), 1);
     EXPECT_EQ (c->value, 5);
-    c->GET_VALUE_MULTI (16);  // no such zone: 0
+    c->GET_VALUE_MULTI (*engine->setupSnapshot(), 16); // no such zone: 0
     EXPECT_EQ (c->value, 0);
     EXPECT_TRUE (c->messages.isEmpty());
 
     c->ValueChanged (12);
     c->SET_VALUE_MULTI (0);
-    EXPECT_EQ (engine->readSetupValue (43, 0, 3), 12);
-    EXPECT_EQ (engine->readSetupValue (43, 1, 3), 5);
+    EXPECT_EQ (engine->setupSnapshot()->r_MULTI_PAR_VALUE (43, 0, 3), 12);
+    EXPECT_EQ (engine->setupSnapshot()->r_MULTI_PAR_VALUE (43, 1, 3), 5);
 }
 
 TEST_F (QvtContTest, TheValueTextComesFromTheDisplayId)

@@ -160,15 +160,14 @@ TEST_F (FactoryData, EveryVirtualParameterAFactoryProgramShowsHasAName)
         ASSERT_TRUE (engine->SetVSTPROG (id, channel)) << id;
 
         // The INFO table: one row per entry of the program's virtual-parameter block.
-        engine->readProgramEdit (channel,
-                                 [&] (const ObjProgramEditClass& program)
-                                 {
-                                     const auto& lists = *program.Vinfo;
-                                     for (int n = 0; n < program.get_Item_Count_VP(); ++n, ++rows)
-                                         if (lists.Description_Info (n).trim().isEmpty() && ++nameless <= 3)
-                                             ADD_FAILURE() << "program " << id << ": row " << n << " (" << lists.Get_SubSystem (n)
-                                                           << ", control " << lists.ControlID_VP[n] << ") has no name";
-                                 });
+        {
+            const auto program = engine->programSnapshot (channel);
+            const auto& lists = *program->Vinfo;
+            for (int n = 0; n < program->get_Item_Count_VP(); ++n, ++rows)
+                if (lists.Description_Info (n).trim().isEmpty() && ++nameless <= 3)
+                    ADD_FAILURE() << "program " << id << ": row " << n << " (" << lists.Get_SubSystem (n) << ", control "
+                                  << lists.ControlID_VP[n] << ") has no name";
+        }
 
         // The program view: one captioned control per controller in the four lists.
         for (const auto& list : controllerLists)

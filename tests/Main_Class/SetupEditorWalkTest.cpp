@@ -203,7 +203,7 @@ TEST_F (SetupEditorWalk, FromTheSelectorsEditThroughEveryTabTheArpeggiatorAndACo
     click (*editor().zoneButtons[1]);
     ASSERT_TRUE (waitFor ([&] { return keyLow.value == 11; }));
     engine.SEND_quin_SYSEX (engine.VQ5.Fifo->ASK_SETUP_ZONE (0, 2));
-    ASSERT_TRUE (waitFor ([&] { return engine.readSetupValue (43, 2, 17) == edited; }));
+    ASSERT_TRUE (waitFor ([&] { return engine.setupSnapshot()->r_MULTI_PAR_VALUE (43, 2, 17) == edited; }));
     dispatchPending (100);
     EXPECT_EQ (keyLow.value, 11);
     click (*editor().zoneButtons[2]);

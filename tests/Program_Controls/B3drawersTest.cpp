@@ -72,7 +72,7 @@ TEST_F (Drawbars, ShowTheProgramsDrawbarEntriesAndStoreThemUnsent)
         organProgram ({ { 7, 100 }, { 71, 30 }, { 71, 99 }, { 73, 200 }, { 128, 5 }, { 0, 9 }, { 25, 64 } }));
 
     B3drawers panel (processor.get());
-    EXPECT_TRUE (sentBy ([&] { panel.UpdateMe (channel4); }).empty());
+    EXPECT_TRUE (sentBy ([&] { panel.UpdateMe (channel4, *processor->engine.programSnapshot (channel4)); }).empty());
 
     // 16' takes the first of two entries, 8' is held to 127, 2 2/3' has none, 1' is the last entry.
     const std::pair<int, int> shown[] = { { 0, 30 }, { 2, 127 }, { 4, 0 }, { 8, 64 } };
@@ -96,7 +96,7 @@ TEST_F (Drawbars, ADragStoresAndSendsTheRowAndAWheelStepDoesNothing)
 {
     processor->engine.VQ5.ProgramEdit[channel4]->SetProgram (organProgram ({ { 73, 40 }, { 71, 0 }, { 72, 0 }, { 79, 0 } }));
     B3drawers panel (processor.get());
-    panel.UpdateMe (channel4);
+    panel.UpdateMe (channel4, *processor->engine.programSnapshot (channel4));
     auto& bar = *panel.drawbars[eightFoot];
 
     EXPECT_EQ (sentBy ([&] { bar.Send_Change (100); }), (std::vector<std::vector<int>> { { 0xB3, 73, 100 } }));
@@ -111,7 +111,7 @@ TEST_F (Drawbars, ADragStoresAndSendsTheRowAndAWheelStepDoesNothing)
 TEST_F (Drawbars, RowChangesMoveTheDrawbarsOfTheShownChannelOnly)
 {
     B3drawers panel (processor.get());
-    panel.UpdateMe (channel4);
+    panel.UpdateMe (channel4, *processor->engine.programSnapshot (channel4));
     auto& twoThirds = *panel.drawbars[4];  // controller 12
 
     panel.PARAMETER_b3d_Change (ParamTable::controllerRow (channel4, 12), 77);
@@ -129,7 +129,7 @@ TEST_F (Drawbars, TheInstrumentsControllerReachesTheDrawbarsRow)
     testsupport::InstrumentSimulator simulator;
     processor = testsupport::makeProcessorOnPorts (simulator.programInputPort(), simulator.programOutputPort());
     B3drawers panel (processor.get());
-    panel.UpdateMe (channel4);
+    panel.UpdateMe (channel4, *processor->engine.programSnapshot (channel4));
 
     // A drag goes to the instrument as controller 73 on MIDI channel 4.
     panel.drawbars[eightFoot]->Send_Change (90);

@@ -44,7 +44,13 @@ TEST_F (LayerRow, ShowsTheLayerOfTheChannelsProgramWithoutSending)
     loadLayers (5, { {}, { 36, 96, 300, 301, -6, false, "Warm Pad" }, { 48, 0, 12, 77, 3, true, "Strings R" } });
 
     B row1 (*engine, 1), row2 (*engine, 2);
-    EXPECT_TRUE (sentBy ([&] { row1.UpdateMe (5, 1); row2.UpdateMe (5, 2); }).empty());
+    EXPECT_TRUE (sentBy (
+                     [&]
+                     {
+                         row1.UpdateMe (5, 1, *engine->programSnapshot (5));
+                         row2.UpdateMe (5, 2, *engine->programSnapshot (5));
+                     })
+                     .empty());
 
     EXPECT_EQ (row1.name, "Warm Pad            ");
     EXPECT_EQ (row1.controls[B::KeyZoneLow]->value, 36);
@@ -71,7 +77,7 @@ TEST_F (LayerRow, NoRuleRunsThroughTheLayerName)
 {
     loadLayers (5, {{}, {36, 96, 300, 301, -6, false, "Warm Pad"}});
     B row (*engine, 1);
-    row.UpdateMe (5, 1);
+    row.UpdateMe (5, 1, *engine->programSnapshot (5));
     row.setBounds (0, 0, 898, 46);
     const auto image = testsupport::renderComponent (row);
 
@@ -90,7 +96,7 @@ TEST_F (LayerRow, APlaceholderNameShowsTheKeyMapInstead)
     {
         loadLayers (0, { { 0, 127, 5, 0, 0, false, placeholder } });
         B row (*engine, 0);
-        row.UpdateMe (0, 0);
+        row.UpdateMe (0, 0, *engine->programSnapshot (0));
         EXPECT_EQ (row.name, row.controls[B::KeyMap1]->ValCap()) << placeholder;
         EXPECT_TRUE (row.name.isNotEmpty());
     }
@@ -100,7 +106,7 @@ TEST_F (LayerRow, EditsGoOutForTheLayerOnTheShownChannel)
 {
     loadLayers (5, { {}, {}, { 48, 60, 12, 0, 0 } });
     B row (*engine, 2);
-    row.UpdateMe (5, 2);
+    row.UpdateMe (5, 2, *engine->programSnapshot (5));
 
     EXPECT_EQ (sentBy ([&] { row.controls[B::Level]->Send_Change (-10); }), layerRun (6, 2, 11, 1, -10));
     EXPECT_EQ (sentBy ([&] { row.controls[B::KeyMap1]->Send_Change (1000); }), layerRun (6, 2, 10, 10, 1000));
@@ -110,7 +116,7 @@ TEST_F (LayerRow, AKeyZoneEndPushedPastTheOtherTakesItAlongOnTheInstrumentToo)
 {
     loadLayers (5, { {}, {}, { 48, 60 } });
     B row (*engine, 2);
-    row.UpdateMe (5, 2);
+    row.UpdateMe (5, 2, *engine->programSnapshot (5));
     auto& low = *row.controls[B::KeyZoneLow];
     auto& high = *row.controls[B::KeyZoneHigh];
 
@@ -140,7 +146,7 @@ TEST_F (LayerRow, AValueEntryRequestGoesUpWithTheControlsIndex)
 {
     loadLayers (5, { { 0, 127, 1, 0, -3 } });
     B row (*engine, 0);
-    row.UpdateMe (5, 0);
+    row.UpdateMe (5, 0, *engine->programSnapshot (5));
 
     row.controls[B::Level]->setiPadCntr();
     testsupport::dispatchPending();
@@ -161,8 +167,8 @@ TEST_F (LayerRow, TheKeyRangeBarDarkensOnlyTheKeysOutsideTheRange)
 {
     loadLayers (0, { { 0, 127 }, { 48, 59 } });
     B full (*engine, 0), octave (*engine, 1);
-    full.UpdateMe (0, 0);
-    octave.UpdateMe (0, 1);
+    full.UpdateMe (0, 0, *engine->programSnapshot (0));
+    octave.UpdateMe (0, 1, *engine->programSnapshot (0));
     for (auto* row : { &full, &octave })
         row->setBounds (0, 0, 898, 46);
 

@@ -19,7 +19,7 @@ namespace
             list->setBounds (10, 290, 1000, 400);
             if (window != nullptr)
                 window->addAndMakeVisible (*list);
-            list->UpdateMe (channel);
+            list->UpdateMe (channel, *engine->programSnapshot (channel));
             list->SetScroll (n);
             return list;
         }
@@ -68,7 +68,7 @@ TEST_F (LayerList, RowsAndScrollRangeFollowTheLayerCount)
     for (const auto& c : cases)
     {
         loadLayers (4, plainLayers (c.layers));
-        EXPECT_TRUE (sentBy ([&] { list.UpdateMe (4); }).empty());
+        EXPECT_TRUE (sentBy ([&] { list.UpdateMe (4, *engine->programSnapshot (4)); }).empty());
         list.SetScroll (engine->VQ5.ProgramEdit[4]->NumOfLayers());
 
         EXPECT_EQ (visibleRows (list), c.rows) << c.layers;
@@ -147,7 +147,7 @@ TEST_F (LayerList, RendersAProgramOfTenLayers)
 
     LayerSumCont list (*engine);
     list.setBounds (10, 290, 1000, 400);
-    list.UpdateMe (1);
+    list.UpdateMe (1, *engine->programSnapshot (1));
     list.SetScroll (10);
 
     const auto image = testsupport::renderComponent (list);

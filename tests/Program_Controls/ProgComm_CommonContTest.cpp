@@ -42,7 +42,7 @@ TEST_F (CommonSection, ShowsTheChannelsProgramWithoutSending)
     engine->VQ5.ProgramEdit[5]->setCommon_ParameterU16 (ProgramLayout::song, 17);
 
     P panel (*engine);
-    EXPECT_TRUE (sentBy ([&] { panel.UpdateMe (5); }).empty());
+    EXPECT_TRUE (sentBy ([&] { panel.UpdateMe (5, *engine->programSnapshot (5)); }).empty());
 
     const std::pair<int, int> expected[] = {
         { P::PitchBendDown, -2 }, { P::PitchBendUp, 12 }, { P::Rate, 127 }, { P::DrumRemap, 1 }, { P::OutGain, -6 },
@@ -63,14 +63,14 @@ TEST_F (CommonSection, TheMonophonicRuleShowsPortamentoControlsOnlyWhenTheyApply
 {
     loadChannel5 ({ { ProgramLayout::globalByte, 0 } });
     P panel (*engine);
-    panel.UpdateMe (5);
+    panel.UpdateMe (5, *engine->programSnapshot (5));
     const std::vector<int> alwaysShown { P::PitchBendUp, P::PitchBendDown, P::OutGain, P::OutPanMode, P::OutPan, P::Globals,
                                          P::Monophonic, P::DrumRemap, P::Song };
     EXPECT_EQ (visibleOnes (panel), alwaysShown);
 
     // A refresh to a program with monophonic and portamento on shows rate and attack at once.
     loadChannel5 ({ { ProgramLayout::globalByte, mono | portamento } });
-    panel.UpdateMe (5);
+    panel.UpdateMe (5, *engine->programSnapshot (5));
     EXPECT_EQ (visibleOnes (panel).size(), (size_t) P::numControls);
 
     // The user switches portamento off, then monophonic off.
@@ -90,7 +90,7 @@ TEST_F (CommonSection, EditsGoOutOnTheShownChannel)
 {
     loadChannel5 ({ { ProgramLayout::globalByte, mono } });
     P panel (*engine);
-    panel.UpdateMe (5);
+    panel.UpdateMe (5, *engine->programSnapshot (5));
 
     EXPECT_EQ (sentBy ([&] { panel.controls[P::OutGain]->Send_Change (-10); }), runOn (6, { 1, 0, 1, 0, 20 }, 63, 118));
     // The down range goes out positive.
@@ -104,7 +104,7 @@ TEST_F (CommonSection, AValueEntryRequestGoesUpWithTheControlsIndex)
 {
     loadChannel5 ({});
     P panel (*engine);
-    panel.UpdateMe (5);
+    panel.UpdateMe (5, *engine->programSnapshot (5));
 
     panel.controls[P::Song]->setiPadCntr();  // what a click on "Song" does
     testsupport::dispatchPending();

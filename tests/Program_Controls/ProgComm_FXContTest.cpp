@@ -34,7 +34,7 @@ TEST_F (FXSection, SendsTakeTheScaleOfTheirAuxType)
     engine->VQ5.ProgramEdit[3]->setCommon_Aux_2_FXC (17);
 
     F panel (*engine);
-    EXPECT_TRUE (sentBy ([&] { panel.UpdateMe (3); }).empty());
+    EXPECT_TRUE (sentBy ([&] { panel.UpdateMe (3, *engine->programSnapshot (3)); }).empty());
 
     const auto& aux1Send = *panel.controls[F::Aux1Send];
     EXPECT_EQ (aux1Send.maximum, 100);
@@ -64,7 +64,7 @@ TEST_F (FXSection, EditsGoOutOnTheShownChannelAsTheEngineRewritesThem)
 {
     load (3, { { ProgramLayout::aux1Byte, prePost | 50 } });
     F panel (*engine);
-    panel.UpdateMe (3);
+    panel.UpdateMe (3, *engine->programSnapshot (3));
 
     // The send goes out as the whole aux byte: pre/post in bit 7, the new send below it.
     EXPECT_EQ (sentBy ([&] { panel.controls[F::Aux1Send]->Send_Change (51); }), runOn (4, { 1, 0, 5, 0, 2 }, 65, 51));
@@ -80,7 +80,7 @@ TEST_F (FXSection, OnlyAnUnlockedModAsksForTheValueEntryOnADoubleClick)
 {
     load (3, {});
     F panel (*engine);
-    panel.UpdateMe (3);
+    panel.UpdateMe (3, *engine->programSnapshot (3));
 
     for (const auto& [index, asks] : {std::pair{F::Aux2Mod, false}, std::pair{F::Aux1Mod, true}})
     {
@@ -96,7 +96,7 @@ TEST_F (FXSection, ChainControlsAskForTheSelectorThroughTheirIndex)
 {
     load (3, {});
     F panel (*engine);
-    panel.UpdateMe (3);
+    panel.UpdateMe (3, *engine->programSnapshot (3));
 
     panel.controls[F::Aux2FX]->setiPadCntr();
     testsupport::dispatchPending();

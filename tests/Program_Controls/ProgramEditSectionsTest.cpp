@@ -32,11 +32,12 @@ namespace
                 host.addAndMakeVisible (c);
         }
 
-        void UpdateMe (int ch, int layerCount)
+        void UpdateMe (MidiCntrState& engine, int ch, int layerCount)
         {
-            common.UpdateMe (ch);
-            fx.UpdateMe (ch);
-            layers.UpdateMe (ch);
+            const auto program = engine.programSnapshot (ch);
+            common.UpdateMe (ch, *program);
+            fx.UpdateMe (ch, *program);
+            layers.UpdateMe (ch, *program);
             layers.SetScroll (layerCount);
         }
 
@@ -117,7 +118,7 @@ TEST_F (ProgramSectionsOnSimulator, ShowTheChannelsProgramAndSendItsEditsToTheIn
     ASSERT_EQ (engineProgram(), held);
 
     Sections s (*engine);
-    s.UpdateMe (channel, engine->VQ5.ProgramEdit[channel]->NumOfLayers());
+    s.UpdateMe (*engine, channel, engine->VQ5.ProgramEdit[channel]->NumOfLayers());
 
     // Values as the instrument holds them.
     const auto flags = held[61];
@@ -188,7 +189,7 @@ TEST_F (ProgramSectionsOnSimulator, ShowTheChannelsProgramAndSendItsEditsToTheIn
 
     s.common.controls[C::OutGain]->ValueChanged (0);
     s.layers.rows[1]->controls[B::Level]->ValueChanged (0);
-    s.UpdateMe (channel, layers);
+    s.UpdateMe (*engine, channel, layers);
     EXPECT_EQ (s.common.controls[C::OutGain]->value, -10);
     EXPECT_EQ (s.fx.controls[F::Aux1Send]->value, 51);
     EXPECT_EQ (s.common.controls[C::Monophonic]->value, monoOn);
@@ -208,7 +209,7 @@ TEST_F (ProgramSectionsOnSimulator, ClicksAskForTheValueEntryWithTheControlsInde
     testsupport::TestWindow window;
     Sections s (*engine);
     window.addAndMakeVisible (s.host);
-    s.UpdateMe (channel, engine->VQ5.ProgramEdit[channel]->NumOfLayers());
+    s.UpdateMe (*engine, channel, engine->VQ5.ProgramEdit[channel]->NumOfLayers());
 
     // "Song" (570, 10, 170 x 38) in the common section, "Insert FX" (60, 30, 160 x 38) in the FX
     // section, the Level of the first layer (422, 16, 50 x 20).
@@ -239,7 +240,7 @@ TEST_F (ProgramSectionsOnSimulator, AProgramOfManyLayersScrolls)
     // A list left scrolled by another program returns to its top.
     Sections s (*engine);
     s.layers.SetControlTop (100);
-    s.UpdateMe (channel, engine->VQ5.ProgramEdit[channel]->NumOfLayers());
+    s.UpdateMe (*engine, channel, engine->VQ5.ProgramEdit[channel]->NumOfLayers());
 
     const auto held = instrument();
     for (int j = 0; j < 32; ++j)

@@ -430,7 +430,8 @@ namespace
         bool zoneDumpBrings (int zone, int dataSection, int code, int value)
         {
             engine->SEND_quin_SYSEX (engine->VQ5.Fifo->ASK_SETUP_ZONE (0, zone));
-            return testsupport::waitFor ([&] { return engine->readSetupValue (dataSection, zone, code) == value; });
+            return testsupport::waitFor (
+                [&] { return engine->setupSnapshot()->r_MULTI_PAR_VALUE (dataSection, zone, code) == value; });
         }
     };
 }
@@ -493,7 +494,8 @@ TEST_F (PagesOnSimulator, AKeyTriggerStoredAsOnlySwitchShowsSoAndItsKeyComesBack
     trigger.controls[Multi_Key::Key]->Send_Change (72);
     trigger.controls[Multi_Key::Do]->Toggle();  // "Only SW" to "Both"
     ASSERT_TRUE (zoneDumpBrings (assignedZone, 111, 2019, 72));
-    ASSERT_TRUE (testsupport::waitFor ([&] { return engine->readSetupValue (111, assignedZone, 2009) == 0; }));
+    ASSERT_TRUE (
+        testsupport::waitFor ([&] { return engine->setupSnapshot()->r_MULTI_PAR_VALUE (111, assignedZone, 2009) == 0; }));
     keys.setZone (assignedZone);
     EXPECT_EQ (trigger.controls[Multi_Key::Key]->value, 72);
     EXPECT_EQ (trigger.controls[Multi_Key::Do]->ValCap(), "Both");

@@ -86,7 +86,7 @@ TEST_F (Strips, EachStripReadsItsRecordInBothLayouts)
         load (newLayout);
 
         Multi_Slider filter (*engine, "FILTER 1", 14);
-        EXPECT_TRUE (sentBy ([&] { filter.DisplayZone (assignedZone); }).empty());
+        EXPECT_TRUE (sentBy ([&] { filter.DisplayZone (*engine->setupSnapshot(), assignedZone); }).empty());
         EXPECT_EQ (values (filter), (std::vector<int> { 0, 74, -250, 12, 3, -1, 127 }));
         const auto filterTexts = texts (filter);
         EXPECT_EQ (filterTexts[Multi_Slider::Mode], "MIDI CC");
@@ -97,19 +97,19 @@ TEST_F (Strips, EachStripReadsItsRecordInBothLayouts)
         EXPECT_EQ (visibleOnes (filter), range (0, 6));
 
         Multi_Switch chord (*engine, "Variation Sw.", 4);
-        chord.DisplayZone (assignedZone);
+        chord.DisplayZone (*engine->setupSnapshot(), assignedZone);
         EXPECT_EQ (values (chord), (std::vector<int> { 1, 1, 0, 0, 0, 0, 0, 90, 60, -1, 67, 0, 0, 0, 0, 0 }));
         EXPECT_EQ (chord.controls[Multi_Switch::Key1 + 1]->ValCap(), "NONE");  // a stored "none" is no note 0
         EXPECT_EQ (chord.controls[Multi_Switch::Type]->ValCap(), "Toggled");
 
         Multi_Switch controller (*engine, "Zone 2", 9);
-        controller.DisplayZone (assignedZone);
+        controller.DisplayZone (*engine->setupSnapshot(), assignedZone);
         EXPECT_EQ (values (controller), (std::vector<int> { 0, 0, 64, 127, -1, 1, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0 }));
         EXPECT_EQ (controller.controls[Multi_Switch::EntryState]->ValCap(), "ON");
         EXPECT_EQ (controller.controls[Multi_Switch::ExitState]->ValCap(), "NONE");
 
         Multi_Key trigger (*engine, "Key 3", 20);
-        trigger.DisplayZone (assignedZone);
+        trigger.DisplayZone (*engine->setupSnapshot(), assignedZone);
         EXPECT_EQ (trigger.controls[Multi_Key::Do]->ValCap(), "Only SW");
         EXPECT_EQ (trigger.controls[Multi_Key::Key]->value, 60);
         EXPECT_EQ (trigger.controls[Multi_Key::Destination]->value, 7);
@@ -123,35 +123,35 @@ TEST_F (Strips, AMissingRecordReadsZeroClampedIntoRange)
     using controllerzones::shortZone;
 
     Multi_Slider knob (*engine, "ATTACK", 20);
-    knob.DisplayZone (shortZone);
+    knob.DisplayZone (*engine->setupSnapshot(), shortZone);
     EXPECT_EQ (values (knob), (std::vector<int> { 0, 0, 0, 0, 1, 0, 0 }));
     EXPECT_EQ (knob.controls[Multi_Slider::Mode]->ValCap(), "MIDI CC");
     EXPECT_EQ (knob.controls[Multi_Slider::Curve]->ValCap(), "Linear");
     EXPECT_EQ (visibleOnes (knob), range (0, 6));
 
     Multi_Switch sw (*engine, "Zone 1", 8);
-    sw.DisplayZone (shortZone);
+    sw.DisplayZone (*engine->setupSnapshot(), shortZone);
     EXPECT_EQ (texts (sw)[Multi_Switch::Mode], "MIDI CC");
     EXPECT_EQ (texts (sw)[Multi_Switch::Type], "Momentary");
     EXPECT_EQ (texts (sw)[Multi_Switch::EntryState], "OFF");
     EXPECT_EQ (texts (sw)[Multi_Switch::ExitState], "OFF");
 
     Multi_Key key (*engine, "Key 1", 18);
-    key.DisplayZone (shortZone);
+    key.DisplayZone (*engine->setupSnapshot(), shortZone);
     EXPECT_EQ (texts (key)[Multi_Key::Do], "Both");
     EXPECT_EQ (key.controls[Multi_Key::Key]->value, 0);
 
     // An empty record of the list is switched off: only its Mode shows.
-    knob.DisplayZone (assignedZone);
+    knob.DisplayZone (*engine->setupSnapshot(), assignedZone);
     EXPECT_EQ (knob.controls[Multi_Slider::Mode]->ValCap(), "OFF");
     EXPECT_EQ (visibleOnes (knob), (std::vector<int> { 0 }));
 
     // Stored modes out of range: 3 shows "MIDI CC", -7 shows "OFF" with the strip's mode -1.
     Multi_Slider wheel (*engine, "Mod Wheel", 2);
-    wheel.DisplayZone (assignedZone);
+    wheel.DisplayZone (*engine->setupSnapshot(), assignedZone);
     EXPECT_EQ (wheel.mode, 0);
     Multi_Switch pedal (*engine, "Pedal SW 1a", 5);
-    pedal.DisplayZone (assignedZone);
+    pedal.DisplayZone (*engine->setupSnapshot(), assignedZone);
     EXPECT_EQ (pedal.mode, -1);
     EXPECT_EQ (visibleOnes (pedal), (std::vector<int> { 0, 1 }));
 }
@@ -268,7 +268,7 @@ TEST_F (Strips, EditsGoToTheShownZoneWithTheirExactRuns)
     {
         SCOPED_TRACE (c.what);
         auto strip = make (c.kind, *engine, c.index);
-        strip->DisplayZone (assignedZone);
+        strip->DisplayZone (*engine->setupSnapshot(), assignedZone);
         EXPECT_EQ (sentBy ([&] { strip->controls[c.position]->Send_Change (c.value); }), c.expected);
     }
 }
@@ -329,7 +329,7 @@ TEST_F (Strips, RendersOfEachStripInItsModes)
     for (auto* strip : std::initializer_list<ControllerStrip*> { &filter, &chord, &controller, &trigger })
     {
         strip->SetPosition (1.0f, 0, 0, 840, 76);
-        strip->DisplayZone (assignedZone);
+        strip->DisplayZone (*engine->setupSnapshot(), assignedZone);
         const auto picture = testsupport::renderComponent (*strip);
         // The label is drawn in light grey at its place.
         const auto labelRows = testsupport::rowsWhere (picture, 20, 60, [] (juce::Colour c) { return c.getBrightness() > 0.8f; });

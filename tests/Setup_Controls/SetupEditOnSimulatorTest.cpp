@@ -54,7 +54,7 @@ namespace
         bool zoneArrives (int zone, int keyLow)
         {
             engine->SEND_quin_SYSEX (engine->VQ5.Fifo->ASK_SETUP_ZONE (0, zone));
-            return waitFor ([&] { return engine->readSetupValue (43, zone, 17) == keyLow; });
+            return waitFor ([&] { return engine->setupSnapshot()->r_MULTI_PAR_VALUE (43, zone, 17) == keyLow; });
         }
 
         std::unique_ptr<TestWindow> window;

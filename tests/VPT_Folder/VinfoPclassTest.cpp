@@ -18,12 +18,9 @@ namespace
             LinkedEngineTest::SetUp();
             engine->Prepare_VP_mods (channel, engine->Get_CUR_INSERT (channel), engine->Get_CUR_AUX_1 (channel),
                                      engine->Get_CUR_AUX_2 (channel));
-            engine->readProgramEdit (channel,
-                                     [this] (const ObjProgramEditClass& p)
-                                     {
-                                         entries = p.get_Item_Count_VP();
-                                         infoItems = p.get_Item_Count_IP();
-                                     });
+            const auto program = engine->programSnapshot (channel);
+            entries = program->get_Item_Count_VP();
+            infoItems = program->get_Item_Count_IP();
             window = std::make_unique<VinfoPclass> (*engine);
             window->ShowMe (channel, 16, 64, 992, 684);
         }
@@ -45,10 +42,8 @@ namespace
 
         int vpByte (int entry, int field)
         {
-            int v = -1;
-            engine->readProgramEdit (channel, [&] (const ObjProgramEditClass& p)
-                                     { v = field == 3 ? p.get_vp_midi_cc (entry) : p.get_vp_value (entry); });
-            return v;
+            const auto program = engine->programSnapshot (channel);
+            return field == 3 ? program->get_vp_midi_cc (entry) : program->get_vp_value (entry);
         }
 
         static constexpr int channel = 2;

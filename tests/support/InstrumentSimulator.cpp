@@ -119,6 +119,7 @@ namespace testsupport
 
     InstrumentSimulator::~InstrumentSimulator()
     {
+        stopStorm();
         VirtualMidi::remove (outputHandle);
         VirtualMidi::remove (inputHandle);
         {
@@ -480,7 +481,10 @@ namespace testsupport
     {
         // Logged only once it is queued at the program's input, so that whatever a test injects
         // after seeing it in the log arrives after it.
-        VirtualMidi::inject (inputHandle, juce::MidiMessage (message.data(), (int)message.size()));
+        {
+            const std::lock_guard<std::mutex> whole (injecting);
+            VirtualMidi::inject (inputHandle, juce::MidiMessage (message.data(), (int)message.size()));
+        }
 
         const std::lock_guard<std::mutex> guard (lock);
         sentLog.push_back (toInts (message));

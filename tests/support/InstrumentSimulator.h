@@ -7,6 +7,7 @@
 #include <juce_audio_devices/juce_audio_devices.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -106,6 +107,16 @@ namespace testsupport
         /** The next answer is torn: its first half, a note on, then the rest. */
         void tearNextAnswer();
 
+        /** Starts a storm: from a thread of its own the simulator sends dumps of its edit buffers
+            unasked, round after round until stopStorm, as an instrument being played from its
+            panel does. Each round holds, for every MIDI channel, the program's common section, its
+            first three layers, its organ, info and arpeggiator blocks; then the setup's base, FX
+            section and every zone it has, the edited FX chain and the four master sections. Storm
+            dumps are not logged as sent. */
+        void startStorm();
+        /** Ends a storm (nothing when none runs); returns how many dumps it sent. */
+        int stopStorm();
+
         /** The identity reply the simulator gives for an identity. */
         static std::vector<int> identityReply (Identity identity);
 
@@ -129,6 +140,11 @@ namespace testsupport
         void send (const Bytes& message);
         /** Sends a message as a MIDI output does: whole up to 256 bytes, else in pieces of 256. */
         void sendInPieces (const Bytes& message);
+        /** Hands a message to the program's input in pieces of 256 bytes, unlogged; the pieces of
+            one message are not mixed with those of another sent from another thread. */
+        void injectInPieces (const Bytes& message);
+        /** The storm's rounds, until stopStorm. */
+        void storm();
 
         mutable std::mutex lock;
         std::condition_variable changed;
@@ -155,5 +171,10 @@ namespace testsupport
         int setup = -1;
 
         std::thread thread;
+
+        std::thread stormThread;
+        std::atomic<bool> storming{false};
+        std::atomic<int> stormDumps{0};
+        std::mutex injecting; // held while a message's pieces go out
     };
 } // namespace testsupport

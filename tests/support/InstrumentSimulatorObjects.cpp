@@ -24,7 +24,6 @@ namespace testsupport
 
     void InstrumentSimulator::sendInPieces (const Bytes& message)
     {
-        constexpr size_t pieceSize = 256;
         bool tear;
         {
             const std::lock_guard<std::mutex> guard (lock);
@@ -38,6 +37,7 @@ namespace testsupport
         if (tear)
         {
             // A channel message in the middle of the message, as a torn line would give.
+            const std::lock_guard<std::mutex> whole (injecting);
             const auto half = message.size() / 2;
             inject (message.data(), half);
             const juce::uint8 note[] = { 0x90, 60, 1 };
@@ -46,8 +46,7 @@ namespace testsupport
         }
         else
         {
-            for (size_t offset = 0; offset < message.size(); offset += pieceSize)
-                inject (message.data() + offset, std::min (pieceSize, message.size() - offset));
+            injectInPieces (message);
         }
 
         // Logged only once it is queued at the program's input, so that whatever a test injects

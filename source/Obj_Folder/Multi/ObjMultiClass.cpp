@@ -37,6 +37,19 @@ void ObjMultiClass::Set_Data (const juce::MemoryBlock& payload)
     }
 }
 
+void ObjMultiClass::copyFrom (const ObjMultiClass& other)
+{
+    setupImage = EditDataClass (other.setupImage); // built, not assigned: an empty block assigned copies from null
+    zoneTable = other.zoneTable;
+
+    juce::MemoryBlock part;
+    other.common->Export (part);
+    common->SetCommon (part, other.common->isNewLayout());
+
+    for (int i = 0; i < SetupLayout::maxZones; ++i)
+        zones[i]->copyFrom (*other.zones[i]);
+}
+
 int ObjMultiClass::read_ZONE_COUNT() const
 {
     return setupImage.Get_IntU8 (SetupLayout::zoneCountOffset (Version_Multi()));

@@ -36,6 +36,11 @@ public:
         most 16; the other zones keep what they held). Announces nothing. */
     void Set_Data (const juce::MemoryBlock& payload);
 
+    /** Becomes a copy of another setup edit buffer: its setup image, zone table, common part and
+        zones (the codes it announced are not copied). The pages read such a copy, taken under the
+        engine's lock, while dumps replace the parts of the buffer itself. */
+    void copyFrom (const ObjMultiClass& other);
+
     /** The setup image's zone count byte, 0-255. */
     int read_ZONE_COUNT() const;
     /** Writes the low 8 bits of the setup image's zone count byte (and walks again). */

@@ -161,6 +161,13 @@ void subObjZone::SetZone (const juce::MemoryBlock& zoneBytes, bool newLayoutFlag
 
 void subObjZone::Export (juce::MemoryBlock& out) const { out = zone.GetData(); }
 
+void subObjZone::copyFrom (const subObjZone& other)
+{
+    newLayout = other.newLayout;
+    zone = EditDataClass (other.zone); // built, not assigned: an empty block assigned copies from null
+    positions = other.positions;
+}
+
 void subObjZone::Calculate_ZoneOffsets()
 {
     const EditDataReader reader { zone };

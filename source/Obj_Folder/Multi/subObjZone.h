@@ -34,6 +34,8 @@ public:
     void SetZone (const juce::MemoryBlock& zoneBytes, bool newLayout);
     /** out becomes a copy of the zone's bytes. */
     void Export (juce::MemoryBlock& out) const;
+    /** Becomes a copy of another zone: its bytes, layout and positions as they stand. */
+    void copyFrom (const subObjZone& other);
 
     /** Walks the zone bytes from position 0 and replaces the zone's own positions. */
     void Calculate_ZoneOffsets();
