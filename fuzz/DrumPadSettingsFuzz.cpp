@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (held < 32000 || (size >= 32000 && held != size))
         std::abort();
 
-    // The editor only shows what the panel hands it: one serves the whole run.
-    static i_DK_Config editor;
+    i_DK_Config editor;
     panel.setConfig (true, &editor);
     for (int pad = 0; pad < 12; ++pad)
     {

@@ -19,11 +19,17 @@ namespace
             bank.Holder.loadInPlace (OBJ_PROGRAM, Factory_Banks_ZQ8::zq8_program_data_dat,
                                      (size_t)Factory_Banks_ZQ8::zq8_program_data_datSize, 2048);
             preview.setSize (260, 520);
+
+            // Shown and painted once here, so that what the framework makes for it exists before
+            // the fixture's teardown is registered, and is still there when it runs at exit.
+            preview.ShowMe ("Fuzz", false);
+            juce::Graphics g (image);
+            preview.paintEntireComponent (g, true);
         }
 
         ObjProgramBankClass bank;
-        LibPreview preview;
         juce::Image image{juce::Image::ARGB, 1, 1, true};
+        LibPreview preview;
     };
 
     void check (bool condition)

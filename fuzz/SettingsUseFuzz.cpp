@@ -26,6 +26,12 @@ namespace
                 VirtualMidi::addOutput ("Fuzz out " + juce::String (i + 1), [] (const juce::MidiMessage&) {});
             }
             panel.setSize (1016, 600);
+
+            // The ports opened and the panel painted once here, so that what the framework and the
+            // engine make for them exists before the fixture's teardown is registered.
+            engine.ActivatePorts();
+            juce::Graphics g (image);
+            panel.paintEntireComponent (g, true);
         }
 
         MidiCntrState engine;
