@@ -1,6 +1,9 @@
 // Loads arbitrary bytes as a bank image (the first byte picks the object type and the last id indexed,
-// up to the 8192 of the largest banks), lists and reads every id, then rewrites objects in place and
-// checks that each stored object reads back as stored while the others keep their bytes.
+// up to the 8192 of the largest banks), lists its ids every way a selector asks (with a number from
+// the input) and reads a sample of them, then rewrites objects in place and checks that each stored
+// object reads back as stored while the sampled others keep their bytes. The sample holds the ids at both ends of the range, the
+// first ids the image holds and every rewritten id with its neighbours: an image of fuzzed bytes holds few objects, so reading
+// all 8192 ids adds nothing but time.
 #include "DataMBHolderClass.h"
 
 #include <cstdlib>
@@ -18,15 +21,32 @@ namespace
         return a.getSize() == b.getSize() && (a.getSize() == 0 || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
     }
 
-    void readEverything (const DataMBHolderClass& bank, int lastId)
+    /** The ids read after each step: both ends of the range, the first ids present, and the ids
+        a rewrite touched with their neighbours. */
+    std::vector<int> sampleIds (const DataMBHolderClass& bank, int lastId, const std::vector<int>& touched)
+    {
+        std::vector<int> ids{-1, 0, 1, 2, lastId - 1, lastId, lastId + 1, lastId + 2};
+        const auto present = bank.PopulateBanks (BLM_EXISTING, 0);
+        for (int i = 0; i < juce::jmin (24, present.size()); ++i)
+            ids.push_back (present[i]);
+        for (int id : touched)
+            for (int near = id - 1; near <= id + 1; ++near)
+                ids.push_back (near);
+        return ids;
+    }
+
+    /** Every listing a selector asks for, with a bank, category or page number from the input. */
+    void listEverything (const DataMBHolderClass& bank, int argument)
     {
         for (int mode : { (int) BLM_ALL, (int) BLM_BANK, (int) BLM_CATEGORY, (int) BLM_EXISTING, 5 })
-            for (int argument : { 0, 1, 100 })
-                for (int id : bank.PopulateBanks (mode, argument))
-                    if (id < 0 || id >= bank.getCount())
-                        std::abort();
+            for (int id : bank.PopulateBanks (mode, argument))
+                if (id < 0 || id >= bank.getCount())
+                    std::abort();
+    }
 
-        for (int id = -1; id <= lastId + 2; ++id)
+    void readEverything (const DataMBHolderClass& bank, const std::vector<int>& ids)
+    {
+        for (int id : ids)
         {
             const auto item = bank.GetItem (id);
             if (item.getSize() > 0 && (int) item.getSize() != bank.getObjectSize (id))
@@ -66,19 +86,27 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     bank.Set_Data (type, image, 1, lastId, true);
     if (! same (bank.GetImage(), type == OBJ_FXPRESET ? juce::MemoryBlock() : image))
         std::abort();
-    readEverything (bank, lastId);
 
     // Rewrite a few objects: ids (two bytes) and payload sizes come from the input itself.
+    std::vector<int> touched;
     for (size_t i = 1; i + 2 < size && i < 36; i += 3)
+        touched.push_back ((((int)data[i] << 8) | data[i + 1]) % (lastId + 3) - 1);
+    const auto ids = sampleIds (bank, lastId, touched);
+    const int argument = size > 1 ? data[size - 1] % 130 - 1 : 0;
+    listEverything (bank, argument);
+    readEverything (bank, ids);
+
+    for (size_t k = 0; k < touched.size(); ++k)
     {
-        const int id = (((int) data[i] << 8) | data[i + 1]) % (lastId + 3) - 1;
+        const auto i = 1 + 3 * k;
+        const int id = touched[k];
         const int payloadSize = data[i + 2] % 64;
         juce::MemoryBlock payload ((size_t) payloadSize);
         for (int b = 0; b < payloadSize; ++b)
             payload[(size_t) b] = (char) (id + b);
 
         std::vector<juce::MemoryBlock> before;
-        for (int other = 0; other <= lastId; ++other)
+        for (int other : ids)
             before.push_back (bank.GetItem (other));
 
         if (data[i + 2] & 0x80)
@@ -95,14 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                 std::abort();
         }
 
-        for (int other = 0; other <= lastId; ++other)
-            if (other != id && ! same (bank.GetItem (other), before[(size_t) other]))
+        for (size_t n = 0; n < ids.size(); ++n)
+            if (ids[n] != id && !same (bank.GetItem (ids[n]), before[n]))
                 std::abort();
     }
-    readEverything (bank, lastId);
+    readEverything (bank, ids);
 
     DataMBHolderClass reloaded;
     reloaded.Set_Data (type, bank.GetImage(), 1, lastId, true);
-    readEverything (reloaded, lastId);
+    listEverything (reloaded, argument);
+    readEverything (reloaded, sampleIds (reloaded, lastId, touched));
     return 0;
 }

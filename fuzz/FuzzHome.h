@@ -6,6 +6,16 @@
 #include <cstdlib>
 #include <memory>
 
+/** A temporary folder of a target's own: in memory (/dev/shm) where the system offers it, so that
+    the program's whole-file writes, which wait for the disk, cost a fuzzing run no disk time. */
+inline juce::File fuzzFolder (const char* folderName)
+{
+    const juce::File memory ("/dev/shm");
+    const auto base =
+        memory.isDirectory() && memory.hasWriteAccess() ? memory : juce::File::getSpecialLocation (juce::File::tempDirectory);
+    return base.getChildFile (folderName);
+}
+
 /** The one object of type T for a whole fuzzing run, built on first use after HOME is pointed at a
     temporary folder of the target's own (the program keeps its files in the application folder
     there, never in the real one) and the framework is started. At exit the object is torn down
@@ -18,7 +28,7 @@ T& fuzzInstance (const char* folderName)
 
     if (instance == nullptr)
     {
-        const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile (folderName);
+        const auto folder = fuzzFolder (folderName);
         folder.createDirectory();
         setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
         framework = std::make_unique<juce::ScopedJuceInitialiser_GUI>();

@@ -7,6 +7,7 @@
 #include "FuzzHome.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace
@@ -16,6 +17,10 @@ namespace
         if (! condition)
             std::abort();
     }
+
+    constexpr size_t bound = SysexReassembler::maxMessageSize;
+    /** Lengths of the long messages: some short ones, and either side of the bound. */
+    constexpr size_t longLengths[] = {512, 1024, 2048, 4096, bound - 1, bound, bound + 1, 2 * bound};
 
     MidiCntrState& engine()
     {
@@ -28,27 +33,34 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto& e = engine();
 
     // Records: a control byte, then (for a message) its bytes. Control bit 7 alone: a partial-SysEx
-    // notification; bits 7 and 6: a long SysEx message (below); bit 6 alone: the transfer flag for
-    // what follows; bits 0-5: the message length - 1.
+    // notification; bits 7 and 6: a long SysEx message (below; the first one of an input only, as each
+    // costs up to twice the reassembly's bound in bytes); bit 6 alone: the transfer flag for what
+    // follows; bits 0-5: the message length - 1.
+    bool longSent = false;
     size_t p = 0;
     while (p < size)
     {
         const auto control = data[p++];
         if ((control & 0xC0) == 0xC0)
         {
-            // A SysEx message of (count + 1) x 512 bytes, up to twice the reassembly's bound: F0, the
-            // pattern of the next (bits 0-5) + 1 bytes repeated, F7.
+            // A SysEx message of a length on either side of the reassembly's bound: F0, the pattern
+            // of the next (bits 0-5) + 1 bytes repeated, F7.
             if (p >= size)
                 break;
-            const auto length = (size_t) (data[p++] + 1) * 512;
+            const auto choice = data[p++] % std::size (longLengths);
             const auto patternLength = std::min<size_t> ((size_t) (control & 0x3F) + 1, size - p);
-            std::vector<juce::uint8> message (length, 0);
-            message.front() = 0xF0;
-            message.back() = 0xF7;
-            for (size_t i = 1; i + 1 < length && patternLength > 0; ++i)
-                message[i] = data[p + (i - 1) % patternLength];
+            if (!longSent)
+            {
+                const auto length = longLengths[choice];
+                std::vector<juce::uint8> message (length, 0);
+                message.front() = 0xF0;
+                message.back() = 0xF7;
+                for (size_t i = 1; i + 1 < length && patternLength > 0; i += patternLength)
+                    std::memcpy (message.data() + i, data + p, std::min (patternLength, length - 1 - i));
+                e.handleIncomingMidiMessage (nullptr, juce::MidiMessage (message.data(), (int)length, 0.0));
+                longSent = true;
+            }
             p += patternLength;
-            e.handleIncomingMidiMessage (nullptr, juce::MidiMessage (message.data(), (int) length, 0.0));
             continue;
         }
 

@@ -1,7 +1,6 @@
 #include "LibClass.h"
 
 #include "ArrangementChunk.h"
-#include "ArrangementRecord.h"
 #include "EditrixAudioProcessor.h"
 #include "LibraryPageLook.h"
 
@@ -25,9 +24,6 @@ namespace
         {"DELETE", LibClass::deleteCode, -140},
         {"ADD CURRENT", LibClass::addCurrentCode, -180},
     };
-
-    /** Arrangement fields checked before an entry is applied: the 16 channel programs, the setup and the mode. */
-    constexpr int checkedFields = 18;
 
 } // namespace
 
@@ -264,20 +260,7 @@ void LibClass::Function_Apply()
 bool LibClass::arrangementInRange (const juce::MemoryBlock& chunk) const
 {
     const auto record = ArrangementChunk::recordOf (chunk.getData(), chunk.getSize());
-    if (record.isEmpty())
-        return false;
-
-    const auto& params = processor->engine.Params;
-    for (int i = 0; i < checkedFields; ++i)
-    {
-        const auto& field = ArrangementRecord::fields[(size_t)i];
-        const auto value = ArrangementRecord::read (record, field);
-
-        if (value < params.min (field.row) || value > params.max (field.row))
-            return false;
-    }
-
-    return true;
+    return !record.isEmpty() && processor->arrangementFault (record).isEmpty();
 }
 
 void LibClass::Function_Rename()

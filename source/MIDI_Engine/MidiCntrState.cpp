@@ -28,17 +28,7 @@ void MidiCntrState::InitializeMe()
     MidiProgram.fill (0);
     BankProgram.fill (0);
 
-    ReadWriteIni (0);
-
-    {
-        const juce::ScopedLock lock (EngineLock);
-        while (SettingsStrings.size() < SettingsSlot::NumHeld)
-            SettingsStrings.add ("0");
-
-        // The slot is checked and kept, but live notes always start on MIDI channel 1.
-        if (! juce::isPositiveAndNotGreaterThan (settingsValueToInt (SettingsStrings[SettingsSlot::InstrumentChannel]) - 1, 15))
-            SettingsStrings.set (SettingsSlot::InstrumentChannel, "1");
-    }
+    LoadSettings();
     QvtChannel = 1;
 
     SetAutoParam();
@@ -57,6 +47,19 @@ void MidiCntrState::InitializeMe()
 
     for (int channel = 0; channel < 16; ++channel)
         SetVSTPROG (1, channel);
+}
+
+void MidiCntrState::LoadSettings()
+{
+    ReadWriteIni (0);
+
+    const juce::ScopedLock lock (EngineLock);
+    while (SettingsStrings.size() < SettingsSlot::NumHeld)
+        SettingsStrings.add ("0");
+
+    // The slot is checked and kept, but live notes always start on MIDI channel 1.
+    if (!juce::isPositiveAndNotGreaterThan (settingsValueToInt (SettingsStrings[SettingsSlot::InstrumentChannel]) - 1, 15))
+        SettingsStrings.set (SettingsSlot::InstrumentChannel, "1");
 }
 
 void MidiCntrState::setBlockPrgChange (int milliseconds)

@@ -143,6 +143,9 @@ public:
     /** 0 reads the file into the settings list, 1 writes the list to the file; any other mode
         only makes sure the file exists. A missing file is written with the defaults at once. */
     void ReadWriteIni (int mode);
+    /** Reads the settings file as at start: the list filled up to its 82 slots, an instrument channel
+        outside 1-16 replaced by 1. */
+    void LoadSettings();
     /** Replaces the settings list by the 50 default strings. */
     void INI_Defaults();
     /** The file text of a list: "^|" + string + "|^" for every string. */

@@ -347,7 +347,7 @@ void MidiCntrState::loadDrumKitArrangement()
     const auto file = FileMan::ArrangeDrumpad();
     juce::MemoryBlock bytes;
     if (file.existsAsFile() && file.loadFileAsData (bytes))
-        DrumKitBlock = bytes;
+        DrumKitBlock = std::move (bytes); // (copying an empty file's block would hand memcpy a null pointer)
 }
 
 juce::MemoryBlock MidiCntrState::CollectAllData()

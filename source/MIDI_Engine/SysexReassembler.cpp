@@ -30,9 +30,16 @@ void SysexReassembler::take (const juce::uint8* data, int size, const std::funct
 
         if (b < 0x80)
         {
+            // The whole run of data bytes is taken at once: a dump is mostly such a run.
+            auto end = i + 1;
+            while (end < size && data[end] < 0x80)
+                ++end;
+            const auto run = end - i;
+            i = end - 1;
+
             if (skipping)
                 continue;
-            if ((int) buffer.size() >= maxMessageSize - 1)
+            if (run > maxMessageSize - 1 - (int)buffer.size())
             {
                 ++dropped;
                 gathering = false;
@@ -40,7 +47,7 @@ void SysexReassembler::take (const juce::uint8* data, int size, const std::funct
                 buffer.clear();
                 continue;
             }
-            buffer.push_back (b);
+            buffer.insert (buffer.end(), data + end - run, data + end);
             continue;
         }
 

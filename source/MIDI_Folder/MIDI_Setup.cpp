@@ -1,4 +1,7 @@
 #include "MIDI_Setup.h"
+
+#include "MidiCntrState.h"
+#include "MidiPorts.h"
 #include "ParDes.h"
 
 MIDI_Setup::MIDI_Setup() : menuLook (ParDes::setLAF())
@@ -46,6 +49,16 @@ void MIDI_Setup::SetPortNames (const juce::StringArray& inputs, const juce::Stri
     inputNames.addArray (inputs);
     outputNames = juce::StringArray (noPortText);
     outputNames.addArray (outputs);
+}
+
+void MIDI_Setup::showPorts (const MidiCntrState& engine)
+{
+    SetPortNames (MidiPorts::getInputNames(), MidiPorts::getOutputNames());
+    inputIndex = engine.getSettingsInt (SettingsSlot::MidiInPort);
+    outputIndex = engine.getSettingsInt (SettingsSlot::MidiOutPort);
+    thirdIndex = engine.getSettingsInt (SettingsSlot::ThirdPort);
+    inputLamp = engine.MidiInOpenFlag.load();
+    outputLamp = engine.MidiOut != nullptr && engine.MidiOut->isActive();
 }
 
 void MIDI_Setup::ShowMe (int width, int height)

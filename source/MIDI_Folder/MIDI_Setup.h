@@ -3,6 +3,8 @@
 #include "NrvBut.h"
 #include "NrvLabel.h"
 
+class MidiCntrState;
+
 /** Receives the choices made on the MIDI set-up panel. */
 class MIDI_SetupListener
 {
@@ -48,6 +50,9 @@ public:
     void MidiSetupChanged (int code, int argument);
     /** Replaces both name lists by "NONE" followed by the given device names. */
     void SetPortNames (const juce::StringArray& inputs, const juce::StringArray& outputs);
+    /** Takes what the panel shows from the engine: the port names, the ports its settings name
+        (read as the engine reads them, so any settings text gives a plain index) and its port lamps. */
+    void showPorts (const MidiCntrState& engine);
     /** Lays the children out and shows the panel below the 64-pixel top bar. */
     void ShowMe (int width, int height);
 

@@ -67,9 +67,15 @@ void MainComp::arrangementMenuChoice (int id)
     {
         if (! files.ShowMeOpen (98, 8, "") || ! files.chosenFile.existsAsFile())
             return;
-        // The processor's chunk reader takes only a whole arrangement chunk and ignores anything else.
+        // The processor's chunk reader takes only a whole arrangement chunk and ignores anything else;
+        // an arrangement out of range is refused with a report, shown at once.
         const auto bytes = FileMan::readWholeFile (files.chosenFile);
         processor->setCurrentProgramStateInformation (bytes.getData(), (int) bytes.getSize());
+        if (const auto reports = engine.takeFileReports(); !reports.isEmpty())
+        {
+            fileReports.addArray (reports);
+            setStatus (statusText);
+        }
         return;
     }
 

@@ -4,7 +4,6 @@
 #include "FxEditClass.h"
 #include "KeyBrd.h"
 #include "Lib_Manager_Win.h"
-#include "MidiPorts.h"
 #include "PrgSelClass.h"
 #include "Prg_Copy.h"
 #include "ProgramEdit.h"
@@ -12,7 +11,6 @@
 #include "ProgramLayout.h"
 #include "RecTrn.h"
 #include "i_Control.h"
-#include "SettingsSlot.h"
 #include "VinfoPclass.h"
 #include "kontrols.h"
 #include "SetupEdit.h"
@@ -862,12 +860,7 @@ void MainComp::refreshMidiSetup()
     if (panel == nullptr)
         return;
 
-    panel->SetPortNames (MidiPorts::getInputNames(), MidiPorts::getOutputNames());
-    panel->inputIndex = engine.getSettingsSlot (SettingsSlot::MidiInPort).getIntValue();
-    panel->outputIndex = engine.getSettingsSlot (SettingsSlot::MidiOutPort).getIntValue();
-    panel->thirdIndex = engine.getSettingsSlot (SettingsSlot::ThirdPort).getIntValue();
-    panel->inputLamp = engine.MidiInOpenFlag.load();
-    panel->outputLamp = engine.MidiOut != nullptr && engine.MidiOut->isActive();
+    panel->showPorts (engine);
     panel->repaint();
 }
 

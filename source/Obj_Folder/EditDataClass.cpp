@@ -1,9 +1,23 @@
 #include "EditDataClass.h"
 
+#include <atomic>
+
+namespace
+{
+    /** Stamps are unique across all objects, so a copy's stamp never names other bytes. */
+    std::atomic<juce::uint64> lastStamp{0};
+} // namespace
+
+void EditDataClass::changed() noexcept
+{
+    stamp = ++lastStamp;
+}
+
 void EditDataClass::SetData (const juce::MemoryBlock& block)
 {
     // A copy made by construction: assigning an empty block would hand memcpy a null pointer.
     data = juce::MemoryBlock (block);
+    changed();
 }
 
 juce::MemoryBlock EditDataClass::GetData() const { return data; }
@@ -49,14 +63,20 @@ int EditDataClass::Get_Int32 (int position) const
 
 void EditDataClass::Set_Int8 (int position, int value)
 {
-    if (contains (position, 1))
+    if (contains (position, 1) && bytes()[position] != (juce::uint8)value)
+    {
         data[(size_t) position] = (char) (value & 0xff);
+        changed();
+    }
 }
 
 void EditDataClass::Set_IntU8 (int position, juce::uint8 value)
 {
-    if (contains (position, 1))
+    if (contains (position, 1) && bytes()[position] != value)
+    {
         data[(size_t) position] = (char) value;
+        changed();
+    }
 }
 
 void EditDataClass::Set_Int16 (int position, int value)
@@ -65,17 +85,22 @@ void EditDataClass::Set_Int16 (int position, int value)
         return;
 
     const auto v = (juce::uint16) value;
+    if (Get_IntU16 (position) == v)
+        return;
+
     data[(size_t) position] = (char) (v >> 8);
     data[(size_t) position + 1] = (char) (v & 0xff);
+    changed();
 }
 
 void EditDataClass::Set_Int32 (int position, juce::uint32 value)
 {
-    if (! contains (position, 4))
+    if (!contains (position, 4) || (juce::uint32)Get_Int32 (position) == value)
         return;
 
     for (int i = 0; i < 4; ++i)
         data[(size_t) (position + i)] = (char) ((value >> (8 * (3 - i))) & 0xff);
+    changed();
 }
 
 juce::MemoryBlock EditDataClass::GetChunk (int start, int count) const
@@ -96,17 +121,20 @@ void EditDataClass::SetChunk (int position, const juce::MemoryBlock& block)
         return;
 
     data.copyFrom (block.getData(), position, block.getSize());
+    changed();
 }
 
 void EditDataClass::insertSection (juce::MemoryBlock& block, int position)
 {
     data.insert (block.getData(), block.getSize(), (size_t) juce::jlimit (0, GetSize(), position));
+    changed();
 }
 
 void EditDataClass::removeSection (int start, int count)
 {
     if (count > 0 && contains (start, count))
         data.removeSection ((size_t) start, (size_t) count);
+    changed();
 }
 
 void EditDataClass::replaceSection (juce::MemoryBlock& block, int start, int count)
@@ -120,4 +148,5 @@ void EditDataClass::replaceSection (juce::MemoryBlock& block, int start, int cou
     result.append (block.getData(), block.getSize());
     result.append (bytes() + last, (size_t) (size - last));
     data = std::move (result);
+    changed();
 }

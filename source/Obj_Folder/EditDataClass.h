@@ -47,10 +47,20 @@ public:
     /** True when a field of width bytes at position lies wholly inside the object. */
     bool contains (int position, int width) const noexcept;
 
+    /** Names the content: a new number after every write that may change the bytes (a field
+        written with the value it holds keeps it), the same number in a copy. Holders of something
+        worked out from the bytes keep the stamp with it and work it out again once the stamp
+        differs. 0 is the empty content of a new object. */
+    juce::uint64 contentStamp() const noexcept { return stamp; }
+
 private:
+    /** Gives the content a new stamp. */
+    void changed() noexcept;
+
     const juce::uint8* bytes() const noexcept { return static_cast<const juce::uint8*> (data.getData()); }
 
     juce::MemoryBlock data;
+    juce::uint64 stamp = 0;
 
     JUCE_LEAK_DETECTOR (EditDataClass)
 };

@@ -2,6 +2,7 @@
 
 #include "ArrangementBankChunk.h"
 #include "ArrangementChunk.h"
+#include "ArrangementRecord.h"
 #include "EditrixAudioProcessorEditor.h"
 #include "FileMan.h"
 
@@ -15,6 +16,18 @@ namespace
     constexpr int clockBufferBytes = 2048;
 
     constexpr int programRow (int channel) { return channel * 16 + 11; }
+
+    /** Record fields checked before an arrangement is applied: the 16 channel programs, the setup
+        and the mode (the first 18 of the record's fields). */
+    constexpr int appliedFields = 18;
+    constexpr int setupField = 16, modeField = 17;
+
+    juce::String appliedFieldName (int field)
+    {
+        if (field < 16)
+            return "program of channel " + juce::String (field + 1);
+        return field == setupField ? "setup" : "mode";
+    }
 
     /** Sample rates with a rate code of their own; every other rate has code 0. */
     constexpr double codedRates[] = { 48000.0, 88200.0, 96000.0, 176400.0, 192000.0 };
@@ -115,6 +128,45 @@ void EditrixAudioProcessor::APPLY_PATCH()
         engine.APPLY_CHANGE (programRow (channel), rowValue (programRow (channel)), true);
 
     engine.Update_GUI_32 (StateCode::Refresh, true);
+}
+
+juce::String EditrixAudioProcessor::arrangementFault (const juce::MemoryBlock& record) const
+{
+    if (record.getSize() < (size_t)ArrangementRecord::size)
+        return "the arrangement is not whole";
+
+    const auto valueOf = [&record] (int field)
+    { return ArrangementRecord::read (record, ArrangementRecord::fields[(size_t)field]); };
+    const auto inRange = [this] (int row, int value)
+    { return value >= engine.Params.min (row) && value <= engine.Params.max (row); };
+
+    // Mode 0 is applied as program mode, and a program-mode arrangement selects no setup, so the
+    // built-in blank arrangements (mode 0, setup 0) apply.
+    const auto multi = valueOf (modeField) == 2;
+
+    for (int i = 0; i < appliedFields; ++i)
+    {
+        const auto row = ArrangementRecord::fields[(size_t)i].row;
+        const auto value = valueOf (i);
+        const auto allowed = i == modeField    ? (value == 0 || inRange (row, value))
+                             : i == setupField ? (inRange (row, value) || (value == 0 && !multi))
+                                               : inRange (row, value);
+        if (!allowed)
+            return appliedFieldName (i) + " " + juce::String (value) + " is out of range";
+    }
+    return {};
+}
+
+void EditrixAudioProcessor::applyArrangement (const juce::MemoryBlock& record)
+{
+    if (const auto fault = arrangementFault (record); fault.isNotEmpty())
+    {
+        engine.addFileReport ("Arrangement not applied: " + fault);
+        return;
+    }
+
+    engine.Arrangements.UnPack_Patch (record, [this] (int row, int value) { engine.Program_Param_Set (row, value); });
+    APPLY_PATCH();
 }
 
 float EditrixAudioProcessor::normalised (int row, int value) const
@@ -231,8 +283,7 @@ void EditrixAudioProcessor::setCurrentProgram (int slot)
 
     juce::MemoryBlock record;
     engine.Arrangements.get_Program_MB (slot, record);
-    engine.Arrangements.UnPack_Patch (record, [this] (int row, int value) { engine.Program_Param_Set (row, value); });
-    APPLY_PATCH();
+    applyArrangement (record);
 }
 
 const juce::String EditrixAudioProcessor::getProgramName (int slot)
@@ -288,11 +339,8 @@ void EditrixAudioProcessor::getCurrentProgramStateInformation (juce::MemoryBlock
 void EditrixAudioProcessor::setCurrentProgramStateInformation (const void* data, int size)
 {
     const auto record = ArrangementChunk::recordOf (data, (size_t) juce::jmax (0, size));
-    if (record.isEmpty())
-        return;
-
-    engine.Arrangements.UnPack_Patch (record, [this] (int row, int value) { engine.Program_Param_Set (row, value); });
-    APPLY_PATCH();
+    if (!record.isEmpty())
+        applyArrangement (record);
 }
 
 void EditrixAudioProcessor::save_BankStateInformation (const juce::File& file)

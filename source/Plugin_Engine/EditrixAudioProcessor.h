@@ -35,6 +35,11 @@ public:
     void Qvt_Change_Mode (int mode);
     /** Sends the arrangement held in the table: the mode, the setup in multi mode, the 16 programs. */
     void APPLY_PATCH();
+    /** Why a 300-byte arrangement record may not be applied: the first of its 16 channel programs,
+        setup and mode that lies outside its table row's range (or a record that is not whole); an
+        empty text when it may. Mode 0 (applied as program mode) passes, and so does setup 0 outside
+        multi mode, where no setup is selected. */
+    juce::String arrangementFault (const juce::MemoryBlock& record) const;
     /** Tells a host a row's new value normalised to 0..1 (0 for a row without a range). */
     void AUTO_PAR_CHANGE (int row, int value, bool flag);
     /** A host's change of a row, by the row's kind (nothing calls it in this program). */
@@ -85,7 +90,8 @@ public:
     /** 64 arrangement slots. */
     int getNumPrograms() override { return PlugBank::numSlots; }
     int getCurrentProgram() override;
-    /** Makes a slot (0-63) current and applies it (or, in host-update mode, tells the editor). */
+    /** Makes a slot (0-63) current and applies it when its values are in range (or, in host-update
+        mode, tells the editor). */
     void setCurrentProgram (int slot) override;
     const juce::String getProgramName (int slot) override;
     /** Renames a slot and makes it current, unless the host-update panel is open. */
@@ -97,7 +103,8 @@ public:
     void setStateInformation (const void* data, int size) override;
     /** Appends the program chunk of the live state, named after the current slot. */
     void getCurrentProgramStateInformation (juce::MemoryBlock& block) override;
-    /** Applies a whole program chunk (anything else is ignored); the bank is not changed. */
+    /** Applies a whole program chunk whose values are in range (anything else is ignored, an
+        arrangement out of range is reported); the bank is not changed. */
     void setCurrentProgramStateInformation (const void* data, int size) override;
 
     // The parameter table as the host's parameters, through the framework's older parameter calls.
@@ -134,6 +141,9 @@ public:
     juce::CriticalSection processorLock;
 
 private:
+    /** Unpacks a record into the table and applies it when arrangementFault finds nothing; otherwise
+        the table and the instrument stay as they were and the fault goes to the file reports. */
+    void applyArrangement (const juce::MemoryBlock& record);
     /** Takes a bank chunk; the number of whole records taken, or -1 for a foreign chunk. */
     int takeBankChunk (const void* data, int size);
     /** A table row's value normalised to 0..1, 0 when the row has no range. */

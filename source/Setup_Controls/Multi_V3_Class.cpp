@@ -292,21 +292,27 @@ bool Multi_V3_Class::readFields (Cursor& cursor, const std::vector<Field>& field
         if (!raw)
             return false;
 
-        const juce::String name (field.name != nullptr ? field.name : "");
-        const auto key =
-            name.containsChar ('.') ? name : juce::String (section) + "." + (name.isEmpty() ? "@" + juce::String (offset) : name);
         const auto value = storedValue (field.kind, *raw);
+        auto& slot = slots[{field.name, section, field.name == nullptr ? (int)offset : 0}];
+        if (slot.value == nullptr)
+        {
+            const juce::String name (field.name != nullptr ? field.name : "");
+            const auto key = name.containsChar ('.')
+                                 ? name
+                                 : juce::String (section) + "." + (name.isEmpty() ? "@" + juce::String (offset) : name);
+            slot = {&values[key], &lists[key]};
+        }
+
         if (item < 0)
-            values[key] = value;
+            *slot.value = value;
         else
-            storeItem (key, item, value);
+            storeItem (*slot.list, item, value);
     }
     return true;
 }
 
-void Multi_V3_Class::storeItem (const juce::String& key, int item, juce::int64 value)
+void Multi_V3_Class::storeItem (std::vector<juce::int64>& list, int item, juce::int64 value)
 {
-    auto& list = lists[key];
     if (item < (int)list.size())
         list[(size_t)item] = value;
     else

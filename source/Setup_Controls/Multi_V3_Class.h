@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 class MidiCntrState;
@@ -97,12 +98,21 @@ private:
         their lists; false when the block ended first. */
     bool readFields (Cursor& cursor, const std::vector<Field>& fields, const char* section, int item);
     /** Stores one list entry: replaces entry item, or adds one at the end when item is past it. */
-    void storeItem (const juce::String& key, int item, juce::int64 value);
+    static void storeItem (std::vector<juce::int64>& list, int item, juce::int64 value);
     /** Reads pattern table 0-3: its head and, when its flag is set, its data bytes. */
     void readPattern (Cursor& cursor, int table);
 
     std::map<juce::String, juce::int64> values;
     std::map<juce::String, std::vector<juce::int64>> lists;
+
+    /** Where a field's value and list live, found by its key's parts (name, section, and the offset
+        of an unnamed field): the key text is made and looked up once per field, not per item. */
+    struct Slot
+    {
+        juce::int64* value = nullptr;
+        std::vector<juce::int64>* list = nullptr;
+    };
+    std::map<std::tuple<const char*, const char*, int>, Slot> slots;
 
     JUCE_LEAK_DETECTOR (Multi_V3_Class)
 };

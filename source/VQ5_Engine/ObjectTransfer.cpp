@@ -236,7 +236,12 @@ void ObjectTransfer::takeInfo (const ObjectIoMessage& info)
 
     fifo.LastSize = info.size;
     objectName = info.name;
-    nameBlock = fifo.CurrentType == OBJ_ALG ? juce::MemoryBlock() : info.nameBytes;
+    // Copied through replaceAll: assigning an empty block (algorithms keep no name) would hand
+    // memcpy a null pointer.
+    if (fifo.CurrentType == OBJ_ALG)
+        nameBlock.reset();
+    else
+        nameBlock.replaceAll (info.nameBytes.getData(), info.nameBytes.getSize());
     const auto type = fifo.CurrentType, id = fifo.CurrentId;
     if (! notify ([type, id, &info] (Listener& l) { l.objectStarted (type, id, info.name); }))
         return;

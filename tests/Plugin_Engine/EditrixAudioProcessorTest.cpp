@@ -444,6 +444,87 @@ TEST_F (ProcessorTest, AChunkTakenAndAppliedAgainRestoresItsRows)
     EXPECT_EQ (engine.Get_CUR_PROGRAM (5), 449);
 }
 
+TEST_F (ProcessorOnWireTest, AnArrangementOutOfRangeChangesNothingSendsNothingAndIsReported)
+{
+    struct Case
+    {
+        int offset, width, value;
+        const char* report;
+    };
+    // Offsets in the 300-byte record: channel k's program at 24 + 2k, the setup at 56, the mode at 58.
+    const Case cases[]{
+        {24 + 2 * 2, 2, 0, "Arrangement not applied: program of channel 3 0 is out of range"},
+        {24 + 2 * 15, 2, 2049, "Arrangement not applied: program of channel 16 2049 is out of range"},
+        {58, 1, 3, "Arrangement not applied: mode 3 is out of range"},
+        {58, 1, 255, "Arrangement not applied: mode 255 is out of range"},
+        {56, 2, 128, "Arrangement not applied: setup 128 is out of range"},
+    };
+
+    auto& engine = processor->engine;
+    engine.takeFileReports();
+    juce::MemoryBlock live;
+    processor->getCurrentProgramStateInformation (live);
+    const auto rowsNow = [&engine]
+    {
+        std::vector<int> values;
+        for (int row : {11, 43, 251, 2304, 2305, 2306, 2307, 2308, 2309, 2310, 2311})
+            values.push_back (engine.Params.value (row));
+        return values;
+    };
+    const auto before = rowsNow();
+
+    for (const auto& c : cases)
+    {
+        for (const bool throughSlot : {false, true})
+        {
+            auto chunk = live;
+            auto* bytes = static_cast<juce::uint8*> (chunk.getData()) + 30;
+            if (c.width == 2)
+                bytes[c.offset] = (juce::uint8) (c.value >> 8);
+            bytes[c.offset + c.width - 1] = (juce::uint8)c.value;
+
+            const auto sent = sentBy (
+                [&]
+                {
+                    if (throughSlot)
+                    {
+                        engine.Arrangements.Set_Program_MB (7, juce::MemoryBlock (bytes, 300));
+                        processor->setCurrentProgram (7);
+                    }
+                    else
+                    {
+                        processor->setCurrentProgramStateInformation (chunk.getData(), (int)chunk.getSize());
+                    }
+                });
+            EXPECT_TRUE (sent.empty()) << c.report << throughSlot;
+            EXPECT_EQ (rowsNow(), before) << c.report << throughSlot;
+            EXPECT_EQ (engine.takeFileReports(), juce::StringArray (c.report)) << throughSlot;
+        }
+    }
+
+    // In multi mode the setup is selected, so setup 0 is refused there; in program mode it is not read.
+    auto multi = live;
+    auto* record = static_cast<juce::uint8*> (multi.getData()) + 30;
+    record[56] = record[57] = 0;
+    record[58] = 2;
+    processor->setCurrentProgramStateInformation (multi.getData(), (int)multi.getSize());
+    EXPECT_EQ (engine.takeFileReports(), juce::StringArray ("Arrangement not applied: setup 0 is out of range"));
+    EXPECT_EQ (rowsNow(), before);
+}
+
+TEST_F (ProcessorOnWireTest, TheBuiltInBlankArrangementWithModeAndSetupZeroIsApplied)
+{
+    processor->engine.takeFileReports();
+    processor->engine.Arrangements.Set_Program_MB (20, factoryRecord ("blank"));
+    const auto sent = sentBy ([&] { processor->setCurrentProgram (20); });
+    EXPECT_FALSE (sent.empty());
+    EXPECT_TRUE (processor->engine.takeFileReports().isEmpty());
+    EXPECT_EQ (processor->engine.Params.value (2305), 1);
+    EXPECT_EQ (processor->engine.Params.value (2304), 0);
+    for (int channel = 0; channel < 16; ++channel)
+        EXPECT_EQ (processor->engine.Params.value (channel * 16 + 11), 1) << channel;
+}
+
 //==================================================================================================
 // Host audio and MIDI
 

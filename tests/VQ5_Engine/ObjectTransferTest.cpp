@@ -379,3 +379,16 @@ TEST_F (ObjectTransferOnSimulator, OtherTypesMoveTheSameWayAndBanksThatCannotTak
     ASSERT_TRUE (waitUntilEnded());
     EXPECT_EQ (outcomes(), (std::vector<Outcome>{ Outcome::notStored }));
 }
+
+TEST_F (ObjectTransferOnSimulator, AnAlgorithmWhoseInfoAnswerKeepsNoNameIsReadWhole)
+{
+    // Algorithms keep no name: the info answer's name is dropped, never copied as an empty block
+    // (which handed memcpy a null pointer). Each one is read to its end; the algorithm bank takes none.
+    transfer->startReceive (OBJ_ALG, 101, 102);
+    ASSERT_TRUE (waitUntilEnded());
+    EXPECT_EQ (outcomes(), (std::vector<Outcome>{Outcome::notStored, Outcome::notStored}));
+    const auto heard = simulator->heard();
+    const auto reads = std::count_if (heard.begin(), heard.end(),
+                                      [] (const Bytes& m) { return m.size() == 19 && m[5] == 0x5A && m[6] == 0x00; });
+    EXPECT_EQ (reads, 2);
+}

@@ -139,14 +139,14 @@ void ObjProgramEditClass::importCOMMON (const juce::MemoryBlock& block, bool not
 
 void ObjProgramEditClass::importINFO (const juce::MemoryBlock& block, bool notify)
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     replaceBlock (blocks.infoOffset(), blocks.infoLength(), block);
     announce (CHG_PRG_INFO, notify);
 }
 
 void ObjProgramEditClass::importVPT (const juce::MemoryBlock& block, bool notify)
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     replaceBlock (blocks.vpOffset(), blocks.vpLength(), block);
     announce (CHG_PRG_VPT, notify);
 }
@@ -230,27 +230,37 @@ int ObjProgramEditClass::blockField (int blockStart, int blockLength, bool count
     return blockStart + p;
 }
 
+const ProgramLayout& ObjProgramEditClass::layout() const
+{
+    if (keptLayoutStamp != Payload.contentStamp())
+    {
+        keptLayout = ProgramLayout (Payload);
+        keptLayoutStamp = Payload.contentStamp();
+    }
+    return keptLayout;
+}
+
 int ObjProgramEditClass::infoField (int p, int width) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     return blockField (blocks.infoOffset(), blocks.infoLength(), blocks.infoCounts(), p, width);
 }
 
 int ObjProgramEditClass::vpField (int p, int width) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     return blockField (blocks.vpOffset(), blocks.vpLength(), blocks.vpCounts(), p, width);
 }
 
 int ObjProgramEditClass::get_Item_Count_IP() const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     return blocks.infoCounts() ? blocks.infoItemCount() : 0;
 }
 
 int ObjProgramEditClass::get_ItemOffset_IP (int item) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     const auto firstItem = blocks.infoOffset() + 4;
     const auto start = blocks.infoItemStart (item);
 
@@ -262,26 +272,26 @@ int ObjProgramEditClass::get_ItemOffset_IP (int item) const
 
 int ObjProgramEditClass::get_ip_StrLen (int item) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     const auto start = blocks.infoCounts() ? blocks.infoItemStart (item) : -1;
     return start < 0 ? 0 : Payload.Get_IntU8 (start + 7);
 }
 
 juce::String ObjProgramEditClass::IP_Description (int item) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     return blocks.infoCounts() ? blocks.infoItemText (Payload, item) : juce::String();
 }
 
 int ObjProgramEditClass::get_Item_Count_VP() const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     return blocks.vpCounts() ? blocks.vpEntryCount() : 0;
 }
 
 int ObjProgramEditClass::vpEntryByte (int entry, int byte) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     if (! blocks.vpCounts() || ! juce::isPositiveAndBelow (entry, blocks.vpEntryCount()))
         return 0;
 
@@ -290,14 +300,14 @@ int ObjProgramEditClass::vpEntryByte (int entry, int byte) const
 
 void ObjProgramEditClass::setVpEntryByte (int entry, int byte, int v)
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     if (blocks.vpCounts() && juce::isPositiveAndBelow (entry, blocks.vpEntryCount()))
         Payload.Set_Int8 (blocks.vpOffset() + 4 + ProgramLayout::vpEntrySize * entry + byte, v);
 }
 
 void ObjProgramEditClass::DECODE_IPVP()
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     if (! blocks.infoCounts())
         return;
 
@@ -332,14 +342,14 @@ void ObjProgramEditClass::DECODE_Aux2_FPVP (juce::MemoryBlock& block)
 //==============================================================================
 int ObjProgramEditClass::get_ip_Cnt_No (int item) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     const auto start = blocks.infoCounts() ? blocks.infoItemStart (item) : -1;
     return start < 0 ? 0 : Payload.Get_Int16 (start + 2);
 }
 
 int ObjProgramEditClass::get_VP_ip_Cnt_Val (int item) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     const auto start = blocks.infoCounts() ? blocks.infoItemStart (item) : -1;
     if (start < 0)
         return 0;
@@ -350,14 +360,14 @@ int ObjProgramEditClass::get_VP_ip_Cnt_Val (int item) const
 
 void ObjProgramEditClass::set_ip_StrLen (int item, int t)
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     if (blocks.infoCounts() && blocks.infoItemStart (item) >= 0)
         Payload.Set_Int16 (blocks.infoItemStart (item) + 6, t);
 }
 
 void ObjProgramEditClass::set_IP_Description (int item, const juce::String& text)
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     const auto start = blocks.infoCounts() ? blocks.infoItemStart (item) : -1;
     if (start < 0)
         return;
@@ -387,12 +397,11 @@ juce::String ObjProgramEditClass::Description_Info (int entry) const
         return {};
 
     const auto wanted = get_vp_control_id (entry);
-    const auto items = get_Item_Count_IP();
-    for (int i = 0; i < items; ++i)
-        if (get_ip_Cnt_No (i) == wanted)
-            return IP_Description (i);
+    const auto& blocks = layout();
+    if (!blocks.infoCounts())
+        return {};
 
-    return {};
+    return blocks.infoItemText (Payload, blocks.firstItemOfControl (wanted));
 }
 
 juce::String ObjProgramEditClass::VP_Description_Value (int entry) const
@@ -461,13 +470,13 @@ void ObjProgramEditClass::Get_IP_Descr_and_ID (juce::StringArray& texts, juce::A
 
 void ObjProgramEditClass::GetINFO (juce::MemoryBlock& block, bool) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     block = Payload.GetChunk (blocks.infoOffset(), blocks.infoLength());
 }
 
 void ObjProgramEditClass::GetVPT (juce::MemoryBlock& block, bool) const
 {
-    const auto blocks = layout();
+    const auto& blocks = layout();
     block = Payload.GetChunk (blocks.vpOffset(), blocks.vpLength());
 }
 

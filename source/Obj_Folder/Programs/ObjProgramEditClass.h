@@ -269,7 +269,8 @@ public:
     EditDataClass Payload;
 
 private:
-    ProgramLayout layout() const { return ProgramLayout (Payload); }
+    /** The layout of the payload as it is now: walked once per content and kept until the next write. */
+    const ProgramLayout& layout() const;
     int member (ProgramLayout::Member m) const { return ProgramLayout::memberOf (Payload.Get_IntU8 (m.position), m); }
     void setMember (ProgramLayout::Member m, int v) { ProgramLayout::writeMember (Payload, m, v); }
     /** Payload bytes from position, zero where they lie outside the payload. */
@@ -281,6 +282,9 @@ private:
     /** Payload position of a field of the info or VP block, or -1 (reads 0, writes nothing). */
     int infoField (int p, int width) const;
     int vpField (int p, int width) const;
+
+    mutable ProgramLayout keptLayout{EditDataClass()};
+    mutable juce::uint64 keptLayoutStamp = 0;
     int vpEntryByte (int entry, int byte) const;
     void setVpEntryByte (int entry, int byte, int v);
     void replaceBlock (int start, int length, const juce::MemoryBlock& block);

@@ -1,5 +1,7 @@
 #include "ProgramLayout.h"
 
+#include <algorithm>
+
 int ProgramLayout::mergeMember (int byte, Member member, int value) noexcept
 {
     const auto bits = juce::jlimit (0, member.mask, value);
@@ -44,6 +46,11 @@ ProgramLayout::ProgramLayout (const EditDataClass& payload)
     }
     infoEnd = position;
 
+    itemsByControl.reserve (itemStarts.size());
+    for (size_t item = 0; item < itemStarts.size(); ++item)
+        itemsByControl.emplace_back (payload.Get_Int16 (itemStarts[item] + 2), (int)item);
+    std::sort (itemsByControl.begin(), itemsByControl.end());
+
     const auto declaredEntries = payload.Get_IntU16 (infoEnd + 2);
     const auto room = juce::jmax (0, (size - infoEnd - 4) / vpEntrySize);
     entries = juce::jmin (declaredEntries, room);
@@ -54,17 +61,26 @@ int ProgramLayout::infoItemStart (int item) const noexcept
     return juce::isPositiveAndBelow (item, infoItemCount()) ? itemStarts[(size_t) item] : -1;
 }
 
+int ProgramLayout::firstItemOfControl (int control) const noexcept
+{
+    const auto found = std::lower_bound (itemsByControl.begin(), itemsByControl.end(), std::make_pair (control, -1));
+    return found != itemsByControl.end() && found->first == control ? found->second : -1;
+}
+
 juce::String ProgramLayout::infoItemText (const EditDataClass& payload, int item) const
 {
     const auto start = infoItemStart (item);
     if (start < 0)
         return {};
 
-    juce::String text;
+    // One string built from the whole run of characters: appending them one at a time reallocates.
     const auto length = payload.Get_IntU8 (start + 7);
+    juce::juce_wchar characters[256];
+    int count = 0;
     for (int i = 0; i < length; ++i)
         if (const auto b = payload.Get_IntU8 (start + infoItemHead + i); b != 0)
-            text += (juce::juce_wchar) b;
+            characters[count++] = (juce::juce_wchar)b;
+    characters[count] = 0;
 
-    return text;
+    return juce::String (juce::CharPointer_UTF32 (characters));
 }

@@ -2,6 +2,7 @@
 
 #include "EditDataClass.h"
 
+#include <utility>
 #include <vector>
 
 /** Where the fields and blocks of a program payload lie.
@@ -102,6 +103,8 @@ public:
     /** Text of info item i: its t bytes, NUL bytes skipped, every other byte the character of that
         code; "" when there is no such item. */
     juce::String infoItemText (const EditDataClass& payload, int item) const;
+    /** The first info item whose control number (signed 16 bits at its byte 2) is control, or -1. */
+    int firstItemOfControl (int control) const noexcept;
     /** The info block counts (is at least 20 bytes long). */
     bool infoCounts() const noexcept { return infoLength() >= minimumBlock; }
 
@@ -119,4 +122,7 @@ private:
     int infoEnd = 0;
     int entries = 0;
     std::vector<int> itemStarts;
+    /** (control number, item) of every item, in that order: the descriptions of a program's
+        entries are found by control number without walking the items for each. */
+    std::vector<std::pair<int, int>> itemsByControl;
 };
