@@ -27,10 +27,12 @@ namespace
         void Update_From_State_64 (StateMessage64 word) override
         {
             order.push_back ("64");
+            words64.push_back (word);
             MainComp::Update_From_State_64 (word);
         }
         std::vector<std::string> order;
         std::vector<StateMessage32> words32;
+        std::vector<StateMessage64> words64;
     };
 
     /** A view on a processor whose output is a recording device. */
@@ -162,6 +164,7 @@ TEST_F (MainCompTest, WordsFromAnotherThreadArriveOnceInOrderThirtyTwoBitFirst)
 
     view->order.clear();
     view->words32.clear();
+    view->words64.clear();
     constexpr int count = 2000;
     std::thread poster ([&]
                         {
@@ -180,10 +183,15 @@ TEST_F (MainCompTest, WordsFromAnotherThreadArriveOnceInOrderThirtyTwoBitFirst)
     for (int i = 0; i < count; ++i)
         ASSERT_EQ (view->words32[(size_t) i], 0x80000000u | (StateMessage32) i);
 
-    int sixtyFour = 0;
-    for (const auto& o : view->order)
-        sixtyFour += o == "64" ? 1 : 0;
-    EXPECT_EQ (sixtyFour, count);
+    // The engine may hand over words of its own meanwhile; the poster's are every one of its count,
+    // in order.
+    std::vector<StateMessage64> posted;
+    for (const auto word : view->words64)
+        if (word >> 32 == ((StateMessage64) 5 << 16 | 100))
+            posted.push_back (word);
+    ASSERT_EQ (posted.size(), (size_t) count);
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ (posted[(size_t) i], makeStateMessage64 (5, 100, 0, 0, i));
 }
 
 TEST_F (MainCompTest, ModeRowChangesLeadToOneCheckAfterTheLast)

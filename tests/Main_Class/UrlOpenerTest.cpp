@@ -77,5 +77,6 @@ TEST_F (UrlOpenerTest, VisitWebpageOpensTheBrowserAndLeavesNoProcessBehind)
     };
     testsupport::waitFor ([&] { return leftOver().empty(); }, 2000);
     for (const auto& [pid, state] : leftOver())
-        ADD_FAILURE() << "process " << pid << " is left in state " << state;
+        ADD_FAILURE() << "process " << pid << " ("
+                      << juce::File ("/proc/" + juce::String (pid) + "/comm").loadFileAsString().trim() << ") is left in state " << state;
 }
