@@ -7,16 +7,25 @@
 
 namespace
 {
-    /** The processes whose parent is this test program, each with its state letter ('Z' a zombie). */
+    juce::String commandOf (int pid)
+    {
+        return juce::File ("/proc/" + juce::String (pid) + "/comm").loadFileAsString().trim();
+    }
+
+    /** The processes whose parent is this test program, each with its state letter ('Z' a zombie).
+        Only the ones the browser start can leave: a fork of this program or the browser script. The
+        framework's own desktop-settings queries ("gsettings") are children too and are not ours. */
     std::map<int, char> childProcessesOfThisProgram()
     {
+        const juce::StringArray ours{commandOf ((int)getpid()), "xdg-open", "sh"};
         std::map<int, char> children;
         for (const auto& entry : juce::RangedDirectoryIterator (juce::File ("/proc"), false, "*", juce::File::findDirectories))
         {
             const auto stat = entry.getFile().getChildFile ("stat").loadFileAsString();
             // "pid (name) state ppid ...": the name may hold spaces and parentheses.
             const auto fields = juce::StringArray::fromTokens (stat.fromLastOccurrenceOf (")", false, false).trim(), " ", {});
-            if (fields.size() > 1 && fields[1].getIntValue() == (int)getpid())
+            if (fields.size() > 1 && fields[1].getIntValue() == (int)getpid()
+                && ours.contains (commandOf (entry.getFile().getFileName().getIntValue())))
                 children[entry.getFile().getFileName().getIntValue()] = fields[0][0];
         }
         return children;
@@ -77,6 +86,5 @@ TEST_F (UrlOpenerTest, VisitWebpageOpensTheBrowserAndLeavesNoProcessBehind)
     };
     testsupport::waitFor ([&] { return leftOver().empty(); }, 2000);
     for (const auto& [pid, state] : leftOver())
-        ADD_FAILURE() << "process " << pid << " ("
-                      << juce::File ("/proc/" + juce::String (pid) + "/comm").loadFileAsString().trim() << ") is left in state " << state;
+        ADD_FAILURE() << "process " << pid << " (" << commandOf (pid) << ") is left in state " << state;
 }
