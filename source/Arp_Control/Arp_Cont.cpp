@@ -1,4 +1,5 @@
 #include "Arp_Cont.h"
+#include "ControlRow.h"
 #include "MidiCntrState.h"
 #include "nrvclass.h"
 
@@ -7,43 +8,43 @@
 
 namespace
 {
-    /** One control of the page: range, value text, parameter, type (-1: never placed) and bounds in
-        the program and in the setup context. */
-    struct ArpControlRow
-    {
-        int id;
-        const char* caption;
-        int minimum, maximum, displayId, param, type;
-        juce::Rectangle<int> programBounds, setupBounds;
-    };
-
     constexpr int dataSection = 470;
 
-    const ArpControlRow controlRows[] = {
-        {Arp_Cont::Beats, "Beats", 1, 384, 504, 8, 0, {700, 66, 110, 40}, {700, 66, 110, 40}},
-        {Arp_Cont::Duration, "Duration", 1, 100, 509, 9, 0, {162, 226, 60, 40}, {162, 226, 60, 40}},
-        {Arp_Cont::DurationMode, "Duration Mode", 0, 1, 507, 26, 0, {40, 226, 110, 40}, {40, 226, 110, 40}},
-        {Arp_Cont::DurationPattern, "Duration Pattern", -1, 100, 513, 27, 0, {162, 226, 130, 40}, {162, 226, 130, 40}},
-        {Arp_Cont::KeyZoneHigh, "Key Zone High", 0, 127, 518, 1, 50, {605, 82, 60, 40}, {605, 82, 60, 40}},
-        {Arp_Cont::KeyZoneLow, "Key Zone Low", 0, 127, 518, 0, 50, {40, 82, 60, 40}, {40, 82, 60, 40}},
-        {Arp_Cont::Latch, "Latch", 0, 9, 501, 3, 0, {700, 16, 110, 40}, {700, 16, 110, 40}},
-        {Arp_Cont::LimitOption, "Limit Option", 0, 6, 506, 16, 0, {840, 16, 110, 40}, {840, 16, 110, 40}},
-        {Arp_Cont::Mode, "Mode", -1, 1, 505, 28, 0, {360, 16, 110, 40}, {360, 16, 110, 40}},
-        {Arp_Cont::NumberSteps, "Number Steps", 1, 48, 0, 33, 0, {700, 66, 110, 40}, {700, 66, 110, 40}},
-        {Arp_Cont::PlayOrder, "Play Order", 0, 8, 502, 4, 0, {460, 226, 110, 40}, {460, 226, 110, 40}},
-        {Arp_Cont::Amount, "Amount", -88, 88, 512, 14, 0, {162, 126, 60, 40}, {162, 126, 60, 40}},
-        {Arp_Cont::ShiftLimit, "Shift Limit", 0, 60, 0, 15, 0, {460, 176, 110, 40}, {460, 176, 110, 40}},
-        {Arp_Cont::ShiftMode, "Shift Mode", 0, 1, 508, 18, 0, {40, 126, 110, 40}, {40, 126, 110, 40}},
-        {Arp_Cont::ShiftPattern, "Shift Pattern", 0, 2560, 2400, 29, 0, {162, 126, 130, 40}, {162, 126, 130, 40}},
-        {Arp_Cont::State, "State", 0, 1, 500, 2, 1, {74, 3, 80, 40}, {74, 3, 80, 40}},
-        {Arp_Cont::Tempo, "Tempo", 19, 320, 515, 24, 0, {490, 16, 110, 40}, {460, -984, 110, 40}},
-        {Arp_Cont::Fraction, "Fraction", 0, 99, 516, 25, 0, {600, 16, 70, 40}, {-540, 16, 110, 40}},
-        {Arp_Cont::Velocity, "Velocity", 0, 23, 511, 11, 0, {40, 176, 110, 40}, {40, 176, 110, 40}},
-        {Arp_Cont::FixedVelocity, "Fixed Velocity", 1, 127, 0, 12, 0, {162, 176, 110, 40}, {162, 176, 110, 40}},
-        {Arp_Cont::VelocityPattern, "Velocity Pattern", 0, 2560, 2500, 7, 0, {162, 176, 130, 40}, {162, 176, 130, 40}},
-        {Arp_Cont::ArpPreset, "Arp Preset", 1, 2047, 2900, 0, -1, {}, {}},
-        {Arp_Cont::SyncType, "Sync Type", 0, 2, 519, 19, 0, {-500, 16, 110, 40}, {540, 16, 110, 40}},
+    /** The controls in the program context, by id (Arp Preset is never placed); every control but
+        the two key zones draws its caption. The setup context moves three of them. */
+    const ControlRow controlRows[] = {
+        {Arp_Cont::Beats, "Beats", 1, 384, 504, 8, 700, 66, 110, 40, 0, true},
+        {Arp_Cont::Duration, "Duration", 1, 100, 509, 9, 162, 226, 60, 40, 0, true},
+        {Arp_Cont::DurationMode, "Duration Mode", 0, 1, 507, 26, 40, 226, 110, 40, 0, true},
+        {Arp_Cont::DurationPattern, "Duration Pattern", -1, 100, 513, 27, 162, 226, 130, 40, 0, true},
+        {Arp_Cont::KeyZoneHigh, "Key Zone High", 0, 127, 518, 1, 605, 82, 60, 40, 50, false, 99, 4.0f},
+        {Arp_Cont::KeyZoneLow, "Key Zone Low", 0, 127, 518, 0, 40, 82, 60, 40, 50, false, 99, 4.0f},
+        {Arp_Cont::Latch, "Latch", 0, 9, 501, 3, 700, 16, 110, 40, 0, true},
+        {Arp_Cont::LimitOption, "Limit Option", 0, 6, 506, 16, 840, 16, 110, 40, 0, true},
+        {Arp_Cont::Mode, "Mode", -1, 1, 505, 28, 360, 16, 110, 40, 0, true},
+        {Arp_Cont::NumberSteps, "Number Steps", 1, 48, 0, 33, 700, 66, 110, 40, 0, true},
+        {Arp_Cont::PlayOrder, "Play Order", 0, 8, 502, 4, 460, 226, 110, 40, 0, true},
+        {Arp_Cont::Amount, "Amount", -88, 88, 512, 14, 162, 126, 60, 40, 0, true},
+        {Arp_Cont::ShiftLimit, "Shift Limit", 0, 60, 0, 15, 460, 176, 110, 40, 0, true},
+        {Arp_Cont::ShiftMode, "Shift Mode", 0, 1, 508, 18, 40, 126, 110, 40, 0, true},
+        {Arp_Cont::ShiftPattern, "Shift Pattern", 0, 2560, 2400, 29, 162, 126, 130, 40, 0, true},
+        {Arp_Cont::State, "State", 0, 1, 500, 2, 74, 3, 80, 40, 1, true},
+        {Arp_Cont::Tempo, "Tempo", 19, 320, 515, 24, 490, 16, 110, 40, 0, true},
+        {Arp_Cont::Fraction, "Fraction", 0, 99, 516, 25, 600, 16, 70, 40, 0, true},
+        {Arp_Cont::Velocity, "Velocity", 0, 23, 511, 11, 40, 176, 110, 40, 0, true},
+        {Arp_Cont::FixedVelocity, "Fixed Velocity", 1, 127, 0, 12, 162, 176, 110, 40, 0, true},
+        {Arp_Cont::VelocityPattern, "Velocity Pattern", 0, 2560, 2500, 7, 162, 176, 130, 40, 0, true},
+        {Arp_Cont::ArpPreset, "Arp Preset", 1, 2047, 2900, 0, 0, 0, 0, 0, -1, true},
+        {Arp_Cont::SyncType, "Sync Type", 0, 2, 519, 19, -500, 16, 110, 40, 0, true},
     };
+
+    /** Where the setup context places a control instead. */
+    struct ArpSetupPlace
+    {
+        int control, x, y, w, h;
+    };
+    constexpr ArpSetupPlace setupPlaces[] = {
+        {Arp_Cont::Tempo, 460, -984, 110, 40}, {Arp_Cont::Fraction, -540, 16, 110, 40}, {Arp_Cont::SyncType, 540, 16, 110, 40}};
 
     /** The preset control's parameter number in each context. */
     constexpr int presetParamProgram = 2, presetParamSetup = 37;
@@ -116,29 +117,11 @@ void Arp_Cont::InitializeMe()
     const int zone = setup ? index : 0;
     const int section = setup ? 5 : 6;
 
-    for (const auto& row : controlRows)
-    {
-        auto& c = control (row.id);
-        c.InitParams (row.id, row.caption, row.minimum, row.maximum, row.displayId);
-        const auto isPreset = row.id == ArpPreset;
-        c.setDomainQPN ((juce::uint8)domain, (juce::uint16)dataSection, (juce::uint8)channel, (juce::uint8)zone,
-                        (juce::uint8) (isPreset ? (setup ? 0 : 10) : section), 0,
-                        (juce::uint8) (isPreset ? (setup ? presetParamSetup : presetParamProgram) : row.param));
-        c.captionHidden = false;
-    }
-    for (const auto id : {KeyZoneLow, KeyZoneHigh})
-    {
-        control (id).dragStep = 4.0f;
-        control (id).captionHidden = true;
-    }
-    if (setup)
-        control (NumberSteps).locked = control (Mode).locked = true;
+    Initialize_STSPRG_IF_Arp (domain, dataSection, section, channel, zone);
 
     for (auto* c : controls)
         c->addChangeListener (this);
     control (State).setVisible (true);
-
-    Initialize_STSPRG_IF_Arp (domain, dataSection, section, channel, zone);
 
     const auto& low = control (KeyZoneLow);
     keyStrip = std::make_unique<ZoneKeyClass> (505, 2);
@@ -170,20 +153,40 @@ void Arp_Cont::InitializeMe()
 
 void Arp_Cont::Initialize_STSPRG_IF_Arp (int domain, int dataSectionToUse, int section, int channel, int zone)
 {
-    juce::ignoreUnused (section); // the preset display's section is always 0
     presetDisplay->InitBounds (160, 33, 170, 38, 54);
     presetDisplay->SetTheme (1);
     presetDisplay->InitParams (93, "Arp Preset", 1, 2047, 2900);
     presetDisplay->setDomainQPN ((juce::uint8)domain, (juce::uint16)dataSectionToUse, (juce::uint8)channel, (juce::uint8)zone, 0,
                                  0, 14);
 
+    const QpnAddress address{(juce::uint8)domain, (juce::uint16)dataSectionToUse, (juce::uint8)channel, (juce::uint8)zone,
+                             (juce::uint8)section, 0, 0};
+    auto presetAddress = address;
+    presetAddress.section = (juce::uint8) (setup ? 0 : 10);
+    const ControlRowGroup controlGroup (address), presetGroup (presetAddress);
+
+    // Control 0 has no row: it stays as made, unplaced.
+    std::vector<QvtContSpec> specs ((size_t)controlCount);
+    specs[0].type = -1;
     for (const auto& row : controlRows)
     {
-        if (row.type < 0)
-            continue;
-        const auto& r = setup ? row.setupBounds : row.programBounds;
-        control (row.id).InitBounds (r.getX(), r.getY(), r.getWidth(), r.getHeight(), row.type);
+        auto r = row;
+        if (row.id == ArpPreset)
+            r.param = setup ? presetParamSetup : presetParamProgram;
+        for (const auto& place : setupPlaces)
+            if (setup && place.control == row.id)
+            {
+                r.x = place.x;
+                r.y = place.y;
+                r.w = place.w;
+                r.h = place.h;
+            }
+        specs[(size_t)row.id] = (row.id == ArpPreset ? presetGroup : controlGroup) (r);
     }
+    if (setup)
+        specs[Mode].locked = specs[NumberSteps].locked = true;
+
+    QvtContSpec::applyTable (specs, controls);
     control (Mode).setVisible (true);
 }
 

@@ -72,7 +72,8 @@ public:
 
     /** Builds every child and applies the control table for the engine's context. */
     void InitializeMe();
-    /** Sets up the preset display and places the controls for the context's address parts. */
+    /** Sets up the preset display and applies the control table (address, range, place) for the
+        context's address parts. */
     void Initialize_STSPRG_IF_Arp (int domain, int dataSection, int section, int channel, int zone);
 
     /** The layouts of the modes Off, Classic and Step Sequencer. */
