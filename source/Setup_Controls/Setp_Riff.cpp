@@ -1,5 +1,6 @@
 #include "Setp_Riff.h"
 #include "ControlRow.h"
+#include "RangeOrder.h"
 #include "MidiCntrState.h"
 #include "ObjMultiClass.h"
 
@@ -108,31 +109,21 @@ void Setp_Riff::RiffOnOff()
     repaint();
 }
 
-void Setp_Riff::keepOrdered (Index low, Index high, ZoneKeyClass& strip)
-{
-    auto& lowControl = *controls[low];
-    const auto highValue = controls[high]->value;
-
-    if (highValue < lowControl.value)
-    {
-        // The instrument must hold the corrected low key too, or its range would stay inverted.
-        lowControl.ValueChanged (highValue);
-        lowControl.UpdateSTATE();
-    }
-
-    strip.PutZoneValue (lowControl.value, highValue);
-}
-
 void Setp_Riff::SourceChanged (juce::ChangeBroadcaster* source)
 {
     const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
 
     if (index == Active)
         RiffOnOff();
-    else if (index == TriggerLow || index == TriggerHigh)
-        keepOrdered (TriggerLow, TriggerHigh, triggerStrip);
-    else if (index == ReleaseLow || index == ReleaseHigh)
-        keepOrdered (ReleaseLow, ReleaseHigh, releaseStrip);
+    else if (index == TriggerLow || index == TriggerHigh || index == ReleaseLow || index == ReleaseHigh)
+    {
+        const auto trigger = index == TriggerLow || index == TriggerHigh;
+        auto& low = *controls[trigger ? TriggerLow : ReleaseLow];
+        auto& high = *controls[trigger ? TriggerHigh : ReleaseHigh];
+        // The low key gives way, sent too, or the instrument's range would stay inverted.
+        RangeOrder::keep (low, high, controls[index] == &low, 0, RangeOrder::Yield::low);
+        (trigger ? triggerStrip : releaseStrip).PutZoneValue (low.value, high.value);
+    }
     else if (index == RootNote)
         rootStrip.PutKeyValue (controls[RootNote]->value);
     else if (index == TempoSource)

@@ -1,5 +1,6 @@
 #include "Setp_Zone.h"
 #include "ControlRow.h"
+#include "RangeOrder.h"
 #include "MidiCntrState.h"
 #include "ObjMultiClass.h"
 
@@ -115,26 +116,6 @@ void Setp_Zone::setVelMode()
         controls[i]->setVisible (!fixed);
 }
 
-void Setp_Zone::keepOrdered (int changed, int lowIndex, int highIndex, int gap)
-{
-    auto& low = *controls[lowIndex];
-    auto& high = *controls[highIndex];
-
-    if (high.value - low.value < gap)
-    {
-        auto& partner = changed == lowIndex ? high : low;
-        const auto target = changed == lowIndex ? low.value + gap : high.value - gap;
-        const auto before = partner.value;
-        partner.ValueChanged (target);
-
-        // The instrument must hold the pushed end too, or its range would stay inverted.
-        if (partner.value != before)
-            partner.UpdateSTATE();
-    }
-
-    showRanges();
-}
-
 void Setp_Zone::showRanges()
 {
     keyStrip.PutZoneValue (controls[KeyLow]->value, controls[KeyHigh]->value);
@@ -145,10 +126,14 @@ void Setp_Zone::SourceChanged (juce::ChangeBroadcaster* source)
 {
     const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
 
+    // The instrument must hold a pushed end too, or its range would stay inverted.
     if (index == KeyLow || index == KeyHigh)
-        keepOrdered (index, KeyLow, KeyHigh, 0);
+        RangeOrder::keep (*controls[KeyLow], *controls[KeyHigh], index == KeyLow);
     else if (index == VelocityLow || index == VelocityHigh)
-        keepOrdered (index, VelocityLow, VelocityHigh, 1);
+        RangeOrder::keep (*controls[VelocityLow], *controls[VelocityHigh], index == VelocityLow, 1);
+    else
+        return;
+    showRanges();
 }
 
 void Setp_Zone::wordsTaken (int index)

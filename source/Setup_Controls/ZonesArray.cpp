@@ -1,5 +1,6 @@
 #include "ZonesArray.h"
 #include "ControlRow.h"
+#include "RangeOrder.h"
 
 namespace
 {
@@ -124,22 +125,6 @@ int ZonesArray::rowOf (juce::ChangeBroadcaster* source) const
     return -1;
 }
 
-void ZonesArray::keepRangeWhole (int row, bool lowMoved)
-{
-    auto& low = *keyZoneLow[row];
-    auto& high = *keyZoneHigh[row];
-
-    if (low.value >= high.value)
-    {
-        auto& follower = lowMoved ? high : low;
-        const auto& mover = lowMoved ? low : high;
-        if (follower.value != mover.value)
-            follower.setValue (mover.value, false, true);
-    }
-    keyStrips[row]->PutZoneValue (low.value, high.value);
-    keyStrips[row]->repaint();
-}
-
 void ZonesArray::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     // Nobody above the strip reads the controls' words: they are dropped here.
@@ -169,7 +154,10 @@ void ZonesArray::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    keepRangeWhole (row, source == keyZoneLow[row]);
+    // The other end follows a moved end past it, and goes to the instrument too.
+    RangeOrder::keep (*keyZoneLow[row], *keyZoneHigh[row], source == keyZoneLow[row]);
+    keyStrips[row]->PutZoneValue (keyZoneLow[row]->value, keyZoneHigh[row]->value);
+    keyStrips[row]->repaint();
 }
 
 //==================================================================================================
