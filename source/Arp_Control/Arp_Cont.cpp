@@ -1,7 +1,7 @@
 #include "Arp_Cont.h"
+#include "ArpBlockFields.h"
 #include "ControlRow.h"
 #include "MidiCntrState.h"
-#include "nrvclass.h"
 
 #include <algorithm>
 #include <iterator>
@@ -49,37 +49,33 @@ namespace
     /** The preset control's parameter number in each context. */
     constexpr int presetParamProgram = 2, presetParamSetup = 37;
 
-    /** Single-byte fields of the block, in the order they are decoded: offset after the four
-        skipped bytes, control, signed. */
-    struct BlockField
+    /** The control that shows each single-byte field of the block. */
+    struct ArpFieldControl
     {
-        int offset, control;
-        bool isSigned;
+        ArpBlockFields::Field field;
+        int control;
     };
 
-    constexpr BlockField blockFields[] = {
-        {6, Arp_Cont::State, false},          {7, Arp_Cont::Latch, false},
-        {8, Arp_Cont::PlayOrder, false},      {11, Arp_Cont::VelocityPattern, false},
-        {13, Arp_Cont::Beats, false},         {41, Arp_Cont::Mode, false},
-        {23, Arp_Cont::LimitOption, false},   {37, Arp_Cont::DurationMode, false},
-        {26, Arp_Cont::ShiftMode, false},     {15, Arp_Cont::Duration, false},
-        {19, Arp_Cont::FixedVelocity, false}, {45, Arp_Cont::ShiftPattern, false},
-        {18, Arp_Cont::Velocity, false},      {22, Arp_Cont::ShiftLimit, false},
-        {21, Arp_Cont::Amount, true},         {39, Arp_Cont::DurationPattern, false},
-        {4, Arp_Cont::KeyZoneLow, false},     {5, Arp_Cont::KeyZoneHigh, false},
+    constexpr ArpFieldControl fieldControls[] = {
+        {ArpBlockFields::state, Arp_Cont::State},
+        {ArpBlockFields::latch, Arp_Cont::Latch},
+        {ArpBlockFields::playOrder, Arp_Cont::PlayOrder},
+        {ArpBlockFields::velocityPattern, Arp_Cont::VelocityPattern},
+        {ArpBlockFields::beats, Arp_Cont::Beats},
+        {ArpBlockFields::mode, Arp_Cont::Mode},
+        {ArpBlockFields::limitOption, Arp_Cont::LimitOption},
+        {ArpBlockFields::durationMode, Arp_Cont::DurationMode},
+        {ArpBlockFields::shiftMode, Arp_Cont::ShiftMode},
+        {ArpBlockFields::duration, Arp_Cont::Duration},
+        {ArpBlockFields::fixedVelocity, Arp_Cont::FixedVelocity},
+        {ArpBlockFields::shiftPattern, Arp_Cont::ShiftPattern},
+        {ArpBlockFields::velocity, Arp_Cont::Velocity},
+        {ArpBlockFields::shiftLimit, Arp_Cont::ShiftLimit},
+        {ArpBlockFields::shiftAmount, Arp_Cont::Amount},
+        {ArpBlockFields::durationPattern, Arp_Cont::DurationPattern},
+        {ArpBlockFields::keyZoneLow, Arp_Cont::KeyZoneLow},
+        {ArpBlockFields::keyZoneHigh, Arp_Cont::KeyZoneHigh},
     };
-
-    /** Block offsets of the tempo (two bytes), the step count and the four step lists. */
-    constexpr int tempoOffset = 16, stepCountOffset = 51, stepDataStart = 52;
-    constexpr int modeOffset = 41;
-
-    /** The step lists: first offset, steps before it per list, signed. */
-    struct StepList
-    {
-        int base, listsBefore;
-        bool isSigned;
-    };
-    constexpr StepList stepLists[] = {{52, 0, true}, {58, 1, true}, {64, 2, false}, {74, 3, false}};
 
     /** Every part a mode shows or hides (the key zones and the strip are handled with them). */
     constexpr int managedControls[] = {
@@ -111,7 +107,8 @@ void Arp_Cont::InitializeMe()
     addChildComponent (*presetDisplay);
 
     setup = engine.ArpContextKind == setupContext;
-    const int index = engine.ArpContextIndex;
+    contextIndex = engine.ArpContextIndex;
+    const int index = contextIndex;
     const int domain = setup ? 5 : 1;
     const int channel = setup ? 0 : index;
     const int zone = setup ? index : 0;
@@ -379,32 +376,19 @@ void Arp_Cont::reactTo (int i)
 
 void Arp_Cont::AskForData()
 {
-    const int index = engine.ArpContextIndex;
     auto& fifo = *engine.VQ5.Fifo;
-    engine.SEND_quin_SYSEX (engine.ArpContextKind == setupContext ? fifo.ASK_SETUP_ZONE (0, index)
-                                                                  : fifo.ASK_PROGRAM_ARP (0, index));
+    engine.SEND_quin_SYSEX (setup ? fifo.ASK_SETUP_ZONE (0, contextIndex) : fifo.ASK_PROGRAM_ARP (0, contextIndex));
 }
 
 void Arp_Cont::Arrange_Arp (const juce::MemoryBlock& block)
 {
-    auto copy = block;
-    nrvclass codec;
-    const auto data = codec.memToUint8 (4, copy);
-    const auto byteAt = [&data] (int offset) { return juce::isPositiveAndBelow (offset, data.size()) ? (int)data[offset] : 0; };
-    const auto signedAt = [&byteAt] (int offset) { return (int)(juce::int8) (juce::uint8)byteAt (offset); };
+    const auto arp = ArpBlockFields::decode (block);
 
-    for (const auto& field : blockFields)
-    {
-        const auto raw = byteAt (field.offset);
-        const auto value = field.offset == modeOffset ? ((raw & 0x80) != 0 ? -1 : raw)
-                           : field.isSigned           ? signedAt (field.offset)
-                                                      : raw;
-        control (field.control).ValueChanged (value);
-    }
+    for (const auto& f : fieldControls)
+        control (f.control).ValueChanged (arp.fields[(size_t)f.field]);
 
-    const auto tempo = byteAt (tempoOffset) * 256 + byteAt (tempoOffset + 1);
-    control (Tempo).ValueChanged (tempo / 100 < 20 ? 19 : tempo / 100);
-    control (Fraction).ValueChanged (tempo % 100);
+    control (Tempo).ValueChanged (arp.tempo / 100 < 20 ? 19 : arp.tempo / 100);
+    control (Fraction).ValueChanged (arp.tempo % 100);
     control (SyncType).ValueChanged (0);
 
     const auto mode = control (Mode).value;
@@ -418,25 +402,20 @@ void Arp_Cont::Arrange_Arp (const juce::MemoryBlock& block)
         Mode_1();
         return;
     }
-    if (data.size() < stepDataStart)
+    if (!arp.holdsSteps)
         return;
 
-    // The block's step count places the lists; the page and the grid take at most 48 of them.
-    const auto blockSteps = byteAt (stepCountOffset);
-    control (NumberSteps).ValueChanged (blockSteps);
+    // The page and the grid take at most 48 of the block's steps.
+    control (NumberSteps).ValueChanged (arp.stepCount);
     Mode_2();
 
-    const auto n = juce::jmin (blockSteps, SeqArp_Cont::maxSteps);
+    const auto n = juce::jmin (arp.stepCount, SeqArp_Cont::maxSteps);
     ArpSeqRow* rows[] = {grid->noteRow.get(), grid->velocityRow.get(), grid->durationRow.get(), grid->beatRow.get()};
-    for (size_t r = 0; r < std::size (stepLists); ++r)
+    for (size_t r = 0; r < std::size (rows); ++r)
     {
-        const auto& list = stepLists[r];
         juce::Array<int> values;
         for (int j = 0; j < n; ++j)
-        {
-            const auto offset = list.base + list.listsBefore * blockSteps + j;
-            values.add (list.isSigned ? signedAt (offset) : byteAt (offset));
-        }
+            values.add (arp.steps[r][(size_t)j]);
         rows[r]->Update_ARR (n, values);
     }
     grid->SetStepNum (n);

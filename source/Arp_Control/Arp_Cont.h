@@ -84,7 +84,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     /** A user edit of a control: a Mode edit asks for the arpeggiator again. */
     void SourceChanged (juce::ChangeBroadcaster* source);
-    /** Sends the dump request of the page's arpeggiator (program or setup zone). */
+    /** Sends the dump request of the page's arpeggiator (program or setup zone, as when built). */
     void AskForData();
     /** Decodes an arpeggiator block (its first four bytes skipped) into the controls and the step
         rows and lays the page out by its mode. Nothing is sent. */
@@ -143,7 +143,8 @@ private:
     /** The reaction to a value of control i. */
     void reactTo (int i);
 
-    bool setup = false;
+    bool setup = false;     ///< a setup zone's arpeggiator, taken from the engine's context when built
+    int contextIndex = 0;   ///< the channel or the zone, taken when built
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Arp_Cont)
 };
