@@ -37,7 +37,7 @@ namespace
 
 ArpBlockFields ArpBlockFields::decode (const juce::MemoryBlock& block)
 {
-    const auto size = (int)block.getSize() - skippedBytes;
+    const auto size = juce::jmax (0, (int)block.getSize() - skippedBytes);
     const auto* data = static_cast<const juce::uint8*> (block.getData()) + juce::jmin ((int)block.getSize(), skippedBytes);
     const auto byteAt = [size, data] (int offset) { return juce::isPositiveAndBelow (offset, size) ? (int)data[offset] : 0; };
     const auto valueAt = [&byteAt] (int offset, bool isSigned)
