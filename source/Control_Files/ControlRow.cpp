@@ -35,7 +35,7 @@ QvtContSpec ControlRowGroup::operator() (const ControlRow& row) const
     spec.maximum = row.maximum;
     spec.displayId = row.displayId;
     spec.address = address;
-    spec.address.param = (juce::uint8) row.param;
+    spec.address.param = (juce::uint8)row.param;
     spec.packedCode = row.packedCode;
     spec.x = row.x + dx;
     spec.y = row.y + dy;

@@ -14,9 +14,10 @@ void LaterDeleter::retire (std::unique_ptr<juce::Component> component)
         parent->removeChildComponent (component.get());
 
     auto* doomed = parked.add (component.release());
-    juce::MessageManager::callAsync ([self = juce::WeakReference<LaterDeleter> (this), doomed]
-                                     {
-                                         if (auto* deleter = self.get())
-                                             deleter->parked.removeObject (doomed);
-                                     });
+    juce::MessageManager::callAsync (
+        [self = juce::WeakReference<LaterDeleter> (this), doomed]
+        {
+            if (auto* deleter = self.get())
+                deleter->parked.removeObject (doomed);
+        });
 }

@@ -10,7 +10,8 @@ bool RangeOrder::keep (QvtCont& low, QvtCont& high, bool lowMoved, int gap, Yiel
     auto& yielding = highYields ? high : low;
     const auto before = yielding.value;
     // Clamped as the control clamps (the maximum first): an end that cannot move stays unsent.
-    const auto target = juce::jmax (yielding.minimum, juce::jmin (yielding.maximum, highYields ? low.value + gap : high.value - gap));
+    const auto target =
+        juce::jmax (yielding.minimum, juce::jmin (yielding.maximum, highYields ? low.value + gap : high.value - gap));
     if (target == before)
         return false;
 

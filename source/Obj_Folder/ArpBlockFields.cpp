@@ -12,15 +12,15 @@ namespace
     };
 
     constexpr ArpByteField byteFields[] = {
-        {ArpBlockFields::keyZoneLow, 4, false},       {ArpBlockFields::keyZoneHigh, 5, false},
-        {ArpBlockFields::state, 6, false},            {ArpBlockFields::latch, 7, false},
-        {ArpBlockFields::playOrder, 8, false},        {ArpBlockFields::velocityPattern, 11, false},
-        {ArpBlockFields::beats, 13, false},           {ArpBlockFields::duration, 15, false},
-        {ArpBlockFields::velocity, 18, false},        {ArpBlockFields::fixedVelocity, 19, false},
-        {ArpBlockFields::shiftAmount, 21, true},      {ArpBlockFields::shiftLimit, 22, false},
-        {ArpBlockFields::limitOption, 23, false},     {ArpBlockFields::shiftMode, 26, false},
-        {ArpBlockFields::durationMode, 37, false},    {ArpBlockFields::durationPattern, 39, false},
-        {ArpBlockFields::mode, 41, false},            {ArpBlockFields::shiftPattern, 45, false},
+        {ArpBlockFields::keyZoneLow, 4, false},    {ArpBlockFields::keyZoneHigh, 5, false},
+        {ArpBlockFields::state, 6, false},         {ArpBlockFields::latch, 7, false},
+        {ArpBlockFields::playOrder, 8, false},     {ArpBlockFields::velocityPattern, 11, false},
+        {ArpBlockFields::beats, 13, false},        {ArpBlockFields::duration, 15, false},
+        {ArpBlockFields::velocity, 18, false},     {ArpBlockFields::fixedVelocity, 19, false},
+        {ArpBlockFields::shiftAmount, 21, true},   {ArpBlockFields::shiftLimit, 22, false},
+        {ArpBlockFields::limitOption, 23, false},  {ArpBlockFields::shiftMode, 26, false},
+        {ArpBlockFields::durationMode, 37, false}, {ArpBlockFields::durationPattern, 39, false},
+        {ArpBlockFields::mode, 41, false},         {ArpBlockFields::shiftPattern, 45, false},
     };
 
     constexpr int tempoOffset = 16, stepCountOffset = 51, stepDataStart = 52;

@@ -53,11 +53,11 @@ struct ArpBlockFields
         stepListCount
     };
 
-    std::array<int, fieldCount> fields{};  ///< by Field; mode -1 Off, 0 Classic, above 0 Step Sequencer
-    int tempo = 0;                         ///< tempo x 100 + fraction
-    bool holdsSteps = false;               ///< the block reaches the step lists' start (offset 52)
-    int stepCount = 0;                     ///< the block's step count n
-    std::array<std::vector<int>, stepListCount> steps;  ///< n values each when the block holds steps
+    std::array<int, fieldCount> fields{};              ///< by Field; mode -1 Off, 0 Classic, above 0 Step Sequencer
+    int tempo = 0;                                     ///< tempo x 100 + fraction
+    bool holdsSteps = false;                           ///< the block reaches the step lists' start (offset 52)
+    int stepCount = 0;                                 ///< the block's step count n
+    std::array<std::vector<int>, stepListCount> steps; ///< n values each when the block holds steps
 
     /** The fields of a block (its first four bytes skipped). */
     static ArpBlockFields decode (const juce::MemoryBlock& block);

@@ -7,8 +7,8 @@ namespace
     {
         int offset, width;
     };
-    constexpr PadPlace padNote{40, 1}, padVelocity{41, 1}, padVelHi{42, 1}, padVelLo{43, 1}, padVelStatic{44, 1}, padLeft{50, 2}, padTop{52, 2},
-        padHeight{54, 2}, padWidth{56, 2}, padChannel{60, 1}, padProgram{60, 2};
+    constexpr PadPlace padNote{40, 1}, padVelocity{41, 1}, padVelHi{42, 1}, padVelLo{43, 1}, padVelStatic{44, 1}, padLeft{50, 2},
+        padTop{52, 2}, padHeight{54, 2}, padWidth{56, 2}, padChannel{60, 1}, padProgram{60, 2};
     constexpr int textLength = 32, wholeBlock = DrumKitArrangement::kitSize * DrumKitArrangement::kitCount;
 
     int padStart (int kit, int pad)
@@ -218,4 +218,3 @@ juce::String DrumKitArrangement::get_DK_Name (int kit) const
 {
     return kit >= 0 ? textAt (kitSize * kit) : juce::String();
 }
-

@@ -11,7 +11,7 @@ namespace
     /** The named values of a fixture, field by field, as the decoder should give them back. */
     std::array<int, ArpFields::fieldCount> namedFields (const ArpBlock& b)
     {
-        std::array<int, ArpFields::fieldCount> f {};
+        std::array<int, ArpFields::fieldCount> f{};
         f[ArpFields::keyZoneLow] = b.keyLow;
         f[ArpFields::keyZoneHigh] = b.keyHigh;
         f[ArpFields::state] = b.state;
@@ -46,17 +46,17 @@ namespace
 
 TEST (ArpBlockFields, EveryNamedFieldComesBack)
 {
-    for (const auto mode : { -1, 0, 1, 2 })
+    for (const auto mode : {-1, 0, 1, 2})
     {
         auto b = distinctFields (mode);
         if (mode > 0)
-            b.notes = { -8, 127, -128 }, b.velocities = { 1, -1, 64 }, b.durations = { 0, 255, 9 }, b.beatsPerStep = { 16, 1, 200 };
+            b.notes = {-8, 127, -128}, b.velocities = {1, -1, 64}, b.durations = {0, 255, 9}, b.beatsPerStep = {16, 1, 200};
 
         const auto f = ArpFields::decode (b.bytes());
         EXPECT_EQ (f.fields, namedFields (b)) << "mode " << mode;
         EXPECT_EQ (f.tempo, 31999) << "mode " << mode;
         EXPECT_TRUE (f.holdsSteps);
-        EXPECT_EQ (f.stepCount, (int) b.notes.size());
+        EXPECT_EQ (f.stepCount, (int)b.notes.size());
         EXPECT_EQ (f.steps[ArpFields::notes], b.notes);
         EXPECT_EQ (f.steps[ArpFields::velocities], b.velocities);
         EXPECT_EQ (f.steps[ArpFields::durations], b.durations);
@@ -78,7 +78,7 @@ TEST (ArpBlockFields, TheStepListsArePlacedByTheBlocksStepCount)
 TEST (ArpBlockFields, BytesPastTheEndReadZero)
 {
     // A hand-made block: four skipped bytes, key zone 40-50, the tempo's first byte, nothing more.
-    const juce::uint8 bytes[] = { 9, 9, 9, 9, 0, 0, 0, 0, 40, 50, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x30 };
+    const juce::uint8 bytes[] = {9, 9, 9, 9, 0, 0, 0, 0, 40, 50, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x30};
     const auto f = ArpFields::decode (juce::MemoryBlock (bytes, sizeof (bytes)));
     EXPECT_EQ (f.fields[ArpFields::keyZoneLow], 40);
     EXPECT_EQ (f.fields[ArpFields::keyZoneHigh], 50);
@@ -89,10 +89,10 @@ TEST (ArpBlockFields, BytesPastTheEndReadZero)
     EXPECT_EQ (f.stepCount, 0);
     EXPECT_TRUE (f.steps[ArpFields::notes].empty());
 
-    for (const auto size : { 0, 3 })
+    for (const auto size : {0, 3})
     {
-        const auto empty = ArpFields::decode (juce::MemoryBlock (bytes, (size_t) size));
-        EXPECT_EQ (empty.fields, (std::array<int, ArpFields::fieldCount> {})) << size;
+        const auto empty = ArpFields::decode (juce::MemoryBlock (bytes, (size_t)size));
+        EXPECT_EQ (empty.fields, (std::array<int, ArpFields::fieldCount>{})) << size;
         EXPECT_EQ (empty.tempo, 0) << size;
         EXPECT_FALSE (empty.holdsSteps) << size;
     }

@@ -8,7 +8,7 @@ namespace
     {
         std::vector<int> out;
         for (int i = 0; i < count; ++i)
-            out.push_back ((juce::uint8) block[(size_t) (position + i)]);
+            out.push_back ((juce::uint8)block[(size_t)(position + i)]);
         return out;
     }
 } // namespace
@@ -31,17 +31,17 @@ TEST (DrumKitArrangement, FieldsLandOnTheirBytes)
     kits.set_PAD_VelLo (1, 2, 5);
     kits.set_PAD_velStatic (1, 2, 1);
     kits.set_PAD_Program (1, 2, 0x0A0B);
-    EXPECT_EQ (bytesAt (block, 2232 + 40, 5), (std::vector<int> { 61, 90, 120, 5, 1 }));
-    EXPECT_EQ (bytesAt (block, 2232 + 50, 8), (std::vector<int> { 0x12, 0x34, 0x01, 0x2C, 0x01, 0x02, 0xFF, 0xFF }));
-    EXPECT_EQ (bytesAt (block, 2232 + 60, 2), (std::vector<int> { 0x0A, 0x0B }));
+    EXPECT_EQ (bytesAt (block, 2232 + 40, 5), (std::vector<int>{61, 90, 120, 5, 1}));
+    EXPECT_EQ (bytesAt (block, 2232 + 50, 8), (std::vector<int>{0x12, 0x34, 0x01, 0x2C, 0x01, 0x02, 0xFF, 0xFF}));
+    EXPECT_EQ (bytesAt (block, 2232 + 60, 2), (std::vector<int>{0x0A, 0x0B}));
     EXPECT_EQ (kits.get_PAD_Channel (1, 2), 0x0A);
     EXPECT_EQ (kits.get_PAD_width (1, 2), 0xFFFF);
 
     kits.set_PAD_Name (1, 2, "Snare");
     kits.set_DK_Name (1, juce::String::repeatedString ("K", 40));
-    EXPECT_EQ (bytesAt (block, 2232, 6), (std::vector<int> { 'S', 'n', 'a', 'r', 'e', 0 }));
+    EXPECT_EQ (bytesAt (block, 2232, 6), (std::vector<int>{'S', 'n', 'a', 'r', 'e', 0}));
     EXPECT_EQ (kits.get_DK_Name (1), juce::String::repeatedString ("K", 32)) << "a name keeps 32 bytes";
-    EXPECT_EQ ((int) (juce::uint8) block[2000 + 32], 0) << "pad 0's record is untouched";
+    EXPECT_EQ ((int)(juce::uint8)block[2000 + 32], 0) << "pad 0's record is untouched";
 
     // Outside the block or for negative places: reads give 0 and writes change nothing.
     const auto before = block;
