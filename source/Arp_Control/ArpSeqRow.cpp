@@ -9,7 +9,11 @@ namespace
     constexpr int contextSetupZone = 13;
 } // namespace
 
-ArpSeqRow::ArpSeqRow (MidiCntrState& engineToUse, Family rowFamily) : family (rowFamily), engine (engineToUse) {}
+ArpSeqRow::ArpSeqRow (MidiCntrState& engineToUse, Family rowFamily)
+    : family (rowFamily), engine (engineToUse), setupContext (engineToUse.ArpContextKind == contextSetupZone),
+      contextIndex (engineToUse.ArpContextIndex)
+{
+}
 
 ArpSeqRow::~ArpSeqRow() = default;
 
@@ -83,8 +87,8 @@ void ArpSeqRow::sendStep (int step, int v, bool store)
     if (store)
         setValue (step, v);
 
-    const bool setup = engine.ArpContextKind == contextSetupZone;
-    const auto index = (juce::uint8)engine.ArpContextIndex;
+    const auto setup = setupContext;
+    const auto index = (juce::uint8)contextIndex;
     engine.EditParameter (0, setup ? 5 : 1, (juce::uint8)dataSection, setup ? 0 : index, setup ? index : 0, setup ? 5 : 6,
                           (juce::uint8)step, (juce::uint8)family.param, values[(size_t)step]);
 }

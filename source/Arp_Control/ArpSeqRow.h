@@ -12,7 +12,7 @@ class MidiCntrState;
     rows); a press on it asks the grid, by a change message, to expand it. Expanded, it is a bar
     graph: a press picks a step and each drag event sets that step from the mouse's distance to the
     press and sends it to the instrument at once (EditParameter, the step as index, the row's
-    parameter number), in the arpeggiator context the engine holds. The four rows differ only in
+    parameter number), in the arpeggiator context the engine held when the row was built. The four rows differ only in
     their Family (range, parameter, drag divisor, value font) and in how a step's graph and indicator
     are drawn; ArpSeq_Note, ArpSeq_Vel, ArpSeq_Dur and ArpSeq_Beat supply those.
 
@@ -83,6 +83,8 @@ public:
 
     const Family family;
     MidiCntrState& engine;
+    const bool setupContext;  ///< a setup zone's arpeggiator, else a channel's program's, taken when built
+    const int contextIndex;   ///< the channel or the zone, taken when built
     bool editing = false;
     bool collapsed = false;
     int startValue = 0;

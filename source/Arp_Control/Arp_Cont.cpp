@@ -1,84 +1,81 @@
 #include "Arp_Cont.h"
+#include "ArpBlockFields.h"
+#include "ControlRow.h"
 #include "MidiCntrState.h"
-#include "nrvclass.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace
 {
-    /** One control of the page: range, value text, parameter, type (-1: never placed) and bounds in
-        the program and in the setup context. */
-    struct ArpControlRow
-    {
-        int id;
-        const char* caption;
-        int minimum, maximum, displayId, param, type;
-        juce::Rectangle<int> programBounds, setupBounds;
-    };
-
     constexpr int dataSection = 470;
 
-    const ArpControlRow controlRows[] = {
-        {Arp_Cont::Beats, "Beats", 1, 384, 504, 8, 0, {700, 66, 110, 40}, {700, 66, 110, 40}},
-        {Arp_Cont::Duration, "Duration", 1, 100, 509, 9, 0, {162, 226, 60, 40}, {162, 226, 60, 40}},
-        {Arp_Cont::DurationMode, "Duration Mode", 0, 1, 507, 26, 0, {40, 226, 110, 40}, {40, 226, 110, 40}},
-        {Arp_Cont::DurationPattern, "Duration Pattern", -1, 100, 513, 27, 0, {162, 226, 130, 40}, {162, 226, 130, 40}},
-        {Arp_Cont::KeyZoneHigh, "Key Zone High", 0, 127, 518, 1, 50, {605, 82, 60, 40}, {605, 82, 60, 40}},
-        {Arp_Cont::KeyZoneLow, "Key Zone Low", 0, 127, 518, 0, 50, {40, 82, 60, 40}, {40, 82, 60, 40}},
-        {Arp_Cont::Latch, "Latch", 0, 9, 501, 3, 0, {700, 16, 110, 40}, {700, 16, 110, 40}},
-        {Arp_Cont::LimitOption, "Limit Option", 0, 6, 506, 16, 0, {840, 16, 110, 40}, {840, 16, 110, 40}},
-        {Arp_Cont::Mode, "Mode", -1, 1, 505, 28, 0, {360, 16, 110, 40}, {360, 16, 110, 40}},
-        {Arp_Cont::NumberSteps, "Number Steps", 1, 48, 0, 33, 0, {700, 66, 110, 40}, {700, 66, 110, 40}},
-        {Arp_Cont::PlayOrder, "Play Order", 0, 8, 502, 4, 0, {460, 226, 110, 40}, {460, 226, 110, 40}},
-        {Arp_Cont::Amount, "Amount", -88, 88, 512, 14, 0, {162, 126, 60, 40}, {162, 126, 60, 40}},
-        {Arp_Cont::ShiftLimit, "Shift Limit", 0, 60, 0, 15, 0, {460, 176, 110, 40}, {460, 176, 110, 40}},
-        {Arp_Cont::ShiftMode, "Shift Mode", 0, 1, 508, 18, 0, {40, 126, 110, 40}, {40, 126, 110, 40}},
-        {Arp_Cont::ShiftPattern, "Shift Pattern", 0, 2560, 2400, 29, 0, {162, 126, 130, 40}, {162, 126, 130, 40}},
-        {Arp_Cont::State, "State", 0, 1, 500, 2, 1, {74, 3, 80, 40}, {74, 3, 80, 40}},
-        {Arp_Cont::Tempo, "Tempo", 19, 320, 515, 24, 0, {490, 16, 110, 40}, {460, -984, 110, 40}},
-        {Arp_Cont::Fraction, "Fraction", 0, 99, 516, 25, 0, {600, 16, 70, 40}, {-540, 16, 110, 40}},
-        {Arp_Cont::Velocity, "Velocity", 0, 23, 511, 11, 0, {40, 176, 110, 40}, {40, 176, 110, 40}},
-        {Arp_Cont::FixedVelocity, "Fixed Velocity", 1, 127, 0, 12, 0, {162, 176, 110, 40}, {162, 176, 110, 40}},
-        {Arp_Cont::VelocityPattern, "Velocity Pattern", 0, 2560, 2500, 7, 0, {162, 176, 130, 40}, {162, 176, 130, 40}},
-        {Arp_Cont::ArpPreset, "Arp Preset", 1, 2047, 2900, 0, -1, {}, {}},
-        {Arp_Cont::SyncType, "Sync Type", 0, 2, 519, 19, 0, {-500, 16, 110, 40}, {540, 16, 110, 40}},
+    /** The controls in the program context, by id (Arp Preset is never placed); every control but
+        the two key zones draws its caption. The setup context moves three of them. */
+    const ControlRow controlRows[] = {
+        {Arp_Cont::Beats, "Beats", 1, 384, 504, 8, 700, 66, 110, 40, 0, true},
+        {Arp_Cont::Duration, "Duration", 1, 100, 509, 9, 162, 226, 60, 40, 0, true},
+        {Arp_Cont::DurationMode, "Duration Mode", 0, 1, 507, 26, 40, 226, 110, 40, 0, true},
+        {Arp_Cont::DurationPattern, "Duration Pattern", -1, 100, 513, 27, 162, 226, 130, 40, 0, true},
+        {Arp_Cont::KeyZoneHigh, "Key Zone High", 0, 127, 518, 1, 605, 82, 60, 40, 50, false, 99, 4.0f},
+        {Arp_Cont::KeyZoneLow, "Key Zone Low", 0, 127, 518, 0, 40, 82, 60, 40, 50, false, 99, 4.0f},
+        {Arp_Cont::Latch, "Latch", 0, 9, 501, 3, 700, 16, 110, 40, 0, true},
+        {Arp_Cont::LimitOption, "Limit Option", 0, 6, 506, 16, 840, 16, 110, 40, 0, true},
+        {Arp_Cont::Mode, "Mode", -1, 1, 505, 28, 360, 16, 110, 40, 0, true},
+        {Arp_Cont::NumberSteps, "Number Steps", 1, 48, 0, 33, 700, 66, 110, 40, 0, true},
+        {Arp_Cont::PlayOrder, "Play Order", 0, 8, 502, 4, 460, 226, 110, 40, 0, true},
+        {Arp_Cont::Amount, "Amount", -88, 88, 512, 14, 162, 126, 60, 40, 0, true},
+        {Arp_Cont::ShiftLimit, "Shift Limit", 0, 60, 0, 15, 460, 176, 110, 40, 0, true},
+        {Arp_Cont::ShiftMode, "Shift Mode", 0, 1, 508, 18, 40, 126, 110, 40, 0, true},
+        {Arp_Cont::ShiftPattern, "Shift Pattern", 0, 2560, 2400, 29, 162, 126, 130, 40, 0, true},
+        {Arp_Cont::State, "State", 0, 1, 500, 2, 74, 3, 80, 40, 1, true},
+        {Arp_Cont::Tempo, "Tempo", 19, 320, 515, 24, 490, 16, 110, 40, 0, true},
+        {Arp_Cont::Fraction, "Fraction", 0, 99, 516, 25, 600, 16, 70, 40, 0, true},
+        {Arp_Cont::Velocity, "Velocity", 0, 23, 511, 11, 40, 176, 110, 40, 0, true},
+        {Arp_Cont::FixedVelocity, "Fixed Velocity", 1, 127, 0, 12, 162, 176, 110, 40, 0, true},
+        {Arp_Cont::VelocityPattern, "Velocity Pattern", 0, 2560, 2500, 7, 162, 176, 130, 40, 0, true},
+        {Arp_Cont::ArpPreset, "Arp Preset", 1, 2047, 2900, 0, 0, 0, 0, 0, -1, true},
+        {Arp_Cont::SyncType, "Sync Type", 0, 2, 519, 19, -500, 16, 110, 40, 0, true},
     };
+
+    /** Where the setup context places a control instead. */
+    struct ArpSetupPlace
+    {
+        int control, x, y, w, h;
+    };
+    constexpr ArpSetupPlace setupPlaces[] = {
+        {Arp_Cont::Tempo, 460, -984, 110, 40}, {Arp_Cont::Fraction, -540, 16, 110, 40}, {Arp_Cont::SyncType, 540, 16, 110, 40}};
 
     /** The preset control's parameter number in each context. */
     constexpr int presetParamProgram = 2, presetParamSetup = 37;
 
-    /** Single-byte fields of the block, in the order they are decoded: offset after the four
-        skipped bytes, control, signed. */
-    struct BlockField
+    /** The control that shows each single-byte field of the block. */
+    struct ArpFieldControl
     {
-        int offset, control;
-        bool isSigned;
+        ArpBlockFields::Field field;
+        int control;
     };
 
-    constexpr BlockField blockFields[] = {
-        {6, Arp_Cont::State, false},          {7, Arp_Cont::Latch, false},
-        {8, Arp_Cont::PlayOrder, false},      {11, Arp_Cont::VelocityPattern, false},
-        {13, Arp_Cont::Beats, false},         {41, Arp_Cont::Mode, false},
-        {23, Arp_Cont::LimitOption, false},   {37, Arp_Cont::DurationMode, false},
-        {26, Arp_Cont::ShiftMode, false},     {15, Arp_Cont::Duration, false},
-        {19, Arp_Cont::FixedVelocity, false}, {45, Arp_Cont::ShiftPattern, false},
-        {18, Arp_Cont::Velocity, false},      {22, Arp_Cont::ShiftLimit, false},
-        {21, Arp_Cont::Amount, true},         {39, Arp_Cont::DurationPattern, false},
-        {4, Arp_Cont::KeyZoneLow, false},     {5, Arp_Cont::KeyZoneHigh, false},
+    constexpr ArpFieldControl fieldControls[] = {
+        {ArpBlockFields::state, Arp_Cont::State},
+        {ArpBlockFields::latch, Arp_Cont::Latch},
+        {ArpBlockFields::playOrder, Arp_Cont::PlayOrder},
+        {ArpBlockFields::velocityPattern, Arp_Cont::VelocityPattern},
+        {ArpBlockFields::beats, Arp_Cont::Beats},
+        {ArpBlockFields::mode, Arp_Cont::Mode},
+        {ArpBlockFields::limitOption, Arp_Cont::LimitOption},
+        {ArpBlockFields::durationMode, Arp_Cont::DurationMode},
+        {ArpBlockFields::shiftMode, Arp_Cont::ShiftMode},
+        {ArpBlockFields::duration, Arp_Cont::Duration},
+        {ArpBlockFields::fixedVelocity, Arp_Cont::FixedVelocity},
+        {ArpBlockFields::shiftPattern, Arp_Cont::ShiftPattern},
+        {ArpBlockFields::velocity, Arp_Cont::Velocity},
+        {ArpBlockFields::shiftLimit, Arp_Cont::ShiftLimit},
+        {ArpBlockFields::shiftAmount, Arp_Cont::Amount},
+        {ArpBlockFields::durationPattern, Arp_Cont::DurationPattern},
+        {ArpBlockFields::keyZoneLow, Arp_Cont::KeyZoneLow},
+        {ArpBlockFields::keyZoneHigh, Arp_Cont::KeyZoneHigh},
     };
-
-    /** Block offsets of the tempo (two bytes), the step count and the four step lists. */
-    constexpr int tempoOffset = 16, stepCountOffset = 51, stepDataStart = 52;
-    constexpr int modeOffset = 41;
-
-    /** The step lists: first offset, steps before it per list, signed. */
-    struct StepList
-    {
-        int base, listsBefore;
-        bool isSigned;
-    };
-    constexpr StepList stepLists[] = {{52, 0, true}, {58, 1, true}, {64, 2, false}, {74, 3, false}};
 
     /** Every part a mode shows or hides (the key zones and the strip are handled with them). */
     constexpr int managedControls[] = {
@@ -110,35 +107,18 @@ void Arp_Cont::InitializeMe()
     addChildComponent (*presetDisplay);
 
     setup = engine.ArpContextKind == setupContext;
-    const int index = engine.ArpContextIndex;
+    contextIndex = engine.ArpContextIndex;
+    const int index = contextIndex;
     const int domain = setup ? 5 : 1;
     const int channel = setup ? 0 : index;
     const int zone = setup ? index : 0;
     const int section = setup ? 5 : 6;
 
-    for (const auto& row : controlRows)
-    {
-        auto& c = control (row.id);
-        c.InitParams (row.id, row.caption, row.minimum, row.maximum, row.displayId);
-        const auto isPreset = row.id == ArpPreset;
-        c.setDomainQPN ((juce::uint8)domain, (juce::uint16)dataSection, (juce::uint8)channel, (juce::uint8)zone,
-                        (juce::uint8) (isPreset ? (setup ? 0 : 10) : section), 0,
-                        (juce::uint8) (isPreset ? (setup ? presetParamSetup : presetParamProgram) : row.param));
-        c.captionHidden = false;
-    }
-    for (const auto id : {KeyZoneLow, KeyZoneHigh})
-    {
-        control (id).dragStep = 4.0f;
-        control (id).captionHidden = true;
-    }
-    if (setup)
-        control (NumberSteps).locked = control (Mode).locked = true;
+    Initialize_STSPRG_IF_Arp (domain, dataSection, section, channel, zone);
 
     for (auto* c : controls)
         c->addChangeListener (this);
     control (State).setVisible (true);
-
-    Initialize_STSPRG_IF_Arp (domain, dataSection, section, channel, zone);
 
     const auto& low = control (KeyZoneLow);
     keyStrip = std::make_unique<ZoneKeyClass> (505, 2);
@@ -170,20 +150,40 @@ void Arp_Cont::InitializeMe()
 
 void Arp_Cont::Initialize_STSPRG_IF_Arp (int domain, int dataSectionToUse, int section, int channel, int zone)
 {
-    juce::ignoreUnused (section); // the preset display's section is always 0
     presetDisplay->InitBounds (160, 33, 170, 38, 54);
     presetDisplay->SetTheme (1);
     presetDisplay->InitParams (93, "Arp Preset", 1, 2047, 2900);
     presetDisplay->setDomainQPN ((juce::uint8)domain, (juce::uint16)dataSectionToUse, (juce::uint8)channel, (juce::uint8)zone, 0,
                                  0, 14);
 
+    const QpnAddress address{(juce::uint8)domain, (juce::uint16)dataSectionToUse, (juce::uint8)channel, (juce::uint8)zone,
+                             (juce::uint8)section, 0, 0};
+    auto presetAddress = address;
+    presetAddress.section = (juce::uint8) (setup ? 0 : 10);
+    const ControlRowGroup controlGroup (address), presetGroup (presetAddress);
+
+    // Control 0 has no row: it stays as made, unplaced.
+    std::vector<QvtContSpec> specs ((size_t)controlCount);
+    specs[0].type = -1;
     for (const auto& row : controlRows)
     {
-        if (row.type < 0)
-            continue;
-        const auto& r = setup ? row.setupBounds : row.programBounds;
-        control (row.id).InitBounds (r.getX(), r.getY(), r.getWidth(), r.getHeight(), row.type);
+        auto r = row;
+        if (row.id == ArpPreset)
+            r.param = setup ? presetParamSetup : presetParamProgram;
+        for (const auto& place : setupPlaces)
+            if (setup && place.control == row.id)
+            {
+                r.x = place.x;
+                r.y = place.y;
+                r.w = place.w;
+                r.h = place.h;
+            }
+        specs[(size_t)row.id] = (row.id == ArpPreset ? presetGroup : controlGroup) (r);
     }
+    if (setup)
+        specs[Mode].locked = specs[NumberSteps].locked = true;
+
+    QvtContSpec::applyTable (specs, controls);
     control (Mode).setVisible (true);
 }
 
@@ -376,32 +376,19 @@ void Arp_Cont::reactTo (int i)
 
 void Arp_Cont::AskForData()
 {
-    const int index = engine.ArpContextIndex;
     auto& fifo = *engine.VQ5.Fifo;
-    engine.SEND_quin_SYSEX (engine.ArpContextKind == setupContext ? fifo.ASK_SETUP_ZONE (0, index)
-                                                                  : fifo.ASK_PROGRAM_ARP (0, index));
+    engine.SEND_quin_SYSEX (setup ? fifo.ASK_SETUP_ZONE (0, contextIndex) : fifo.ASK_PROGRAM_ARP (0, contextIndex));
 }
 
 void Arp_Cont::Arrange_Arp (const juce::MemoryBlock& block)
 {
-    auto copy = block;
-    nrvclass codec;
-    const auto data = codec.memToUint8 (4, copy);
-    const auto byteAt = [&data] (int offset) { return juce::isPositiveAndBelow (offset, data.size()) ? (int)data[offset] : 0; };
-    const auto signedAt = [&byteAt] (int offset) { return (int)(juce::int8) (juce::uint8)byteAt (offset); };
+    const auto arp = ArpBlockFields::decode (block);
 
-    for (const auto& field : blockFields)
-    {
-        const auto raw = byteAt (field.offset);
-        const auto value = field.offset == modeOffset ? ((raw & 0x80) != 0 ? -1 : raw)
-                           : field.isSigned           ? signedAt (field.offset)
-                                                      : raw;
-        control (field.control).ValueChanged (value);
-    }
+    for (const auto& f : fieldControls)
+        control (f.control).ValueChanged (arp.fields[(size_t)f.field]);
 
-    const auto tempo = byteAt (tempoOffset) * 256 + byteAt (tempoOffset + 1);
-    control (Tempo).ValueChanged (tempo / 100 < 20 ? 19 : tempo / 100);
-    control (Fraction).ValueChanged (tempo % 100);
+    control (Tempo).ValueChanged (arp.tempo / 100 < 20 ? 19 : arp.tempo / 100);
+    control (Fraction).ValueChanged (arp.tempo % 100);
     control (SyncType).ValueChanged (0);
 
     const auto mode = control (Mode).value;
@@ -415,25 +402,20 @@ void Arp_Cont::Arrange_Arp (const juce::MemoryBlock& block)
         Mode_1();
         return;
     }
-    if (data.size() < stepDataStart)
+    if (!arp.holdsSteps)
         return;
 
-    // The block's step count places the lists; the page and the grid take at most 48 of them.
-    const auto blockSteps = byteAt (stepCountOffset);
-    control (NumberSteps).ValueChanged (blockSteps);
+    // The page and the grid take at most 48 of the block's steps.
+    control (NumberSteps).ValueChanged (arp.stepCount);
     Mode_2();
 
-    const auto n = juce::jmin (blockSteps, SeqArp_Cont::maxSteps);
+    const auto n = juce::jmin (arp.stepCount, SeqArp_Cont::maxSteps);
     ArpSeqRow* rows[] = {grid->noteRow.get(), grid->velocityRow.get(), grid->durationRow.get(), grid->beatRow.get()};
-    for (size_t r = 0; r < std::size (stepLists); ++r)
+    for (size_t r = 0; r < std::size (rows); ++r)
     {
-        const auto& list = stepLists[r];
         juce::Array<int> values;
         for (int j = 0; j < n; ++j)
-        {
-            const auto offset = list.base + list.listsBefore * blockSteps + j;
-            values.add (list.isSigned ? signedAt (offset) : byteAt (offset));
-        }
+            values.add (arp.steps[r][(size_t)j]);
         rows[r]->Update_ARR (n, values);
     }
     grid->SetStepNum (n);

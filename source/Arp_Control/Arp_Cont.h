@@ -72,7 +72,8 @@ public:
 
     /** Builds every child and applies the control table for the engine's context. */
     void InitializeMe();
-    /** Sets up the preset display and places the controls for the context's address parts. */
+    /** Sets up the preset display and applies the control table (address, range, place) for the
+        context's address parts. */
     void Initialize_STSPRG_IF_Arp (int domain, int dataSection, int section, int channel, int zone);
 
     /** The layouts of the modes Off, Classic and Step Sequencer. */
@@ -83,7 +84,7 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     /** A user edit of a control: a Mode edit asks for the arpeggiator again. */
     void SourceChanged (juce::ChangeBroadcaster* source);
-    /** Sends the dump request of the page's arpeggiator (program or setup zone). */
+    /** Sends the dump request of the page's arpeggiator (program or setup zone, as when built). */
     void AskForData();
     /** Decodes an arpeggiator block (its first four bytes skipped) into the controls and the step
         rows and lays the page out by its mode. Nothing is sent. */
@@ -142,7 +143,8 @@ private:
     /** The reaction to a value of control i. */
     void reactTo (int i);
 
-    bool setup = false;
+    bool setup = false;     ///< a setup zone's arpeggiator, taken from the engine's context when built
+    int contextIndex = 0;   ///< the channel or the zone, taken when built
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Arp_Cont)
 };

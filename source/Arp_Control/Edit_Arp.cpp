@@ -65,17 +65,10 @@ void Edit_Arp::Show_Select()
 
 void Edit_Arp::closeChooser()
 {
-    // Called from the chooser's own callbacks: it must outlive them, so it goes on the message loop.
-    chooser->setVisible (false);
+    // Called from the chooser's own callbacks: it must outlive them.
     chooser->grid->removeChangeListener (this);
     chooser->removeChangeListener (this);
-    closing = std::move (chooser);
-    juce::MessageManager::callAsync (
-        [frame = juce::Component::SafePointer<Edit_Arp> (this)]
-        {
-            if (frame != nullptr)
-                frame->closing.reset();
-        });
+    retired.retire (std::move (chooser));
 }
 
 void Edit_Arp::APSelMessage (StateMessage64 word)

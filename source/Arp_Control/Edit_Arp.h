@@ -2,6 +2,7 @@
 
 #include "APC_Container.h"
 #include "Arp_Cont.h"
+#include "LaterDeleter.h"
 
 /** The frame in which the program and setup editors show the arpeggiator page, adding the
     arpeggiator-preset chooser: a press on the page's preset display opens it over the whole frame;
@@ -37,8 +38,8 @@ public:
     std::unique_ptr<Arp_Cont> page;
     /** The open chooser, or null. */
     std::unique_ptr<APC_Container> chooser;
-    /** A closed chooser, hidden, waiting to be deleted on the message loop. */
-    std::unique_ptr<APC_Container> closing;
+    /** Closed choosers, hidden, waiting to be deleted on the message loop. */
+    LaterDeleter retired;
 
 private:
     /** Hides the chooser and deletes it on the message loop. */

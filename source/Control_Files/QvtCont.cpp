@@ -705,7 +705,8 @@ void QvtContSpec::applyTable (const std::vector<QvtContSpec>& rows, juce::OwnedA
         control.InitParams (row.id, row.caption, row.minimum, row.maximum, row.displayId);
         control.setDomainQPN (a.domain, a.dataSection, a.channel, a.zone, a.section, a.index, a.param);
         control.packedCode = row.packedCode;
-        control.InitBounds (row.x, row.y, row.w, row.h, row.type);
+        if (row.type >= 0)
+            control.InitBounds (row.x, row.y, row.w, row.h, row.type);
 
         if (row.theme != 99)
             control.SetTheme (row.theme);

@@ -235,7 +235,7 @@ struct QvtContSpec
     QpnAddress address;  ///< domain, data section, channel, zone, section, index, parameter (domain 0: no address)
     int packedCode = 0;  ///< packed-member code (0 plain value)
     int x = 0, y = 0, w = 0, h = 0;
-    int type = 0;  ///< control type
+    int type = 0;  ///< control type (-1: the control is not placed)
 
     // Look and behaviour after placing; the defaults leave the control as InitBounds made it.
     int theme = 99;                   ///< 99 as placed; 1 or 80 applied after placing
@@ -246,7 +246,8 @@ struct QvtContSpec
     bool secondSend = false;          ///< every send is followed by the second send
 
     /** Applies row i to control i, row by row: InitParams, setDomainQPN, the packed-member code,
-        InitBounds, then the theme and the other look and behaviour settings. Rows beyond the
-        controls (and controls beyond the rows) are left alone. */
+        InitBounds (not for type -1), then the theme and the other look and behaviour settings.
+        Rows beyond the controls (and controls beyond the rows) are left alone. Pages write their
+        rows as ControlRow and build these with ControlRowGroup. */
     static void applyTable (const std::vector<QvtContSpec>& rows, juce::OwnedArray<QvtCont>& controls);
 };

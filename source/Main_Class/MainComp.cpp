@@ -41,7 +41,6 @@ MainComp::~MainComp()
     cancelPendingUpdate();
     stopTimer();
     Clean_Up (true);
-    retired.clear();
 }
 
 void MainComp::Constuct()
@@ -215,17 +214,7 @@ void MainComp::Clean_Up (bool all)
 
 void MainComp::retire (std::unique_ptr<juce::Component> panel)
 {
-    if (panel == nullptr)
-        return;
-
-    panel->setVisible (false);
-    removeChildComponent (panel.get());
-    retired.add (panel.release());
-    juce::MessageManager::callAsync ([safe = juce::Component::SafePointer<MainComp> (this)]
-                                     {
-                                         if (safe != nullptr)
-                                             safe->retired.clear();
-                                     });
+    retired.retire (std::move (panel));
 }
 
 //==================================================================================================

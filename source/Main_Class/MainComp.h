@@ -5,6 +5,7 @@
 #include "AppFoot.h"
 #include "EditrixAudioProcessor.h"
 #include "FileMan.h"
+#include "LaterDeleter.h"
 #include "MIDI_Setup.h"
 #include "MIDI_scan.h"
 #include "PageSlot.h"
@@ -350,7 +351,7 @@ private:
     /** The look of the view's pop-up menus; it outlives every menu shown. */
     std::unique_ptr<juce::LookAndFeel_V2> menuLook;
 
-    juce::OwnedArray<juce::Component> retired;
+    LaterDeleter retired;
     juce::String statusText;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)

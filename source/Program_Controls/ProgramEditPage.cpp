@@ -280,16 +280,9 @@ void ProgramEditPage::HideArp()
     if (arpEditor != nullptr)
     {
         // Called from the arpeggiator page's own CLOSE: the editor must outlive that callback.
-        arpEditor->setVisible (false);
         arpEditor->page->removeChangeListener (this);
         arpEditor->removeChangeListener (this);
-        closingArp = std::move (arpEditor);
-        juce::MessageManager::callAsync (
-            [page = juce::Component::SafePointer<ProgramEditPage> (this)]
-            {
-                if (page != nullptr)
-                    page->closingArp.reset();
-            });
+        retired.retire (std::move (arpEditor));
     }
     if (auto* close = buttons[0])
         close->setVisible (true);

@@ -2,6 +2,7 @@
 
 #include "Edit_Arp.h"
 #include "LCD_Comp.h"
+#include "LaterDeleter.h"
 #include "NrvBut.h"
 #include "ObjProgramEditClass.h"
 #include "QvtCont.h"
@@ -146,8 +147,8 @@ private:
     /** Fills the display from a snapshot of the channel's program. */
     void fillDisplay (const ObjProgramEditClass& program);
 
-    /** A closed arpeggiator editor, hidden, waiting to be deleted on the message loop. */
-    std::unique_ptr<Edit_Arp> closingArp;
+    /** Closed arpeggiator editors, hidden, waiting to be deleted on the message loop. */
+    LaterDeleter retired;
     /** The channel buffer's announcement counts the page has answered. */
     std::array<juce::uint32, numProgramChangeCodes> seenAnnouncements{};
 

@@ -296,11 +296,9 @@ void PrgSelClass::retireChooser()
     if (fxcSel == nullptr)
         return;
 
-    fxcSel->setVisible (false);
     fxcSel->removeChangeListener (this);
-    removeChildComponent (fxcSel.get());
     // The chooser may be closing from inside its own change message: it is deleted afterwards.
-    juce::MessageManager::callAsync ([chooser = std::shared_ptr<FxcSelClass> (fxcSel.release())] {});
+    retired.retire (std::move (fxcSel));
 }
 
 void PrgSelClass::Fxc_SelAction()

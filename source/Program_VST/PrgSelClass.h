@@ -3,6 +3,7 @@
 #include "EmbeddedImages.h"
 #include "FxcSelClass.h"
 #include "LCD_Comp.h"
+#include "LaterDeleter.h"
 #include "NrvBut.h"
 #include "NrvCont.h"
 #include "NrvLabel.h"
@@ -193,6 +194,9 @@ private:
     void placeControllerPositions (std::initializer_list<FieldRow> rows);
     /** Deletes the chooser on the message loop (never inside its own callback). */
     void retireChooser();
+
+    /** Closed choosers waiting for the message loop to delete them. */
+    LaterDeleter retired;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PrgSelClass)
 };

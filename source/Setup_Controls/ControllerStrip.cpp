@@ -5,8 +5,6 @@ namespace
 {
     constexpr int controllerStripModeDisplayId = 382;
     constexpr int setupDomain = 5;
-    constexpr int controlHeight = 24;
-    constexpr int touchBox = 0;
     constexpr int captionWidth = 200, captionHeight = 12;
 }
 
@@ -26,30 +24,15 @@ void ControllerStrip::addChordKeys (std::vector<ControlRow>& rows, int firstX, i
     constexpr int keyWidth = 44, noteNameText = 363;
 
     for (int k = 0; k < 8; ++k)
-        rows.push_back ({ 10 + k, captions[k], -1, 127, noteNameText, 21 + k, firstX + pitch * k, y, keyWidth });
+        rows.push_back ({ 10 + k, captions[k], -1, 127, noteNameText, 21 + k, firstX + pitch * k, y, keyWidth, controlHeight });
 }
 
 void ControllerStrip::InitializeMe()
 {
     std::vector<QvtContSpec> specs;
-    for (const auto& row : layout.rows)
-    {
-        QvtContSpec spec;
-        spec.id = row.id;
-        spec.caption = row.caption;
-        spec.minimum = row.minimum;
-        spec.maximum = row.maximum;
-        spec.displayId = row.displayId;
-        spec.address = { (juce::uint8) setupDomain, (juce::uint16) layout.dataSection, 0, 0, (juce::uint8) layout.section,
-                         (juce::uint8) index, (juce::uint8) row.param };
-        spec.x = row.x;
-        spec.y = row.y;
-        spec.w = row.w;
-        spec.h = controlHeight;
-        spec.type = touchBox;
-        spec.secondSend = row.secondSend;
-        specs.push_back (spec);
-    }
+    ControlRowGroup ({ (juce::uint8) setupDomain, (juce::uint16) layout.dataSection, 0, 0, (juce::uint8) layout.section,
+                       (juce::uint8) index, 0 })
+        .append (specs, layout.rows);
 
     for (size_t i = 0; i < specs.size(); ++i)
         addChildComponent (controls.add (new QvtCont (engine)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlRow.h"
 #include "QvtCont.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -23,19 +24,6 @@ class ObjMultiClass;
 class ControllerStrip : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster
 {
 public:
-    /** One control of a strip: its parameter and where its caption goes. */
-    struct ControlRow
-    {
-        int id;               ///< data id, also the field the record is read back under
-        const char* caption;  ///< drawn by the strip
-        int minimum, maximum;
-        int displayId;
-        int param;            ///< parameter number on the wire
-        int x, y, w;
-        int captionX = 0;     ///< 0: caption centred 17 px above the control; else left-justified at x + this, y + 4
-        bool secondSend = false;
-    };
-
     /** What one mode shows: bit i set for control i visible, respectively its caption drawn. */
     struct ModeView
     {
@@ -50,10 +38,13 @@ public:
         int dataSection;    ///< data section of the controls' addresses and of the reads
         int section;        ///< section byte of the wire address: 2 controllers, 3 switches
         int recordFactor;   ///< read code = record index x this + data id
-        std::vector<ControlRow> rows;
+        std::vector<ControlRow> rows;  ///< touch boxes controlHeight high; the strip draws their captions (captionX)
         std::vector<ModeView> modes;  ///< modes not listed change no visibility
         juce::uint32 otherCaptions;   ///< captions drawn in a mode not listed
     };
+
+    /** The height of every control of a strip. */
+    static constexpr int controlHeight = 24;
 
     ~ControllerStrip() override;
 

@@ -1,29 +1,29 @@
 #include "Setp_Common.h"
+#include "ControlRow.h"
 #include "MidiCntrState.h"
 
 namespace
 {
-    QvtContSpec row (int id, const char* caption, int min, int max, int displayId, QpnAddress address, int packedCode, int x,
-                     int y, int w, int h, int type, bool controlDrawsCaption)
-    {
-        auto r = SetupTablePage::tableRow (id, caption, min, max, displayId, address, x, y, w, h, type, controlDrawsCaption);
-        r.packedCode = packedCode;
-        return r;
-    }
-
     // The channels are read from the setup's base part (data section 3) and go to the master
     // domain (4); the tempo fields are read through data section 4 and go to zone 0's tempo.
     const std::vector<QvtContSpec>& commonRows()
     {
-        static const std::vector<QvtContSpec> rows{
-            row (16, "Mutes", 0, 1, 320, {4, 3, 0, 0, 0, 0, 3}, 0, -460, 64, 110, 40, 50, true),
-            row (22, "AUX FX Channel", 0, 15, 324, {4, 3, 0, 0, 0, 0, 9}, 0, 240, 64, 110, 40, 0, true),
-            row (24, "HW7 Channel", 0, 15, 324, {4, 3, 0, 0, 0, 0, 10}, 0, 370, 64, 110, 40, 0, true),
-            row (100, "Tempo", 20, 400, 359, {5, 4, 0, 0, 5, 0, 24}, 0, 70, 114, 60, 80, 3, true),
-            // Packed-member code 1 lets the engine turn the source into the tempo it sends.
-            row (101, "Clock Source", 0, 1, 368, {5, 4, 0, 0, 5, 0, 24}, 1, 80, 64, 100, 40, 0, true),
-            row (102, "Fraction", 0, 99, 99, {5, 4, 0, 0, 5, 0, 25}, 0, 150, 131, 40, 40, 0, false),
-        };
+        static const std::vector<QvtContSpec> rows = []
+        {
+            const ControlRowGroup master ({4, 3, 0, 0, 0, 0, 0}), tempo ({5, 4, 0, 0, 5, 0, 0});
+            auto r = master.rows ({
+                {16, "Mutes", 0, 1, 320, 3, -460, 64, 110, 40, 50, true},
+                {22, "AUX FX Channel", 0, 15, 324, 9, 240, 64, 110, 40, 0, true},
+                {24, "HW7 Channel", 0, 15, 324, 10, 370, 64, 110, 40, 0, true},
+            });
+            tempo.append (r, std::initializer_list<ControlRow>{
+                {100, "Tempo", 20, 400, 359, 24, 70, 114, 60, 80, 3, true},
+                // Packed-member code 1 lets the engine turn the source into the tempo it sends.
+                ControlRow{101, "Clock Source", 0, 1, 368, 24, 80, 64, 100, 40, 0, true}.packed (1),
+                {102, "Fraction", 0, 99, 99, 25, 150, 131, 40, 40, 0, false},
+            });
+            return r;
+        }();
         return rows;
     }
 

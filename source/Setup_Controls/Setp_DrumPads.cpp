@@ -1,24 +1,19 @@
 #include "Setp_DrumPads.h"
+#include "ControlRow.h"
 #include "MidiCntrState.h"
 #include "ObjMultiClass.h"
 
 namespace
 {
+    /** One Type control per pad, one below the other; they have no address. */
     std::vector<QvtContSpec> padRows()
     {
         std::vector<QvtContSpec> rows;
+        ControlRow type { 0, "Type", 0, 4, 121, 0, 5, 34, 100, 38 };
         for (int p = 0; p < Setp_DrumPads::numPads; ++p)
         {
-            QvtContSpec r;
-            r.id = 4000 + 20 * p;
-            r.caption = "Type";
-            r.maximum = 4;
-            r.displayId = 121;
-            r.x = 5;
-            r.y = 34 + 49 * p;
-            r.w = 100;
-            r.h = 38;
-            rows.push_back (r);
+            type.id = 4000 + 20 * p;
+            rows.push_back (ControlRowGroup ({}, 0, 49 * p) (type));
         }
         return rows;
     }

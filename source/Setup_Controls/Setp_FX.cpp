@@ -1,4 +1,5 @@
 #include "Setp_FX.h"
+#include "ControlRow.h"
 #include "MidiCntrState.h"
 #include "ObjMultiClass.h"
 
@@ -11,37 +12,38 @@ namespace
     constexpr int wideColumns = 10;
     constexpr int narrowX = 40, narrowStep = 48, narrowBox = 44, narrowKnob = 48;
 
-    /** A column row: data section, parameter, range, display id, x of column 0, y, size, type. */
+    /** A row of columns: the index of its first control, its data section, the control of
+        column 0 (each column j is data id j, index j and caption "j + 1" when captioned, and
+        lies j column steps to the right) and whether it is captioned. */
     struct ColumnRow
     {
-        int first, dataSection, param, min, max, displayId, x, y, w, h, type;
+        int first, dataSection;
+        ControlRow row;
         bool captioned;
     };
 
-    constexpr ColumnRow columnRowTable[] = {
-        {Setp_FX::allocationFirst, 13, 0, 0, 2, 315, 50, 50, 50, 40, 0, true},
-        {Setp_FX::aux1LevelFirst, 17, 2, -1, 100, 364, 46, 150, 59, 80, 3, true},
-        {Setp_FX::aux1PointFirst, 19, 4, 0, 2, 375, 50, 222, 50, 40, 0, false},
-        {Setp_FX::aux2LevelFirst, 23, 3, -1, 100, 364, 46, 330, 59, 80, 3, true},
-        {Setp_FX::aux2PointFirst, 25, 5, 0, 2, 375, 50, 402, 50, 40, 0, false},
+    const ColumnRow columnRowTable[] = {
+        {Setp_FX::allocationFirst, 13, {0, "", 0, 2, 315, 0, 50, 50, 50, 40, 0, true}, true},
+        {Setp_FX::aux1LevelFirst, 17, {0, "", -1, 100, 364, 2, 46, 150, 59, 80, 3, true}, true},
+        {Setp_FX::aux1PointFirst, 19, {0, "", 0, 2, 375, 4, 50, 222, 50, 40, 0, true}, false},
+        {Setp_FX::aux2LevelFirst, 23, {0, "", -1, 100, 364, 3, 46, 330, 59, 80, 3, true}, true},
+        {Setp_FX::aux2PointFirst, 25, {0, "", 0, 2, 375, 5, 50, 402, 50, 40, 0, true}, false},
     };
 
-    /** An override control: array index, caption, data section, parameter, range, display id,
-        place, type and theme. */
+    /** An override control: its array index, data section and row. */
     struct OverrideRow
     {
-        int index;
-        const char* caption;
-        int dataSection, param, min, max, displayId, x, y, w, h, type, theme;
+        int index, dataSection;
+        ControlRow row;
     };
 
-    constexpr OverrideRow overrideRowTable[] = {
-        {Setp_FX::override1, "Override", 27, 2, 0, 1, 318, 130, 108, 50, 40, 0, 99},
-        {Setp_FX::chain1, "Chain", 272, 0, 0, 8192, 2200, 216, 108, 170, 40, 54, 1},
-        {Setp_FX::modulation1, "Modulation", 271, 6, 0, 255, 381, 396, 108, 170, 40, 0, 99},
-        {Setp_FX::override2, "Override", 31, 3, 0, 1, 318, 130, 288, 50, 40, 0, 99},
-        {Setp_FX::chain2, "Chain", 312, 1, 0, 8192, 2200, 216, 288, 170, 40, 54, 1},
-        {Setp_FX::modulation2, "Modulation", 311, 7, 0, 255, 381, 396, 288, 170, 40, 0, 99},
+    const OverrideRow overrideRowTable[] = {
+        {Setp_FX::override1, 27, {0, "Override", 0, 1, 318, 2, 130, 108, 50, 40, 0, true}},
+        {Setp_FX::chain1, 272, {0, "Chain", 0, 8192, 2200, 0, 216, 108, 170, 40, 54, true, 1}},
+        {Setp_FX::modulation1, 271, {0, "Modulation", 0, 255, 381, 6, 396, 108, 170, 40, 0, true}},
+        {Setp_FX::override2, 31, {0, "Override", 0, 1, 318, 3, 130, 288, 50, 40, 0, true}},
+        {Setp_FX::chain2, 312, {0, "Chain", 0, 8192, 2200, 1, 216, 288, 170, 40, 54, true, 1}},
+        {Setp_FX::modulation2, 311, {0, "Modulation", 0, 255, 381, 7, 396, 288, 170, 40, 0, true}},
     };
 
     /** Captions of the columns ("1" to "16"); the rows keep pointers into it. */
@@ -63,15 +65,16 @@ namespace
 
         for (const auto& r : columnRowTable)
             for (int j = 0; j < Setp_FX::numColumns; ++j)
+            {
+                auto column = r.row;
+                column.id = j;
+                column.caption = r.captioned ? columnCaptions()[j].toRawUTF8() : "";
                 rows[(size_t)(r.first + j)] =
-                    SetupTablePage::tableRow (j, r.captioned ? columnCaptions()[j].toRawUTF8() : "", r.min, r.max, r.displayId,
-                                              {6, (juce::uint16)r.dataSection, 0, 0, 1, (juce::uint8)j, (juce::uint8)r.param},
-                                              r.x + columnStep * j, r.y, r.w, r.h, r.type, true);
+                    ControlRowGroup ({6, (juce::uint16)r.dataSection, 0, 0, 1, (juce::uint8)j, 0}, columnStep * j) (column);
+            }
 
         for (const auto& r : overrideRowTable)
-            rows[(size_t)r.index] = SetupTablePage::tableRow (0, r.caption, r.min, r.max, r.displayId,
-                                                              {6, (juce::uint16)r.dataSection, 0, 0, 0, 0, (juce::uint8)r.param},
-                                                              r.x, r.y, r.w, r.h, r.type, true, r.theme);
+            rows[(size_t)r.index] = ControlRowGroup ({6, (juce::uint16)r.dataSection, 0, 0, 0, 0, 0}) (r.row);
         return rows;
     }
 } // namespace
@@ -96,9 +99,9 @@ void Setp_FX::Change_Sets (const ObjMultiClass& setup)
         for (int j = 0; j < numColumns; ++j)
         {
             auto& c = *controls[r.first + j];
-            const auto knob = r.type == 3;
-            const auto x = narrow ? narrowX + narrowStep * j - (knob ? 2 : 0) : r.x + columnStep * j;
-            const auto w = narrow ? (knob ? narrowKnob : narrowBox) : r.w;
+            const auto knob = r.row.type == 3;
+            const auto x = narrow ? narrowX + narrowStep * j - (knob ? 2 : 0) : r.row.x + columnStep * j;
+            const auto w = narrow ? (knob ? narrowKnob : narrowBox) : r.row.w;
             c.design.setX ((float)x);
             c.design.setWidth ((float)w);
             c.ScaleMe (1.0f);

@@ -1,4 +1,5 @@
 #include "Setp_Mix.h"
+#include "ControlRow.h"
 #include "MidiCntrState.h"
 #include "ObjMultiClass.h"
 
@@ -9,27 +10,13 @@ namespace
     /** The rows of strip k: zone-common controls of zone k, placed k strips to the right. */
     std::vector<QvtContSpec> stripRows (int k)
     {
-        struct Row
-        {
-            int id;
-            const char* caption;
-            int min, max, displayId, param, x, y, w, h, type, theme;
-            bool controlDrawsCaption;
-        };
-        static const Row rows[] = {
-            {2, "Status", 1, 2, 327, 0, 80, 392, 80, 40, 0, 99, true},
-            {93, "Program Assign", 1, 2048, 2100, 14, 40, 40, 160, 38, 54, 1, true},
-            {26, "Volume", -1, 127, 330, 23, 60, 192, 60, 189, 4, 99, true},
-            {28, "Pan", -1, 127, 330, 25, 120, 297, 60, 80, 3, 99, true},
-            {21, "Transpose", -128, 127, 331, 18, 80, 140, 80, 24, 0, 99, false},
-        };
-
-        std::vector<QvtContSpec> strip;
-        for (const auto& r : rows)
-            strip.push_back (SetupTablePage::tableRow (
-                r.id, r.caption, r.min, r.max, r.displayId, {5, 43, 0, (juce::uint8)k, 0, 0, (juce::uint8)r.param},
-                r.x + stripStep * k, r.y, r.w, r.h, r.type, r.controlDrawsCaption, r.theme));
-        return strip;
+        return ControlRowGroup ({5, 43, 0, (juce::uint8)k, 0, 0, 0}, stripStep * k).rows ({
+            {2, "Status", 1, 2, 327, 0, 80, 392, 80, 40, 0, true},
+            {93, "Program Assign", 1, 2048, 2100, 14, 40, 40, 160, 38, 54, true, 1},
+            {26, "Volume", -1, 127, 330, 23, 60, 192, 60, 189, 4, true},
+            {28, "Pan", -1, 127, 330, 25, 120, 297, 60, 80, 3, true},
+            {21, "Transpose", -128, 127, 331, 18, 80, 140, 80, 24, 0, false},
+        });
     }
 
     std::vector<QvtContSpec> mixRows()

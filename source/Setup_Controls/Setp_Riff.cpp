@@ -1,4 +1,6 @@
 #include "Setp_Riff.h"
+#include "ControlRow.h"
+#include "RangeOrder.h"
 #include "MidiCntrState.h"
 #include "ObjMultiClass.h"
 
@@ -6,43 +8,36 @@ namespace
 {
     constexpr int riffSection = 35, setpRiffOriginX = 30, setpRiffOriginY = 10;
 
-    /** A riff control: domain 5, data section 35, section 6; the zone byte is written when a zone is shown. */
-    QvtContSpec row (int id, const char* caption, int min, int max, int displayId, int param, int x, int y, int w, int h,
-                     int type, bool controlDrawsCaption, int theme = 99)
-    {
-        return SetupTablePage::tableRow (id, caption, min, max, displayId, {5, riffSection, 0, 0, 6, 0, (juce::uint8)param}, x, y,
-                                         w, h, type, controlDrawsCaption, theme);
-    }
-
     constexpr bool control = true, page = false;
 
     const std::vector<QvtContSpec>& riffRows()
     {
-        static const std::vector<QvtContSpec> rows{
-            row (257, "Active", 0, 1, 778, 0, 40, 30, 70, 34, 1, control),
-            row (260, "Song", 1, 2560, 2300, 1, 230, 20, 180, 38, 54, control, 1),
-            row (262, "Loop", 1, 2, 321, 2, 216, 302, 100, 24, 0, page),
-            row (263, "Rec Channel", 0, 1, 778, 3, 70, 310, 90, 22, 1, control),
-            row (264, "Transpose", 0, 1, 778, 4, 70, 280, 90, 22, 1, control),
-            row (265, "Root Note", 0, 127, 777, 5, 50, 188, 50, 24, 50, page),
-            row (266, "Trigger Low", 0, 127, 777, 6, 50, 92, 50, 24, 50, page),
-            row (267, "Trigger High", 0, 127, 777, 7, 626, 92, 50, 24, 50, page),
-            row (268, "Release Low", 0, 127, 777, 8, 50, 140, 50, 24, 50, page),
-            row (269, "Release High", 0, 127, 777, 9, 626, 140, 50, 24, 50, page),
-            row (270, "Cond Rel", 0, 1, 778, 10, 70, 340, 90, 22, 1, control),
-            row (271, "Local", 0, 1, 778, 11, 70, 370, 90, 22, 1, control),
-            row (272, "Sync Zone", 0, 35, 355, 12, 702, 76, 100, 40, 0, control),
-            row (273, "Sync Type", 0, 10, 357, 13, 700, 124, 100, 40, 0, control),
-            row (274, "Rel Sync Zone", 0, 35, 355, 24, 700, 172, 100, 40, 0, control),
-            row (275, "Rel Sync Type", 0, 10, 357, 25, 700, 220, 100, 40, 0, control),
+        // Riff controls: domain 5, data section 35, section 6; the zone byte is written when a zone is shown.
+        static const std::vector<QvtContSpec> rows = ControlRowGroup ({5, riffSection, 0, 0, 6, 0, 0}).rows ({
+            {257, "Active", 0, 1, 778, 0, 40, 30, 70, 34, 1, control},
+            {260, "Song", 1, 2560, 2300, 1, 230, 20, 180, 38, 54, control, 1},
+            {262, "Loop", 1, 2, 321, 2, 216, 302, 100, 24, 0, page},
+            {263, "Rec Channel", 0, 1, 778, 3, 70, 310, 90, 22, 1, control},
+            {264, "Transpose", 0, 1, 778, 4, 70, 280, 90, 22, 1, control},
+            {265, "Root Note", 0, 127, 777, 5, 50, 188, 50, 24, 50, page},
+            {266, "Trigger Low", 0, 127, 777, 6, 50, 92, 50, 24, 50, page},
+            {267, "Trigger High", 0, 127, 777, 7, 626, 92, 50, 24, 50, page},
+            {268, "Release Low", 0, 127, 777, 8, 50, 140, 50, 24, 50, page},
+            {269, "Release High", 0, 127, 777, 9, 626, 140, 50, 24, 50, page},
+            {270, "Cond Rel", 0, 1, 778, 10, 70, 340, 90, 22, 1, control},
+            {271, "Local", 0, 1, 778, 11, 70, 370, 90, 22, 1, control},
+            {272, "Sync Zone", 0, 35, 355, 12, 702, 76, 100, 40, 0, control},
+            {273, "Sync Type", 0, 10, 357, 13, 700, 124, 100, 40, 0, control},
+            {274, "Rel Sync Zone", 0, 35, 355, 24, 700, 172, 100, 40, 0, control},
+            {275, "Rel Sync Type", 0, 10, 357, 25, 700, 220, 100, 40, 0, control},
             // Tempo Source and Tempo share the instrument's riff tempo parameter.
-            row (276, "Tempo Source", -2, 1, 380, 14, 382, 286, 100, 40, 0, control),
-            row (278, "Src Track", -1, 127, 358, 16, 548, 302, 60, 24, 0, page),
-            row (288, "Velocity", 0, 255, 782, 21, 674, 286, 80, 40, 0, control),
-            row (290, "Duration", 1, 1000, 782, 22, 674, 340, 80, 40, 0, control),
-            row (291, "Tick Offset", -16000, 16000, 99, 23, 216, 340, 100, 40, 0, control),
-            row (292, "Tempo", 20, 400, 359, 14, 397, 340, 70, 80, 3, control),
-        };
+            {276, "Tempo Source", -2, 1, 380, 14, 382, 286, 100, 40, 0, control},
+            {278, "Src Track", -1, 127, 358, 16, 548, 302, 60, 24, 0, page},
+            {288, "Velocity", 0, 255, 782, 21, 674, 286, 80, 40, 0, control},
+            {290, "Duration", 1, 1000, 782, 22, 674, 340, 80, 40, 0, control},
+            {291, "Tick Offset", -16000, 16000, 99, 23, 216, 340, 100, 40, 0, control},
+            {292, "Tempo", 20, 400, 359, 14, 397, 340, 70, 80, 3, control},
+        });
         return rows;
     }
 
@@ -114,31 +109,21 @@ void Setp_Riff::RiffOnOff()
     repaint();
 }
 
-void Setp_Riff::keepOrdered (Index low, Index high, ZoneKeyClass& strip)
-{
-    auto& lowControl = *controls[low];
-    const auto highValue = controls[high]->value;
-
-    if (highValue < lowControl.value)
-    {
-        // The instrument must hold the corrected low key too, or its range would stay inverted.
-        lowControl.ValueChanged (highValue);
-        lowControl.UpdateSTATE();
-    }
-
-    strip.PutZoneValue (lowControl.value, highValue);
-}
-
 void Setp_Riff::SourceChanged (juce::ChangeBroadcaster* source)
 {
     const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
 
     if (index == Active)
         RiffOnOff();
-    else if (index == TriggerLow || index == TriggerHigh)
-        keepOrdered (TriggerLow, TriggerHigh, triggerStrip);
-    else if (index == ReleaseLow || index == ReleaseHigh)
-        keepOrdered (ReleaseLow, ReleaseHigh, releaseStrip);
+    else if (index == TriggerLow || index == TriggerHigh || index == ReleaseLow || index == ReleaseHigh)
+    {
+        const auto trigger = index == TriggerLow || index == TriggerHigh;
+        auto& low = *controls[trigger ? TriggerLow : ReleaseLow];
+        auto& high = *controls[trigger ? TriggerHigh : ReleaseHigh];
+        // The low key gives way, sent too, or the instrument's range would stay inverted.
+        RangeOrder::keep (low, high, controls[index] == &low, 0, RangeOrder::Yield::low);
+        (trigger ? triggerStrip : releaseStrip).PutZoneValue (low.value, high.value);
+    }
     else if (index == RootNote)
         rootStrip.PutKeyValue (controls[RootNote]->value);
     else if (index == TempoSource)

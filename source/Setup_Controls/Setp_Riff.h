@@ -64,8 +64,6 @@ public:
     ZoneKeyClass triggerStrip, releaseStrip, rootStrip;
 
 private:
-    /** Low takes High's value when High is not above it; the strip shows the range. */
-    void keepOrdered (Index low, Index high, ZoneKeyClass& strip);
     /** The strips show the ranges and the root key their controls hold. */
     void showStrips();
     bool active() const { return controls[Active]->value != 0; }

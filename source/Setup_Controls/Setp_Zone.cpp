@@ -1,4 +1,6 @@
 #include "Setp_Zone.h"
+#include "ControlRow.h"
+#include "RangeOrder.h"
 #include "MidiCntrState.h"
 #include "ObjMultiClass.h"
 
@@ -7,47 +9,39 @@ namespace
     constexpr int setpZonePageWidth = 840, setpZonePageHeight = 500, setpZonePanelHeight = 466;
     constexpr int zoneCommon = 43;
 
-    /** A zone-common setpZoneControl: domain 5, data section 43; the zone byte is written when a zone is shown. */
-    QvtContSpec row (int id, const char* caption, int min, int max, int displayId, int section, int param, int x, int y, int w,
-                     int h, int type, bool controlDrawsCaption, int theme = 99, float dragStep = 0.0f)
-    {
-        auto r = SetupTablePage::tableRow (id, caption, min, max, displayId,
-                                           {5, zoneCommon, 0, 0, (juce::uint8)section, 0, (juce::uint8)param}, x, y, w, h, type,
-                                           controlDrawsCaption, theme);
-        r.dragStep = dragStep;
-        return r;
-    }
-
     constexpr bool setpZoneControl = true, setpZonePage = false;
 
     const std::vector<QvtContSpec>& zoneRows()
     {
+        // Zone-common controls: domain 5, data section 43, section 0 (the zone) or 1 (velocity);
+        // the zone byte is written when a zone is shown.
+        const ControlRowGroup common ({5, zoneCommon, 0, 0, 0, 0, 0}), velocity ({5, zoneCommon, 0, 0, 1, 0, 0});
         static const std::vector<QvtContSpec> rows{
-            row (2, "Status", 1, 2, 327, 0, 0, 64, 392, 86, 40, 0, setpZoneControl),
-            row (3, "Channel", 1, 16, 323, 0, 1, 210, 146, 50, 24, 0, setpZonePage),
-            row (4, "Destination", 1, 3, 328, 0, 2, 270, 130, 170, 40, 0, setpZoneControl),
-            row (11, "MIDI Bank", 0, 127, 325, 0, 8, 210, 230, 70, 40, 0, setpZoneControl),
-            row (12, "MIDI Program", 0, 127, 326, 0, 9, 320, 246, 70, 24, 0, setpZonePage),
-            row (13, "Entry Prog Change", 0, 1, 778, 0, 10, 320, 296, 70, 34, 0, setpZonePage),
-            row (14, "Bank Mode", 0, 4, 329, 0, 11, 210, 296, 70, 34, 0, setpZonePage),
-            row (17, "Key Zone Low", 0, 127, 777, 0, 15, 210, 57, 46, 24, 50, setpZonePage, 99, 4.0f),
-            row (18, "Key Zone High", 0, 127, 777, 0, 16, 765, 57, 46, 24, 50, setpZonePage, 99, 4.0f),
-            row (19, "Note Map", 0, 12, 332, 0, 17, 530, 146, 120, 24, 0, setpZonePage),
-            row (21, "Transpose", -128, 127, 331, 0, 18, 450, 146, 60, 24, 0, setpZonePage),
-            row (26, "Volume", -1, 127, 330, 0, 23, 78, 112, 60, 189, 4, setpZoneControl),
-            row (28, "Pan", -1, 127, 330, 0, 25, 78, 307, 60, 80, 3, setpZoneControl),
-            row (93, "Program Assign", 1, 2048, 2100, 0, 14, 20, 40, 170, 38, 54, setpZoneControl, 1),
-            row (5, "Pitch Bend Up", -1, 127, 352, 0, 3, 274, 346, 50, 24, 0, setpZonePage),
-            row (95, "Pitch Bend Down", -1, 127, 352, 0, 34, 274, 396, 50, 24, 0, setpZonePage),
-            row (37, "Velocity Mode", 0, 1, 385, 1, 5, 530, 246, 120, 24, 0, setpZonePage),
-            row (38, "", 0, 127, 99, 1, 6, 650, 230, 50, 40, 0, setpZoneControl),
-            row (31, "Scale", -300, 300, 333, 1, 0, 530, 280, 50, 40, 0, setpZoneControl),
-            row (33, "Offset", -128, 127, 99, 1, 1, 600, 280, 50, 40, 0, setpZoneControl),
-            row (36, "Velocity Curve", 1, 9, 336, 1, 4, 530, 330, 120, 40, 0, setpZoneControl),
-            row (34, "Low", 0, 126, 99, 1, 2, 762, 338, 50, 24, 50, setpZonePage, 99, 3.0f),
-            row (35, "Velocity High", 1, 127, 99, 1, 3, 762, 146, 50, 24, 50, setpZonePage, 99, 3.0f),
+            common ({2, "Status", 1, 2, 327, 0, 64, 392, 86, 40, 0, setpZoneControl}),
+            common ({3, "Channel", 1, 16, 323, 1, 210, 146, 50, 24, 0, setpZonePage}),
+            common ({4, "Destination", 1, 3, 328, 2, 270, 130, 170, 40, 0, setpZoneControl}),
+            common ({11, "MIDI Bank", 0, 127, 325, 8, 210, 230, 70, 40, 0, setpZoneControl}),
+            common ({12, "MIDI Program", 0, 127, 326, 9, 320, 246, 70, 24, 0, setpZonePage}),
+            common ({13, "Entry Prog Change", 0, 1, 778, 10, 320, 296, 70, 34, 0, setpZonePage}),
+            common ({14, "Bank Mode", 0, 4, 329, 11, 210, 296, 70, 34, 0, setpZonePage}),
+            common ({17, "Key Zone Low", 0, 127, 777, 15, 210, 57, 46, 24, 50, setpZonePage, 99, 4.0f}),
+            common ({18, "Key Zone High", 0, 127, 777, 16, 765, 57, 46, 24, 50, setpZonePage, 99, 4.0f}),
+            common ({19, "Note Map", 0, 12, 332, 17, 530, 146, 120, 24, 0, setpZonePage}),
+            common ({21, "Transpose", -128, 127, 331, 18, 450, 146, 60, 24, 0, setpZonePage}),
+            common ({26, "Volume", -1, 127, 330, 23, 78, 112, 60, 189, 4, setpZoneControl}),
+            common ({28, "Pan", -1, 127, 330, 25, 78, 307, 60, 80, 3, setpZoneControl}),
+            common ({93, "Program Assign", 1, 2048, 2100, 14, 20, 40, 170, 38, 54, setpZoneControl, 1}),
+            common ({5, "Pitch Bend Up", -1, 127, 352, 3, 274, 346, 50, 24, 0, setpZonePage}),
+            common ({95, "Pitch Bend Down", -1, 127, 352, 34, 274, 396, 50, 24, 0, setpZonePage}),
+            velocity ({37, "Velocity Mode", 0, 1, 385, 5, 530, 246, 120, 24, 0, setpZonePage}),
+            velocity ({38, "", 0, 127, 99, 6, 650, 230, 50, 40, 0, setpZoneControl}),
+            velocity ({31, "Scale", -300, 300, 333, 0, 530, 280, 50, 40, 0, setpZoneControl}),
+            velocity ({33, "Offset", -128, 127, 99, 1, 600, 280, 50, 40, 0, setpZoneControl}),
+            velocity ({36, "Velocity Curve", 1, 9, 336, 4, 530, 330, 120, 40, 0, setpZoneControl}),
+            velocity ({34, "Low", 0, 126, 99, 2, 762, 338, 50, 24, 50, setpZonePage, 99, 3.0f}),
+            velocity ({35, "Velocity High", 1, 127, 99, 3, 762, 146, 50, 24, 50, setpZonePage, 99, 3.0f}),
             // Lies outside the visible setpZonePage: read and addressed like the others, never seen.
-            row (22, "Arp Off / On", 0, 1, 778, 0, 19, -620, 396, 70, 40, 0, setpZonePage),
+            common ({22, "Arp Off / On", 0, 1, 778, 19, -620, 396, 70, 40, 0, setpZonePage}),
         };
         return rows;
     }
@@ -122,26 +116,6 @@ void Setp_Zone::setVelMode()
         controls[i]->setVisible (!fixed);
 }
 
-void Setp_Zone::keepOrdered (int changed, int lowIndex, int highIndex, int gap)
-{
-    auto& low = *controls[lowIndex];
-    auto& high = *controls[highIndex];
-
-    if (high.value - low.value < gap)
-    {
-        auto& partner = changed == lowIndex ? high : low;
-        const auto target = changed == lowIndex ? low.value + gap : high.value - gap;
-        const auto before = partner.value;
-        partner.ValueChanged (target);
-
-        // The instrument must hold the pushed end too, or its range would stay inverted.
-        if (partner.value != before)
-            partner.UpdateSTATE();
-    }
-
-    showRanges();
-}
-
 void Setp_Zone::showRanges()
 {
     keyStrip.PutZoneValue (controls[KeyLow]->value, controls[KeyHigh]->value);
@@ -152,10 +126,14 @@ void Setp_Zone::SourceChanged (juce::ChangeBroadcaster* source)
 {
     const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
 
+    // The instrument must hold a pushed end too, or its range would stay inverted.
     if (index == KeyLow || index == KeyHigh)
-        keepOrdered (index, KeyLow, KeyHigh, 0);
+        RangeOrder::keep (*controls[KeyLow], *controls[KeyHigh], index == KeyLow);
     else if (index == VelocityLow || index == VelocityHigh)
-        keepOrdered (index, VelocityLow, VelocityHigh, 1);
+        RangeOrder::keep (*controls[VelocityLow], *controls[VelocityHigh], index == VelocityLow, 1);
+    else
+        return;
+    showRanges();
 }
 
 void Setp_Zone::wordsTaken (int index)

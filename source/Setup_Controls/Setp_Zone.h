@@ -72,10 +72,6 @@ public:
 
 private:
     void wordsTaken (int index) override;
-    /** Keeps a range ordered: when the high control is not above the low one, the partner of the
-        control that changed is set to its value plus the gap (shown and sent); the range's
-        display follows either way. */
-    void keepOrdered (int changed, int lowIndex, int highIndex, int gap);
     /** The key strip and the velocity band show the range their controls hold. */
     void showRanges();
 

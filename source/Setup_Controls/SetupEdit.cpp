@@ -178,7 +178,6 @@ SetupEdit::~SetupEdit()
 {
     engine.setupEditChanges().removeChangeListener (this);
     page.reset();
-    retired.clear();
 }
 
 void SetupEdit::ask (const juce::MemoryBlock& request)
@@ -191,24 +190,9 @@ Edit_Arp* SetupEdit::arp() const
     return pageAs<Edit_Arp>();
 }
 
-void SetupEdit::retire (std::unique_ptr<juce::Component> old)
-{
-    if (old == nullptr)
-        return;
-
-    old->setVisible (false);
-    auto* parked = retired.add (old.release());
-    juce::MessageManager::callAsync (
-        [editor = juce::Component::SafePointer<SetupEdit> (this), parked]
-        {
-            if (editor != nullptr)
-                editor->retired.removeObject (parked);
-        });
-}
-
 void SetupEdit::CleanUp()
 {
-    retire (std::move (page));
+    retired.retire (std::move (page));
 }
 
 void SetupEdit::HideArp()

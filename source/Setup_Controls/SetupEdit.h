@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LCD_Comp.h"
+#include "LaterDeleter.h"
 #include "NrvBut.h"
 #include "QvtCont.h"
 #include "StateMessage64.h"
@@ -103,8 +104,6 @@ private:
     void buildPage (int zone, int number);
     /** The arpeggiator page for a zone, over the whole editor. */
     void openArp (int zone);
-    /** Hides a page now and deletes it on the message loop (it may be inside its own callback). */
-    void retire (std::unique_ptr<juce::Component> old);
     /** Sends a dump request block. */
     void ask (const juce::MemoryBlock& request);
     /** Refreshes the pages a dump concerns. */
@@ -114,8 +113,8 @@ private:
     /** The arpeggiator frame, when that page is open. */
     Edit_Arp* arp() const;
 
-    /** Closed pages waiting for the message loop to delete them. */
-    juce::OwnedArray<juce::Component> retired;
+    /** Closed pages waiting for the message loop to delete them (they may be inside their own callback). */
+    LaterDeleter retired;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SetupEdit)
 };

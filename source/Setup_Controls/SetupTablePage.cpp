@@ -11,26 +11,6 @@ SetupTablePage::SetupTablePage (MidiCntrState& engineToUse) : engine (engineToUs
 
 SetupTablePage::~SetupTablePage() = default;
 
-QvtContSpec SetupTablePage::tableRow (int id, const char* caption, int min, int max, int displayId, QpnAddress address, int x,
-                                      int y, int w, int h, int type, bool controlDrawsCaption, int theme)
-{
-    QvtContSpec r;
-    r.id = id;
-    r.caption = caption;
-    r.minimum = min;
-    r.maximum = max;
-    r.displayId = displayId;
-    r.address = address;
-    r.x = x;
-    r.y = y;
-    r.w = w;
-    r.h = h;
-    r.type = type;
-    r.theme = theme;
-    r.showCaption = controlDrawsCaption;
-    return r;
-}
-
 void SetupTablePage::SetPosition (float, int x, int y, int width, int height)
 {
     setBounds (x, y, width, height);

@@ -36,11 +36,6 @@ public:
     float scale = 1.0f;                   ///< font scale of the page's own texts
     int shownZone = 0;                    ///< the zone the controls address (zone pages)
 
-    /** One row of a page's control table: data id, caption, range, display id, address, place,
-        type, whether the control draws its own caption (else the page draws it above), theme. */
-    static QvtContSpec tableRow (int id, const char* caption, int min, int max, int displayId, QpnAddress address, int x, int y,
-                                 int w, int h, int type, bool controlDrawsCaption, int theme = 99);
-
 protected:
     explicit SetupTablePage (MidiCntrState& engine);
 

@@ -1,24 +1,11 @@
 #include "ZonesArray.h"
+#include "ControlRow.h"
+#include "RangeOrder.h"
 
 namespace
 {
     constexpr int zonesArraySetupDomain = 5, zoneDataSection = 43;
     constexpr int zoneStripWidth = 341, stripMode = 2;
-
-    /** One column of the strip: the control of every row, differing only in zone and height. */
-    std::vector<QvtContSpec> columnOf (QvtContSpec spec, int parameter, bool selectMode)
-    {
-        std::vector<QvtContSpec> rows;
-        const auto yOffset = spec.y;
-        for (int row = 0; row < ZonesArray::numRows; ++row)
-        {
-            spec.address = { zonesArraySetupDomain, zoneDataSection, 0, (juce::uint8) row, 0, 0, (juce::uint8) parameter };
-            spec.y = ZonesArray::rowTop (row) + yOffset;
-            spec.locked = selectMode;
-            rows.push_back (spec);
-        }
-        return rows;
-    }
 }
 
 ZonesArray::ZonesArray (MidiCntrState& engineToUse, bool selectModeToUse)
@@ -31,38 +18,27 @@ ZonesArray::ZonesArray (MidiCntrState& engineToUse, bool selectModeToUse)
         addChildComponent (keyStrips.add (new ZoneKeyClass (zoneStripWidth, stripMode)));
     }
 
-    QvtContSpec low;
-    low.id = keyZoneLowId;
-    low.caption = "Key Zone Low";
-    low.maximum = 127;
-    low.displayId = 777;
-    low.x = 168;
-    low.w = 36;
-    low.h = 18;
-    low.type = 50;
-    low.dragStep = 3.0f;
-
+    // Every row is the zone of the same number: the zone-common key range and program of that zone.
+    const ControlRow low { keyZoneLowId, "Key Zone Low", 0, 127, 777, 15, 168, 0, 36, 18, 50, false, 99, 3.0f };
     auto high = low;
     high.id = keyZoneHighId;
     high.caption = "Key Zone High";
+    high.param = 16;
     high.x = 552;
+    const ControlRow program { programAssignId, "Program Assign", 1, 2048, 2100, 14, 25, -1, 140, 22, 54, false, 1 };
 
-    QvtContSpec program;
-    program.id = programAssignId;
-    program.caption = "Program Assign";
-    program.minimum = 1;
-    program.maximum = 2048;
-    program.displayId = 2100;
-    program.x = 25;
-    program.y = -1;
-    program.w = 140;
-    program.h = 22;
-    program.type = 54;
-    program.theme = 1;
-
-    QvtContSpec::applyTable (columnOf (low, 15, selectMode), keyZoneLow);
-    QvtContSpec::applyTable (columnOf (high, 16, selectMode), keyZoneHigh);
-    QvtContSpec::applyTable (columnOf (program, 14, selectMode), programAssign);
+    std::vector<QvtContSpec> lows, highs, programs;
+    for (int row = 0; row < numRows; ++row)
+    {
+        const ControlRowGroup zone ({ zonesArraySetupDomain, zoneDataSection, 0, (juce::uint8) row, 0, 0, 0 }, 0, rowTop (row),
+                                    selectMode);
+        lows.push_back (zone (low));
+        highs.push_back (zone (high));
+        programs.push_back (zone (program));
+    }
+    QvtContSpec::applyTable (lows, keyZoneLow);
+    QvtContSpec::applyTable (highs, keyZoneHigh);
+    QvtContSpec::applyTable (programs, programAssign);
 
     for (int row = 0; row < numRows; ++row)
     {
@@ -149,22 +125,6 @@ int ZonesArray::rowOf (juce::ChangeBroadcaster* source) const
     return -1;
 }
 
-void ZonesArray::keepRangeWhole (int row, bool lowMoved)
-{
-    auto& low = *keyZoneLow[row];
-    auto& high = *keyZoneHigh[row];
-
-    if (low.value >= high.value)
-    {
-        auto& follower = lowMoved ? high : low;
-        const auto& mover = lowMoved ? low : high;
-        if (follower.value != mover.value)
-            follower.setValue (mover.value, false, true);
-    }
-    keyStrips[row]->PutZoneValue (low.value, high.value);
-    keyStrips[row]->repaint();
-}
-
 void ZonesArray::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     // Nobody above the strip reads the controls' words: they are dropped here.
@@ -194,7 +154,10 @@ void ZonesArray::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 
-    keepRangeWhole (row, source == keyZoneLow[row]);
+    // The other end follows a moved end past it, and goes to the instrument too.
+    RangeOrder::keep (*keyZoneLow[row], *keyZoneHigh[row], source == keyZoneLow[row]);
+    keyStrips[row]->PutZoneValue (keyZoneLow[row]->value, keyZoneHigh[row]->value);
+    keyStrips[row]->repaint();
 }
 
 //==================================================================================================

@@ -65,8 +65,6 @@ private:
     void showRow (int row, bool show);
     /** The row whose Low, High or strip sent the message; -1 none. */
     int rowOf (juce::ChangeBroadcaster* source) const;
-    /** The other end of the range follows the end that moved past it, and is sent. */
-    void keepRangeWhole (int row, bool lowMoved);
 
     JUCE_LEAK_DETECTOR (ZonesArray)
 };

@@ -257,17 +257,7 @@ void WriteSnd::Rename (juce::String text) { display.Set_Name (text); }
 void WriteSnd::closeRenameBox()
 {
     renaming = false;
-    retire (std::move (renameBox));
-}
-
-void WriteSnd::retire (std::unique_ptr<juce::Component> child)
-{
-    if (child == nullptr)
-        return;
-
-    child->setVisible (false);
-    removeChildComponent (child.get());
-    juce::MessageManager::callAsync ([doomed = std::shared_ptr<juce::Component> (std::move (child))] {});
+    retired.retire (std::move (renameBox));
 }
 
 void WriteSnd::Change_CategoryM()
@@ -364,7 +354,7 @@ void WriteSnd::hideProgressBar()
     {
         progress->transfer.removeListener (this);
         progress->transfer.cancel();
-        retire (std::move (progress));
+        retired.retire (std::move (progress));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LCD_Comp.h"
+#include "LaterDeleter.h"
 #include "NrvBut.h"
 #include "NrvGrid.h"
 #include "ObjectTransfer.h"
@@ -120,13 +121,13 @@ private:
     NrvBut* button (ButtonIndex index) const { return buttons[(int) index]; }
     /** The object type of the kind's bank (programs or setups). */
     int objectType() const;
-    /** Hides a child at once and deletes it from the message loop (it may be calling us). */
-    void retire (std::unique_ptr<juce::Component> child);
     void closeRenameBox();
 
     bool readingBack = false;
     bool destinationPreselected = false;
     int readBackId = 0;
+    /** Closed children waiting for the message loop to delete them (they may be calling us). */
+    LaterDeleter retired;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WriteSnd)
 };

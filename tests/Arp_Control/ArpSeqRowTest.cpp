@@ -17,6 +17,12 @@ namespace
         void SetUp() override
         {
             LinkedEngineTest::SetUp();
+            build();
+        }
+
+        /** The four rows, built in the engine's arpeggiator context. */
+        void build()
+        {
             note = std::make_unique<ArpSeq_Note> (*engine);
             velocity = std::make_unique<ArpSeq_Vel> (*engine);
             duration = std::make_unique<ArpSeq_Dur> (*engine);
@@ -40,10 +46,12 @@ namespace
 
         std::vector<ArpSeqRow*> rows() { return {note.get(), velocity.get(), duration.get(), beat.get()}; }
 
+        /** Sets the engine's arpeggiator context and builds the rows in it. */
         void setContext (int kind, int index)
         {
             engine->ArpContextKind = (juce::uint8)kind;
             engine->ArpContextIndex = (juce::uint8)index;
+            build();
         }
 
         std::unique_ptr<ArpSeq_Note> note;
@@ -117,6 +125,14 @@ TEST_F (ArpSeqRows, StepSendsGoToTheContextsChannelAndZone)
     EXPECT_EQ (sentBy ([&] { velocity->sendVEL (1, 300, true); }), runOn (1, {5, 3, 5, 1, 35}, 64, 127));
     EXPECT_EQ (sentBy ([&] { duration->sendDUR (2, 7, false); }), runOn (1, {5, 3, 5, 2, 36}, 64, 0));
     EXPECT_EQ (velocity->valueAt (1), 127);
+}
+
+TEST_F (ArpSeqRows, ARowKeepsTheContextItWasBuiltIn)
+{
+    setContext (1, 2); // the program on MIDI channel 3
+    engine->ArpContextKind = 13; // another editor opens a setup zone's arpeggiator later
+    engine->ArpContextIndex = 5;
+    EXPECT_EQ (sentBy ([&] { note->sendNOTE (0, -12, true); }), runOn (3, {1, 0, 6, 0, 34}, 63, 116));
 }
 
 TEST_F (ArpSeqRows, APressPicksAStepAndEveryDragSendsIt)

@@ -283,6 +283,11 @@ TEST_F (ArpPage, RequestsAskForTheContextsArpeggiator)
 
     build (13, 3);
     EXPECT_EQ (sentBy ([&] { page->AskForData(); }), (std::vector<std::vector<int>>{request (0x0B, 0, 2, 3)}));
+
+    // The page keeps the context it was built in when another editor sets the engine's later.
+    engine->ArpContextKind = (juce::uint8)C::programContext;
+    engine->ArpContextIndex = 9;
+    EXPECT_EQ (sentBy ([&] { page->AskForData(); }), (std::vector<std::vector<int>>{request (0x0B, 0, 2, 3)}));
 }
 
 TEST_F (ArpPage, EditsGoOutOnTheContextsChannel)

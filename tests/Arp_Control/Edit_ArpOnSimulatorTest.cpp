@@ -229,7 +229,7 @@ TEST_F (ArpFrameOnSimulator, TheChooserSendsShowsAndAsksForTheChosenPreset)
     mouseClick (grid, onPreset);
     mouseClick (grid, onPreset);
     EXPECT_EQ (heardFrom (before, 16).size(), 16u);
-    ASSERT_TRUE (waitFor ([&] { return frame->chooser == nullptr && frame->closing == nullptr; }));
+    ASSERT_TRUE (waitFor ([&] { return frame->chooser == nullptr && frame->retired.waiting() == 0; }));
 
     // A press beside the list closes a new chooser without sending; it opens afresh.
     mouseClick (*page().presetDisplay, {80, 20});

@@ -32,10 +32,10 @@ TEST_F (DrumPads, WithoutAFileTheDefaultKitIsLaidOut)
     EXPECT_EQ (seventh->Name, "Pad 7");
     EXPECT_EQ (seventh->Note, 24);
     EXPECT_EQ (panel.Pads[5]->getBounds(), juce::Rectangle<int> (860, 50, 100, 100));
-    EXPECT_EQ (panel.get_PAD_VelLo (0, 11), 10);
-    EXPECT_EQ (panel.get_PAD_VelHi (0, 11), 127);
-    EXPECT_EQ (panel.get_PAD_Velocity (0, 0), 100);
-    EXPECT_EQ (panel.get_DK_Name (0), "");
+    EXPECT_EQ (panel.kits.get_PAD_VelLo (0, 11), 10);
+    EXPECT_EQ (panel.kits.get_PAD_VelHi (0, 11), 127);
+    EXPECT_EQ (panel.kits.get_PAD_Velocity (0, 0), 100);
+    EXPECT_EQ (panel.kits.get_DK_Name (0), "");
 
     i_DK_Config editor;
     panel.setConfig (true, &editor);
@@ -85,7 +85,7 @@ TEST_F (DrumPads, PadsPlayTheirNoteWhileThePointerIsOnThem)
     EXPECT_TRUE (sentBy ([&] { pad.NoteON (400); }).empty()) << "too far down";
 
     panel.ConfigChanged (5, "200"); // no editor: nothing applies
-    EXPECT_EQ (panel.get_PAD_NoteNo (0, 0), 24);
+    EXPECT_EQ (panel.kits.get_PAD_NoteNo (0, 0), 24);
     pad.Note = 200;
     EXPECT_TRUE (sentBy ([&] { pad.NoteON (10); }).empty()) << "a note outside 0-127 is not sent";
 }
@@ -98,32 +98,32 @@ TEST_F (DrumPads, EditedFieldsAreLimitedAndStored)
     editor.CurrentPad = 2;
 
     panel.ConfigChanged (5, "200");
-    EXPECT_EQ (panel.get_PAD_NoteNo (0, 2), 127);
+    EXPECT_EQ (panel.kits.get_PAD_NoteNo (0, 2), 127);
     EXPECT_EQ (panel.Pads[2]->Note, 127);
     panel.ConfigChanged (6, "0");
-    EXPECT_EQ (panel.get_PAD_Velocity (0, 2), 1);
+    EXPECT_EQ (panel.kits.get_PAD_Velocity (0, 2), 1);
     panel.ConfigChanged (9, "80");
     panel.ConfigChanged (8, "90");
-    EXPECT_EQ (panel.get_PAD_VelLo (0, 2), 80);
+    EXPECT_EQ (panel.kits.get_PAD_VelLo (0, 2), 80);
     panel.ConfigChanged (8, "0");
-    EXPECT_EQ (panel.get_PAD_VelLo (0, 2), 1);
+    EXPECT_EQ (panel.kits.get_PAD_VelLo (0, 2), 1);
     panel.ConfigChanged (9, "300");
-    EXPECT_EQ (panel.get_PAD_VelHi (0, 2), 127);
+    EXPECT_EQ (panel.kits.get_PAD_VelHi (0, 2), 127);
     panel.ConfigChanged (7, "DYNAMIC");
-    EXPECT_EQ (panel.get_PAD_velStatic (0, 2), 1);
+    EXPECT_EQ (panel.kits.get_PAD_velStatic (0, 2), 1);
     EXPECT_TRUE (panel.Pads[2]->Dynamic);
     panel.ConfigChanged (0, "-1");
-    EXPECT_EQ (panel.get_PAD_left (0, 2), 255);
+    EXPECT_EQ (panel.kits.get_PAD_left (0, 2), 255);
     EXPECT_EQ (panel.Pads[2]->getX(), 255);
     panel.ConfigChanged (4, "  " + juce::String::repeatedString ("N", 40) + "  ");
-    EXPECT_EQ (panel.get_PAD_Name (0, 2), juce::String::repeatedString ("N", 32));
+    EXPECT_EQ (panel.kits.get_PAD_Name (0, 2), juce::String::repeatedString ("N", 32));
     panel.ConfigChanged (10, juce::String::fromUTF8 (" Kit \xc3\xa9 One "));
-    EXPECT_EQ (panel.get_DK_Name (0), "Kit  One");
+    EXPECT_EQ (panel.kits.get_DK_Name (0), "Kit  One");
 
-    panel.set_PAD_Program (0, 2, 0x1234);
-    EXPECT_EQ (panel.get_PAD_Channel (0, 2), 0x12) << "channel and program share byte 60";
-    EXPECT_EQ (panel.get_PAD_left (16, 0), 0) << "a kit past the block reads 0";
-    panel.set_PAD_left (16, 0, 5);
+    panel.kits.set_PAD_Program (0, 2, 0x1234);
+    EXPECT_EQ (panel.kits.get_PAD_Channel (0, 2), 0x12) << "channel and program share byte 60";
+    EXPECT_EQ (panel.kits.get_PAD_left (16, 0), 0) << "a kit past the block reads 0";
+    panel.kits.set_PAD_left (16, 0, 5);
     EXPECT_EQ (engine->DrumKitBlock.getSize(), 32000u);
 
     EXPECT_EQ (i_DrumPads::KeyListCol (60), "C5");
@@ -139,14 +139,14 @@ TEST_F (DrumPads, AShortFileGetsDefaultsForThePadsItLacks)
 
     i_DrumPads panel (*engine);
     EXPECT_EQ (engine->DrumKitBlock.getSize(), 32000u);
-    EXPECT_EQ (panel.get_PAD_NoteNo (0, 3), (32 + 300 + 40) % 7 + 1) << "pad 3's record lies whole in the file";
-    EXPECT_EQ (panel.get_PAD_Name (0, 4), "Pad 5") << "pad 4's record does not";
+    EXPECT_EQ (panel.kits.get_PAD_NoteNo (0, 3), (32 + 300 + 40) % 7 + 1) << "pad 3's record lies whole in the file";
+    EXPECT_EQ (panel.kits.get_PAD_Name (0, 4), "Pad 5") << "pad 4's record does not";
     EXPECT_EQ (panel.Pads[11]->getBounds(), juce::Rectangle<int> (860, 200, 100, 100));
 
     juce::MemoryBlock tiny (99, true);
     ASSERT_TRUE (FileMan::ArrangeDrumpad().replaceWithData (tiny.getData(), tiny.getSize()));
     i_DrumPads fresh (*engine);
-    EXPECT_EQ (fresh.get_PAD_Name (0, 0), "Pad 1");
+    EXPECT_EQ (fresh.kits.get_PAD_Name (0, 0), "Pad 1");
 }
 
 TEST (i_DK_Config, LearnTogglesAndEditsAreMarked)
