@@ -3,7 +3,7 @@
 // whole 19226-byte chunk lies inside the bytes; otherwise no slot changes.
 #include "EditrixAudioProcessor.h"
 #include "FuzzHome.h"
-#include "Plugin_File.h"
+#include "PluginPresetFiles.h"
 
 #include <cstring>
 
@@ -12,7 +12,6 @@ namespace
     struct Fixture
     {
         EditrixAudioProcessor processor;
-        Plugin_File list{&processor};
     };
 
     constexpr int tagLength = 16, headSize = 26, chunkSize = 19226;
@@ -33,11 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto& bank = fixture.processor.engine.Arrangements;
     const auto before = bank.getRecords();
 
-    const bool taken = fixture.list.takeBankData (juce::MemoryBlock (data, size));
+    // the page's import: the reader's chunk, when there is one, becomes the processor's bank
+    const auto chunk = PluginPresetFiles::get_FXbank_formFile (juce::MemoryBlock (data, size), 0);
+    const bool taken = !chunk.isEmpty();
+    if (taken)
+        fixture.processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
     const auto after = bank.getRecords();
     const auto start = expectedRecordsStart (data, size);
 
-    if (taken != (start >= 0))
+    if (taken != (start >= 0) || (taken && chunk.getSize() != (size_t) chunkSize))
         std::abort();
     if (after != (taken ? juce::MemoryBlock (data + start, (size_t)PlugBank::bankBytes) : before))
         std::abort();

@@ -1,4 +1,5 @@
 #include "LCD_Comp.h"
+#include "FontPieces.h"
 #include "DataMBHolderClass.h"
 #include "ImagePieces.h"
 #include "NrvResor.h"
@@ -29,10 +30,6 @@ namespace
         g.drawText (text, box, justification, true);
     }
 
-    juce::Font arial (float size, bool bold = false)
-    {
-        return juce::Font ("Arial", size, bold ? juce::Font::bold : juce::Font::plain);
-    }
 }
 
 LCD_Comp::LCD_Comp (int typeToUse, int widthToUse, int heightToUse)
@@ -238,13 +235,13 @@ void LCD_Comp::paintPlate (juce::Graphics& g)
     ImagePieces::draw (g, picture, 0, 0, 216, 48, 0, 0, 216, 48);
 
     if (insertMode)
-        drawBoxText (g, typedText, { 10, 3, 130, 14 }, arial (14.0f, true), textColour);
+        drawBoxText (g, typedText, { 10, 3, 130, 14 }, FontPieces::arial (14.0f, true), textColour);
     else
-        drawBoxText (g, numberText, { 10, 3, 130, 14 }, arial (14.0f), textColour);
+        drawBoxText (g, numberText, { 10, 3, 130, 14 }, FontPieces::arial (14.0f), textColour);
 
-    drawBoxText (g, line2, { 62, 3, 108, 13 }, arial (12.0f), textColour);
-    drawBoxText (g, line3, { line3X, 2, 130, 14 }, arial (12.0f), textColour);
-    drawBoxText (g, line4, { 0, 30, 200, 14 }, arial (12.0f), textColour, juce::Justification::centredRight);
+    drawBoxText (g, line2, { 62, 3, 108, 13 }, FontPieces::arial (12.0f), textColour);
+    drawBoxText (g, line3, { line3X, 2, 130, 14 }, FontPieces::arial (12.0f), textColour);
+    drawBoxText (g, line4, { 0, 30, 200, 14 }, FontPieces::arial (12.0f), textColour, juce::Justification::centredRight);
     drawBoxText (g, name, { 10, 32, 200, 12 }, nameFontOf(), nameColour);
 
     g.setColour (juce::Colour (0xff1d1d1d));
@@ -260,9 +257,9 @@ void LCD_Comp::paintProgram (juce::Graphics& g)
                               tileHeight);
     makeBar (g);
 
-    drawBoxText (g, CategoryPrg_M (mainCategory), { padX + 4, padY + 104, 108, 13 }, arial (12.0f), labelColour);
-    drawBoxText (g, line3, { padX + 4, padY - 14, 130, 14 }, arial (12.0f), labelColour);
-    drawBoxText (g, line4, { padX, padY + 104, 204, 14 }, arial (12.0f), labelColour, juce::Justification::centredRight);
+    drawBoxText (g, CategoryPrg_M (mainCategory), { padX + 4, padY + 104, 108, 13 }, FontPieces::arial (12.0f), labelColour);
+    drawBoxText (g, line3, { padX + 4, padY - 14, 130, 14 }, FontPieces::arial (12.0f), labelColour);
+    drawBoxText (g, line4, { padX, padY + 104, 204, 14 }, FontPieces::arial (12.0f), labelColour, juce::Justification::centredRight);
     paintNameAndNumber (g);
 }
 

@@ -13,10 +13,6 @@ namespace
         return (int) juce::jlimit (-1.0e9f, 1.0e9f, pixels / pixelsPerUnit);
     }
 
-    juce::Image decode (const char* data, int size)
-    {
-        return juce::ImageCache::getFromMemory (data, size);
-    }
 } // namespace
 
 LscrollClass::LscrollClass()
@@ -39,17 +35,17 @@ void LscrollClass::InitBounds (int x, int y, int w, int h, int newMode, int isHo
     {
         if (horizontal == 1)
         {
-            capA = decode (right_hor_png, right_hor_pngSize);
-            capB = decode (left_hor_png, left_hor_pngSize);
-            thumb = decode (thumb_hor_png, thumb_hor_pngSize);
+            capA = ImagePieces::decode (right_hor_png, right_hor_pngSize);
+            capB = ImagePieces::decode (left_hor_png, left_hor_pngSize);
+            thumb = ImagePieces::decode (thumb_hor_png, thumb_hor_pngSize);
             capLength = capB.getWidth();
             thumbLength = thumb.getWidth();
         }
         else
         {
-            capA = decode (top_ver_png, top_ver_pngSize);
-            capB = decode (bottom_ver_png, bottom_ver_pngSize);
-            thumb = decode (thumb_ver_png, thumb_ver_pngSize);
+            capA = ImagePieces::decode (top_ver_png, top_ver_pngSize);
+            capB = ImagePieces::decode (bottom_ver_png, bottom_ver_pngSize);
+            thumb = ImagePieces::decode (thumb_ver_png, thumb_ver_pngSize);
             capLength = capB.getHeight();
             thumbLength = thumb.getHeight();
         }

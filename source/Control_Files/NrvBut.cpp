@@ -3,11 +3,6 @@
 
 namespace
 {
-    juce::Image nrvButDecode (const char* data, int size)
-    {
-        return juce::ImageCache::getFromMemory (data, size);
-    }
-
     /** Draws the whole image scaled into the destination rectangle. */
     void drawWhole (juce::Graphics& g, const juce::Image& image, int x, int y, int w, int h)
     {
@@ -21,8 +16,8 @@ NrvBut::NrvBut (juce::String captionText, int buttonId, int buttonStyle, bool fi
     switch (style)
     {
         case 1:
-            barLeft = nrvButDecode (iledR0_png, iledR0_pngSize);
-            barRight = nrvButDecode (iledR1_png, iledR1_pngSize);
+            barLeft = ImagePieces::decode (iledR0_png, iledR0_pngSize);
+            barRight = ImagePieces::decode (iledR1_png, iledR1_pngSize);
             break;
 
         case 6:
@@ -39,8 +34,8 @@ NrvBut::NrvBut (juce::String captionText, int buttonId, int buttonStyle, bool fi
             break;
 
         case 10:
-            barLeft = nrvButDecode (zq8_rub_0_png, zq8_rub_0_pngSize);
-            barRight = nrvButDecode (zq8_rub_1_png, zq8_rub_1_pngSize);
+            barLeft = ImagePieces::decode (zq8_rub_0_png, zq8_rub_0_pngSize);
+            barRight = ImagePieces::decode (zq8_rub_1_png, zq8_rub_1_pngSize);
             break;
 
         case 5:
@@ -72,12 +67,12 @@ NrvBut::NrvBut (juce::String captionText, int buttonId, int buttonStyle, bool fi
 
 void NrvBut::loadBarAndLamp (EmbeddedPng up, EmbeddedPng upCap, EmbeddedPng down, EmbeddedPng downCap)
 {
-    barLeft = nrvButDecode (up.data, up.size);
-    barRight = nrvButDecode (upCap.data, upCap.size);
-    pressedLeft = nrvButDecode (down.data, down.size);
-    pressedRight = nrvButDecode (downCap.data, downCap.size);
-    ledOff = nrvButDecode (iLed_round_off_png, iLed_round_off_pngSize);
-    ledOn = nrvButDecode (iLed_round_white_png, iLed_round_white_pngSize);
+    barLeft = ImagePieces::decode (up.data, up.size);
+    barRight = ImagePieces::decode (upCap.data, upCap.size);
+    pressedLeft = ImagePieces::decode (down.data, down.size);
+    pressedRight = ImagePieces::decode (downCap.data, downCap.size);
+    ledOff = ImagePieces::decode (iLed_round_off_png, iLed_round_off_pngSize);
+    ledOn = ImagePieces::decode (iLed_round_white_png, iLed_round_white_pngSize);
     ledFlag = true;
 }
 

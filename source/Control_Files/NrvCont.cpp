@@ -1,6 +1,8 @@
 #include "NrvCont.h"
 
+#include "ControlPieces.h"
 #include "EditrixAudioProcessor.h"
+#include "FontPieces.h"
 #include "ImagePieces.h"
 #include "KnobFrames.h"
 #include "NrvBut.h"
@@ -16,11 +18,6 @@ namespace
         const char* data;
         int size;
     };
-
-    juce::Image decode (const Picture& picture)
-    {
-        return picture.data == nullptr ? juce::Image() : juce::ImageCache::getFromMemory (picture.data, picture.size);
-    }
 
     /** The pictures each type loads into its slots. */
     const std::map<int, std::vector<Picture>>& picturesByType()
@@ -127,7 +124,7 @@ void NrvCont::loadImages()
         return;
 
     for (size_t slot = 0; slot < found->second.size() && slot < images.size(); ++slot)
-        images[slot] = decode (found->second[slot]);
+        images[slot] = ImagePieces::decode (found->second[slot].data, found->second[slot].size);
 }
 
 void NrvCont::addListener (NrvContListener* listener)
@@ -145,23 +142,9 @@ void NrvCont::setDomainParam (int newIndex, int newEdit, int newChannel)
 
 void NrvCont::SetTheme (int theme)
 {
-    if (theme == 80)
-    {
-        captionColour = 0xaacacaca;
-        return;
-    }
-
-    captionColour = 0xddffffff;
-    valueColour = 0xffffffff;
-    if (type == 0)
-        valueColour = 0xfffcfcfc;
-    else if (type == 8)
-        valueColour = 0xffdadada;
-    else if (type == 203)
-    {
-        captionColour = 0xff555555;
-        valueColour = 0xff6e6e6e;
-    }
+    const auto colours = ControlPieces::themed (theme, type, { captionColour, valueColour });
+    captionColour = colours.caption;
+    valueColour = colours.value;
 }
 
 void NrvCont::ScaleMe (float s)
@@ -183,9 +166,7 @@ void NrvCont::SetBackground (juce::Image& panel)
 
     backgroundFlag = true;
     setOpaque (true);
-    background = juce::Image (juce::Image::ARGB, getWidth(), getHeight(), true);
-    juce::Graphics g (background);
-    g.drawImageAt (panel, -getX(), -getY());
+    background = ControlPieces::backgroundUnder (panel, getBounds());
 }
 
 //==================================================================================================
@@ -371,10 +352,7 @@ void NrvCont::mouseDrag (const juce::MouseEvent& e)
 
     if (type == 3)
     {
-        if (maximum < smallKnobPixels)
-            Send_Change (dragStartValue - dy / smallKnobPixels + dx / smallKnobPixels);
-        else
-            Send_Change (dragStartValue - (int) ((float) dy / dragStep) + (int) ((float) dx / dragStep));
+        Send_Change (ControlPieces::knobDragValue (dragStartValue, { dx, dy }, maximum < smallKnobPixels ? (float) smallKnobPixels : dragStep));
     }
     else if (type == 4)
     {
@@ -441,7 +419,7 @@ void NrvCont::drawText (juce::Graphics& g, const juce::String& text, juce::uint3
                         juce::Justification justification)
 {
     g.setColour (juce::Colour (colour));
-    g.setFont (juce::Font ("Arial", size * scale, juce::Font::plain));
+    g.setFont (FontPieces::arial (size * scale));
     g.drawText (text, sc ((float) x), sc ((float) y), sc ((float) w), sc ((float) h), justification, false);
 }
 
@@ -523,11 +501,7 @@ void NrvCont::Draw_Slider (juce::Graphics& g)
 
     drawImage (g, images[2], sx + 25, 10 + c, 10, 130, 17, 0, 10, 130);
 
-    const juce::Rectangle<float> groove ((float) sc ((float) (sx + 7)), (float) sc ((float) (12 + c)), (float) sc (8.0f), (float) sc (124.0f));
-    g.setColour (juce::Colours::black);
-    g.fillRoundedRectangle (groove, 7.0f * scale);
-    g.setColour (juce::Colour (0xff434242));
-    g.drawRoundedRectangle (groove, 7.0f * scale, 1.0f);
+    ControlPieces::paintGroove (g, (float) (sx + 7), (float) (12 + c), scale);
 
     if (processor != nullptr)
         processor->engine.Resor.Draw_Sliders (g, sc ((float) sx), thumbPosition + c, dragging, scale);

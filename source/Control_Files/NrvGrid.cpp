@@ -1,4 +1,5 @@
 #include "NrvGrid.h"
+#include "FontPieces.h"
 #include "ImagePieces.h"
 
 namespace
@@ -6,10 +7,6 @@ namespace
     constexpr int dismissed = -999;
     constexpr juce::uint32 separatorColour = 0xff555555;
 
-    juce::Font arial (int size, bool bold)
-    {
-        return juce::Font ("Arial", (float) size, bold ? juce::Font::bold : juce::Font::plain);
-    }
 
     /** The background picture stretched over the whole grid at the opacity. */
     void drawBackground (juce::Graphics& g, const juce::Image& picture, int w, int h, float opacity)
@@ -173,15 +170,15 @@ void NrvGrid::PaintMe (juce::Graphics& g)
 
         const auto baseline = y + numberSize + 3;
         g.setColour (juce::Colour (colours[0]));
-        g.setFont (arial (numberSize, isSelected));
+        g.setFont (FontPieces::arial ((float) numberSize, isSelected));
         g.drawSingleLineText (FormatBANK (item), 7, baseline);
 
         g.setColour (juce::Colour (colours[1]));
-        g.setFont (arial (nameSize, isSelected));
+        g.setFont (FontPieces::arial ((float) nameSize, isSelected));
         g.drawSingleLineText (bank.GetObjName (item), c1 + 2, baseline);
 
         g.setColour (juce::Colour (colours[2]));
-        g.setFont (arial (categorySize, isSelected));
+        g.setFont (FontPieces::arial ((float) categorySize, isSelected));
         g.drawText (rowThirdText (item), 0, baseline - 6, listWidth - 8, 20, juce::Justification::bottomRight, true);
     }
 }

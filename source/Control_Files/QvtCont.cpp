@@ -1,4 +1,7 @@
 #include "QvtCont.h"
+#include "ControlPieces.h"
+#include "FontPieces.h"
+#include "ImagePieces.h"
 #include "KnobFrames.h"
 #include "MidiCntrState.h"
 #include "NrvBut.h"
@@ -34,15 +37,7 @@ namespace
 
     constexpr Png png (const char* data, int size) { return { data, size }; }
 
-    juce::Image decode (Png png)
-    {
-        return png.data != nullptr ? juce::ImageCache::getFromMemory (png.data, png.size) : juce::Image();
-    }
-
-    juce::Font qvtContArial (float height, bool bold)
-    {
-        return juce::Font ("Arial", height, bold ? juce::Font::bold : juce::Font::plain);
-    }
+    juce::Image decode (Png png) { return ImagePieces::decode (png.data, png.size); }
 }
 
 /** What a control type draws, does on a press and on a drag, and which images it loads. */
@@ -333,37 +328,21 @@ void QvtCont::SetTheme (int theme)
         valueJustification = juce::Justification::centred;
         valueFontStyle = 1;
     }
-    else if (theme == 80)
-    {
-        captionColour = 0xaacacaca;
-    }
     else
     {
-        captionColour = 0xddffffff;
-        valueColour = 0xffffffff;
+        const auto colours = ControlPieces::themed (theme, type, { captionColour, valueColour });
+        captionColour = colours.caption;
+        valueColour = colours.value;
 
-        if (type == 0 || type == 54 || type == 55)
-        {
-            valueColour = 0xfffcfcfc;
-        }
-        else if (type == 8)
-        {
-            valueColour = 0xffdadada;
-        }
-        else if (type == 50)
+        if (theme != 80 && type == 50)
         {
             valueColour = beToggled() ? 0xffeeeeee : 0xffdadada;
         }
-        else if (type == 53)
+        else if (theme != 80 && type == 53)
         {
             valueColour = 0xffdddddd;
             valueJustification = juce::Justification::centredLeft;
             valueFontSize = 12.0f;
-        }
-        else if (type == 203)
-        {
-            captionColour = 0xff555555;
-            valueColour = 0xff6e6e6e;
         }
     }
 
@@ -405,9 +384,7 @@ void QvtCont::SetBackground (juce::Image& panel)
     hasBackground = true;
     setOpaque (true);
 
-    background = juce::Image (juce::Image::RGB, juce::jmax (1, getWidth()), juce::jmax (1, getHeight()), true);
-    juce::Graphics g (background);
-    g.drawImageAt (panel, -getX(), -getY());
+    background = ControlPieces::backgroundUnder (panel, getBounds());
 }
 
 void QvtCont::paint (juce::Graphics& g)
@@ -504,7 +481,7 @@ void QvtCont::mouseDrag (const juce::MouseEvent& e)
     {
         case D::knob:
             // Up and to the right raise the value; the two directions add.
-            Send_Change (dragStartValue - (int) ((float) (e.y - pressY) / dragStep) + (int) ((float) (e.x - pressX) / dragStep));
+            Send_Change (ControlPieces::knobDragValue (dragStartValue, { e.x - pressX, e.y - pressY }, dragStep));
             break;
         case D::vertical: Send_Change (maximum - (int) ((float) (e.y - halfThumb) * sliderScale)); break;
         case D::horizontal: Send_Change ((int) ((float) (e.x - sliderOffset - halfThumb) * sliderScale + (float) minimum)); break;
@@ -560,7 +537,7 @@ void QvtCont::drawText (juce::Graphics& g, const juce::String& text, float x, fl
 void QvtCont::drawValueText (juce::Graphics& g, float x, float y, float w, float fontSize)
 {
     g.setColour (juce::Colour (valueColour));
-    g.setFont (qvtContArial (fontSize * scale, valueFontStyle == 1));
+    g.setFont (FontPieces::arial (fontSize * scale, valueFontStyle == 1));
     drawText (g, ValCap(), x, y, w, 14.0f, juce::Justification (valueJustification));
 }
 
@@ -570,7 +547,7 @@ void QvtCont::drawCaption (juce::Graphics& g, float x, float y)
         return;
 
     g.setColour (juce::Colour (captionColour));
-    g.setFont (qvtContArial (captionFontSize * scale, false));
+    g.setFont (FontPieces::arial (captionFontSize * scale, false));
     drawText (g, caption, x, y, design.getWidth(), 14.0f, juce::Justification (captionJustification));
 }
 
@@ -640,12 +617,7 @@ void QvtCont::drawSliderV (juce::Graphics& g)
     const auto sx = (design.getWidth() - 28.0f) / 2.0f;
 
     // The groove.
-    const juce::Rectangle<float> groove ((float) scaled (sx + 7.0f), (float) scaled (26.0f), (float) scaled (8.0f),
-                                         (float) scaled (124.0f));
-    g.setColour (juce::Colours::black);
-    g.fillRoundedRectangle (groove, 7.0f * scale);
-    g.setColour (juce::Colour (0xff434242));
-    g.drawRoundedRectangle (groove, 7.0f * scale, 1.0f);
+    ControlPieces::paintGroove (g, sx + 7.0f, 26.0f, scale);
 
     // The scale marks, at design pixels whatever the scale.
     g.setColour (juce::Colour (0xff999999));
@@ -679,7 +651,7 @@ void QvtCont::drawSwitch (juce::Graphics& g, const char* atZero, const char* oth
 {
     drawWhole (g, 0, 0.0f, 0.0f, 34.0f, 11.0f);
     g.setColour (juce::Colour (0xffebebeb));
-    g.setFont (qvtContArial (10.0f * scale, false));
+    g.setFont (FontPieces::arial (10.0f * scale, false));
     drawText (g, value == 0 ? atZero : otherwise, 0.0f, 0.0f, 34.0f, 11.0f, justification);
 }
 

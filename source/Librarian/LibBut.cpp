@@ -1,21 +1,14 @@
 #include "LibBut.h"
+#include "ImagePieces.h"
 
 #include "NrvBut.h"
 
-namespace
-{
-    juce::Image load (const char* data, int size)
-    {
-        return juce::ImageCache::getFromMemory (data, size);
-    }
-} // namespace
-
 LibBut::LibBut (juce::String text, int buttonCode, float size)
     : caption (text), code (buttonCode), fontSize (size),
-      body (load (NrvBut::lumar_button_up_l_noShadow_i_png, NrvBut::lumar_button_up_l_noShadow_i_pngSize)),
-      cap (load (NrvBut::lumar_button_up_r_noShadow_i_png, NrvBut::lumar_button_up_r_noShadow_i_pngSize)),
-      pressedBody (load (NrvBut::lumar_button_down_l_noShadow_i_png, NrvBut::lumar_button_down_l_noShadow_i_pngSize)),
-      pressedCap (load (NrvBut::lumar_button_down_r_noShadow_i_png, NrvBut::lumar_button_down_r_noShadow_i_pngSize))
+      body (ImagePieces::decode (NrvBut::lumar_button_up_l_noShadow_i_png, NrvBut::lumar_button_up_l_noShadow_i_pngSize)),
+      cap (ImagePieces::decode (NrvBut::lumar_button_up_r_noShadow_i_png, NrvBut::lumar_button_up_r_noShadow_i_pngSize)),
+      pressedBody (ImagePieces::decode (NrvBut::lumar_button_down_l_noShadow_i_png, NrvBut::lumar_button_down_l_noShadow_i_pngSize)),
+      pressedCap (ImagePieces::decode (NrvBut::lumar_button_down_r_noShadow_i_png, NrvBut::lumar_button_down_r_noShadow_i_pngSize))
 {
     setSize (60, 40);
 }

@@ -2,7 +2,6 @@
 
 #include "ArrangementChunk.h"
 #include "EditrixAudioProcessor.h"
-#include "LibraryPageLook.h"
 
 namespace
 {
@@ -28,18 +27,10 @@ namespace
 } // namespace
 
 LibClass::LibClass (EditrixAudioProcessor* processorToUse, const juce::File& file)
-    : processor (processorToUse), libraryFile (file)
+    : LibraryPageFlow (280), processor (processorToUse), libraryFile (file)
 {
     list = std::make_unique<NrvFile> (file);
-    addAndMakeVisible (*list);
-    list->addChangeListener (this);
-    preview = std::make_unique<LibPreview>();
-    addChildComponent (*preview);
-
-    list->Initialize ({50, 180, 0, 0});
-    list->InitializeProp (0, LibraryPageLook::rowHeight, 2);
-    list->LoadColorSet (0);
-    list->backgroundColour = LibraryPageLook::pageColour;
+    takeList (*list);
     list->onFileReport = [this] (const juce::String& words, bool gone)
     {
         if (gone)
@@ -50,11 +41,7 @@ LibClass::LibClass (EditrixAudioProcessor* processorToUse, const juce::File& fil
     list->Load_Lib_File (file, false);
 
     for (const auto& place : buttonPlaces)
-    {
-        auto* button = buttons.add (new LibBut (place.caption, place.code, 12.0f));
-        addAndMakeVisible (button);
-        button->addListener (this);
-    }
+        addButton (place.caption, place.code);
 
     setSize (500, 600);
     Keep_Status();
@@ -63,8 +50,6 @@ LibClass::LibClass (EditrixAudioProcessor* processorToUse, const juce::File& fil
 LibClass::~LibClass()
 {
     Function_SaveDefault();
-    list->removeChangeListener (this);
-    buttons.clear();
 }
 
 LibObj* LibClass::selectedEntry() const
@@ -88,38 +73,16 @@ void LibClass::Keep_Status()
         preview->ShowMe ({}, true);
 }
 
-void LibClass::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source != list.get())
-        return;
-
-    list->messages.clearQuick();
-    Keep_Status();
-    Function_Preview();
-}
-
 void LibClass::Function_Preview()
 {
     auto* entry = selectedEntry();
     if (entry == nullptr)
         return;
 
-    preview->setBounds (list->getX() + list->getWidth() + 10, list->getY(), 280, 520);
+    placePreview();
     const auto data = entry->get_DATA();
     preview->fillRows (LibPreview::setCurrentProgramStateInformation (data, data.getSize()), *processor->engine.VQ5.ProgramBank);
     preview->ShowMe (entry->NAME(), false);
-}
-
-void LibClass::getTextInput (const juce::String& title, const juce::String& text, const juce::String& cancelCaption,
-                             const juce::String& okCaption, int context)
-{
-    TextInputCont::openOver (prompt, *this, *this, true).showTextInp (title, text, cancelCaption, okCaption, {}, context);
-}
-
-void LibClass::getMessBox (const juce::String& title, const juce::String& cancelCaption, const juce::String& okCaption,
-                           const juce::String& noCaption, int context)
-{
-    TextInputCont::openOver (prompt, *this, *this, false).showTextInp (title, {}, cancelCaption, okCaption, noCaption, context);
 }
 
 void LibClass::LibBut_Clicked (LibBut*, int buttonCode)
@@ -164,65 +127,48 @@ void LibClass::LibBut_Clicked (LibBut*, int buttonCode)
 
 void LibClass::Msg_Action (int context, int answer)
 {
-    const auto hide = [this] { prompt->HideMe(); };
-
     if (context == okAnswer)
     {
         // No prompt of the page opens with this context; kept for the answers it would give.
         if (answer == okAnswer || answer == noAnswer)
             Function_Cancel();
         if (answer == cancelAnswer)
-            hide();
+            closePrompt();
         return;
     }
 
-    if (answer == cancelAnswer)
-    {
-        hide();
+    if (!closePrompt() || answer == cancelAnswer)
         return;
-    }
 
     switch (context)
     {
     case addCurrentCode:
         if (answer == okAnswer)
             Action_AddCurrent (prompt->textField.getText());
-        hide();
         break;
     case renameCode:
-        hide();
         if (answer == okAnswer)
             Action_Rename();
         break;
     case deleteCode:
-        hide();
         if (answer == okAnswer)
             Action_Delete();
         break;
     case clearAllCode:
-        hide();
         Action_New (answer == okAnswer);
         break;
     case loadCode:
-        hide();
         Action_LoadAs (answer == okAnswer);
         break;
     default:
-        hide();
         break;
     }
 }
 
 void LibClass::Function_LoadAs()
 {
-    if (!list->entries.isEmpty() && list->changed)
-    {
-        getMessBox ("Save changes?", "CANCEL", "YES", "NO", loadCode);
-        Keep_Status();
-        return;
-    }
-
-    Action_LoadAs (false);
+    if (!askToSaveFirst (!list->entries.isEmpty() && list->changed, loadCode))
+        Action_LoadAs (false);
 }
 
 bool LibClass::Function_SaveAs()
@@ -234,12 +180,12 @@ bool LibClass::Function_SaveAs()
 
 void LibClass::Function_New()
 {
-    if (list->entries.isEmpty())
+    // asked whenever there are entries, even unchanged ones: the clear drops them from the page
+    if (!askToSaveFirst (!list->entries.isEmpty(), clearAllCode))
+    {
         list->ClearAll();
-    else
-        getMessBox ("Save changes?", "CANCEL", "YES", "NO", clearAllCode);
-
-    Keep_Status();
+        Keep_Status();
+    }
 }
 
 void LibClass::Function_Apply()
@@ -315,8 +261,7 @@ void LibClass::Action_Rename()
         list->repaint();
     }
 
-    Keep_Status();
-    Function_Preview();
+    followSelection();
 }
 
 void LibClass::Action_Delete()
@@ -329,8 +274,7 @@ void LibClass::Action_Delete()
 
 void LibClass::Action_New (bool save)
 {
-    // A cancelled or failed save keeps the list as it is.
-    if (save && !Function_SaveAs())
+    if (!savedFirst (save, [this] { return list->SaveFileAs(); }))
         return;
 
     list->ClearAll();
@@ -339,11 +283,8 @@ void LibClass::Action_New (bool save)
 
 void LibClass::Action_LoadAs (bool save)
 {
-    if (save && !list->SaveFileAs())
-    {
-        Keep_Status();
+    if (!savedFirst (save, [this] { return list->SaveFileAs(); }))
         return;
-    }
 
     list->Load_LibFile_As (false);
     Keep_Status();
@@ -355,12 +296,6 @@ void LibClass::Action_LoadAs (bool save)
 
 void LibClass::resized()
 {
-    LibraryPageLook::layOut (*list, buttons, buttonPlaces, *preview, 280, getWidth(), getHeight());
-
+    layOutPage (*list, buttonPlaces);
     Keep_Status();
-}
-
-void LibClass::paint (juce::Graphics& g)
-{
-    LibraryPageLook::paintPage (g, getWidth());
 }

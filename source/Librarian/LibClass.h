@@ -1,11 +1,7 @@
 #pragma once
 
-#include "LibBut.h"
-#include "LibPreview.h"
+#include "LibraryPageFlow.h"
 #include "NrvFile.h"
-#include "TextInputCont.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 class EditrixAudioProcessor;
 
@@ -18,19 +14,12 @@ class EditrixAudioProcessor;
     copy and leaves the edited file as it was. When destroyed the page writes a changed list back
     to the edited file; a list emptied by CLEAR ALL is not written over it. Failed writes and
     damaged files are reported in the footer and the entries stay. */
-class LibClass : public juce::Component,
-                 public LibButListener,
-                 public textmsgListener,
-                 public juce::ChangeListener,
-                 public juce::ChangeBroadcaster
+class LibClass : public LibraryPageFlow
 {
 public:
     /** Button codes. */
     enum Code
     {
-        noAnswer = 1200,
-        okAnswer = 1201,
-        cancelAnswer = 1202,
         renameCode = 1203,
         deleteCode = 1204,
         clearAllCode = 1205,
@@ -49,19 +38,11 @@ public:
     ~LibClass() override;
 
     /** Shows the buttons that apply and hides the others; hides the preview unless an entry is selected. */
-    void Keep_Status();
+    void Keep_Status() override;
     void LibBut_Clicked (LibBut* button, int code) override;
     void Msg_Action (int context, int code) override;
-    /** The list's words: taken unread, then the buttons and the preview follow the selection. */
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     /** Previews the selected entry. */
-    void Function_Preview();
-    /** Opens the prompt as a text prompt. */
-    void getTextInput (const juce::String& title, const juce::String& text, const juce::String& cancelCaption,
-                       const juce::String& okCaption, int context);
-    /** Opens the prompt as a message prompt (no text field). */
-    void getMessBox (const juce::String& title, const juce::String& cancelCaption, const juce::String& okCaption,
-                     const juce::String& noCaption, int context);
+    void Function_Preview() override;
 
     /** LOAD: asks "Save changes?" first when the list changed, else opens the library at once. */
     void Function_LoadAs();
@@ -92,16 +73,12 @@ public:
     /** True when the arrangement's mode, setup and 16 programs lie in their parameter ranges. */
     bool arrangementInRange (const juce::MemoryBlock& chunk) const;
 
-    void paint (juce::Graphics& g) override;
     void resized() override;
 
     EditrixAudioProcessor* processor;
     const juce::File libraryFile;
+    /** The entries; the page's buttons are LOAD, SAVE, CLEAR ALL, APPLY, RENAME, DELETE, ADD CURRENT. */
     std::unique_ptr<NrvFile> list;
-    std::unique_ptr<LibPreview> preview;
-    std::unique_ptr<TextInputCont> prompt;
-    /** LOAD, SAVE, CLEAR ALL, APPLY, RENAME, DELETE, ADD CURRENT. */
-    juce::OwnedArray<LibBut> buttons;
     /** Code of the last change message (1113). */
     int code = 0;
 

@@ -1,12 +1,5 @@
 #include "LibraryRowLook.h"
-
-namespace
-{
-    juce::Font arial (float size, bool bold)
-    {
-        return juce::Font ("Arial", size, bold ? juce::Font::bold : juce::Font::plain);
-    }
-} // namespace
+#include "FontPieces.h"
 
 void LibraryRowLook::LoadColorSet (int set)
 {
@@ -33,11 +26,11 @@ juce::Image LibraryRowLook::rowImage (int listWidth, int rowHeight, int row, con
     g.drawRoundedRectangle (box, 4.0f, 2.0f);
 
     g.setColour (juce::Colour (selected ? selectedNumberColour : numberColour));
-    g.setFont (arial (14.0f, selected));
+    g.setFont (FontPieces::arial (14.0f, selected));
     g.drawSingleLineText (juce::String (row + 1), 7, 18);
 
     g.setColour (juce::Colour (selected ? selectedNameColour : nameColour));
-    g.setFont (arial (15.0f, selected));
+    g.setFont (FontPieces::arial (15.0f, selected));
     g.drawSingleLineText (name, 44, 22);
 
     return image;

@@ -1,5 +1,7 @@
 #include "NrvFile.h"
+
 #include "FileMan.h"
+#include "LibraryFileFormat.h"
 
 namespace
 {
@@ -54,113 +56,25 @@ void NrvFile::removeItem()
 }
 
 //==============================================================================
-juce::MemoryBlock NrvFile::NumToMem (int number)
-{
-    juce::MemoryBlock block ((size_t) numberSize, true);
-    auto rest = (juce::int64) number;
-    for (int j = 0; j < numberSize; ++j)
-    {
-        block[(size_t) j] = (char) (rest % 128);
-        rest /= 128;
-    }
-    return block;
-}
-
-bool NrvFile::readNumber (const juce::MemoryBlock& block, juce::int64 position, int& number)
-{
-    number = 0;
-    if (position < 0 || position + numberSize > (juce::int64) block.getSize())
-        return false;
-
-    const auto* bytes = static_cast<const juce::int8*> (block.getData()) + position;
-    __int128 value = 0;
-    for (int j = numberSize; --j >= 0;)
-        value = value * 128 + bytes[j];
-
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return false;
-
-    number = (int) value;
-    return true;
-}
-
-int NrvFile::MemToNum (const juce::MemoryBlock& block, int position)
-{
-    int number = 0;
-    readNumber (block, position, number);
-    return number;
-}
-
-juce::MemoryBlock NrvFile::setObjData (const juce::MemoryBlock& entry)
-{
-    if (entry.isEmpty())
-        return {};
-
-    auto block = NumToMem ((int) entry.getSize());
-    block.append (entry.getData(), entry.getSize());
-    return block;
-}
-
-juce::MemoryBlock NrvFile::getObjData (const juce::MemoryBlock& image, int position)
-{
-    int length = 0;
-    if (!readNumber (image, position, length) || length <= 0)
-        return {};
-
-    // a length running past the end gets the bytes that are there
-    const auto start = (juce::int64) position + numberSize;
-    const auto available = juce::jmin ((juce::int64) length, (juce::int64) image.getSize() - start);
-    return { static_cast<const char*> (image.getData()) + start, (size_t) available };
-}
-
 juce::MemoryBlock NrvFile::CollectData() const
 {
-    juce::MemoryBlock body;
-    int written = 0;
+    juce::Array<juce::MemoryBlock> stored;
     for (const auto* entry : entries)
-    {
-        if (entry->bytes().isEmpty())
-            continue; // only damaged files make empty entries: they are left out, and not counted
-
-        const auto framed = setObjData (entry->bytes());
-        body.append (framed.getData(), framed.getSize());
-        ++written;
-    }
-
-    auto image = NumToMem (written);
-    image.append (body.getData(), body.getSize());
-    return image;
+        stored.add (entry->bytes());
+    return LibraryFileFormat::write (stored);
 }
 
 bool NrvFile::DistributeData (const juce::MemoryBlock& image, bool append)
 {
-    const auto size = (juce::int64) image.getSize();
-    int declared = 0;
-    const auto countRead = readNumber (image, 0, declared);
-    if (size < 12 || !countRead || declared < 1)
-        return countRead && declared == 0 && size == numberSize;
+    const auto contents = LibraryFileFormat::read (image);
+    if (!contents.takesEntries)
+        return contents.sound;
 
     if (!append)
         ClearAll();
-
-    // every entry takes at least its length field, so the bytes there are bound the count
-    const auto count = juce::jmin ((juce::int64) declared, (size - numberSize) / numberSize);
-    auto sound = count == declared;
-    juce::int64 offset = numberSize;
-
-    for (juce::int64 i = 0; i < count; ++i)
-    {
-        int length = 0;
-        if (!readNumber (image, offset, length))
-            return false; // a length field cut by the end, or beyond any real length
-
-        const auto entry = getObjData (image, (int) offset);
+    for (const auto& entry : contents.entries)
         entries.add (new LibObj (entry));
-        offset += numberSize + (juce::int64) entry.getSize();
-        sound = sound && length > 0 && (juce::int64)entry.getSize() == length;
-    }
-
-    return sound && offset == size;
+    return contents.sound;
 }
 
 //==============================================================================

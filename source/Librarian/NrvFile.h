@@ -6,12 +6,8 @@
 #include "ScrollingRowList.h"
 
 /** The library list: the entries of one library file, shown as rows of entry number and name with
-    the program's scrolling-row core, and the library file they are read from and written to.
-
-    The file holds the entry count, then for every entry its length and its stored bytes (LibObj);
-    numbers are 10 base-128 digits, least significant first, each read as a signed byte. A file is
-    outside input: counts and lengths are held to the bytes that are really there, so a damaged file
-    loads what is sound and nothing is read or allocated past its end.
+    the program's scrolling-row core, and the library file they are read from and written to (its
+    format is LibraryFileFormat's; each entry holds the stored bytes of a LibObj).
 
     Words: 7 a row chosen, 91 or 88 after a pop-up-menu click (left or right of x 180), 72 then 13
     on a double click, 1215 a row selected from code; VALUE is the selected entry (-1 for none).
@@ -19,9 +15,6 @@
 class NrvFile : public ScrollingRowList, public juce::ChangeListener, public LibraryRowLook
 {
 public:
-    /** Bytes of one number in the file. */
-    static constexpr int numberSize = 10;
-
     /** An empty list whose own library file is the given one. */
     explicit NrvFile (const juce::File& ownFile);
     ~NrvFile() override;
@@ -38,26 +31,11 @@ public:
     /** Deletes the selected entry; sets the changed flag. Nothing when no entry is selected. */
     void removeItem();
 
-    /** A number as its 10 base-128 digits, least significant first. */
-    static juce::MemoryBlock NumToMem (int number);
-    /** Reads the number at the position; false (and 0) when the field is cut by the end of the
-        block or lies outside it, or when the value does not fit in 32 signed bits. */
-    static bool readNumber (const juce::MemoryBlock& block, juce::int64 position, int& number);
-    /** The number at the position, 0 where readNumber fails. */
-    static int MemToNum (const juce::MemoryBlock& block, int position);
-    /** An entry's stored bytes with their length in front; empty for an empty entry. */
-    static juce::MemoryBlock setObjData (const juce::MemoryBlock& entry);
-    /** The entry whose length stands at the position: at most the bytes that follow it; empty for a
-        length of 0 or less or a length field that cannot be read. */
-    static juce::MemoryBlock getObjData (const juce::MemoryBlock& image, int position);
-
-    /** The file image of the entries: the count of entries written, then each non-empty entry;
-        the count 0 alone for a list without entries. */
+    /** The file image of the entries (LibraryFileFormat::write). */
     juce::MemoryBlock CollectData() const;
     /** Turns a file image into entries, after the present ones when append is set (otherwise they
-        are replaced). An image shorter than 12 bytes or with a count below 1 changes nothing.
-        True when the image is a sound library: its count, then exactly that many whole entries and
-        nothing after them (the count 0 alone is the empty library). */
+        are replaced); an image that holds no entry to take changes nothing. True when the image is
+        a sound library (LibraryFileFormat::read). */
     bool DistributeData (const juce::MemoryBlock& image, bool append);
 
     /** Reads a library file into the list and makes it the edited file; a missing file changes

@@ -476,17 +476,27 @@ public:
     /** What became of a zone offered to the setup edit buffer. */
     enum class ZoneCopy
     {
-        copied,
+        copied,        ///< in the buffer, announced and sent to the instrument
+        noOutput,      ///< no MIDI output is open: the instrument would not hear it
         targetRefused, ///< a target outside 0-15 or beyond the buffer's zone count + 1
         otherLayout    ///< the zone comes from a setup of the other layout: its fields lie elsewhere
     };
     /** Copies a zone (laid out as newLayout says) into the setup edit buffer as zone target,
-        keeping the target's MIDI channel, and announces it, under the lock. Anything but copied
-        leaves the buffer unchanged; once copied, copied becomes the zone as the buffer now holds it. */
-    ZoneCopy copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, bool newLayout, int target, juce::MemoryBlock& copied);
-    /** Copies a layer's bytes into a channel's program edit buffer (0-15; nothing outside) as layer
-        0-31 and announces it, under the lock; the change message is posted, not delivered. */
-    void copyIntoProgramLayer (int channel, int layer, const juce::MemoryBlock& layerBytes);
+        keeping the target's MIDI channel, and announces it, under the lock; then sends the zone as
+        the buffer now holds it to the instrument as a zone dump. Anything but copied leaves the
+        buffer unchanged and sends nothing. */
+    ZoneCopy copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, bool newLayout, int target);
+    /** What became of a layer offered to a channel's program edit buffer. */
+    enum class LayerCopy
+    {
+        copied,   ///< in the buffer, announced and sent to the instrument
+        noOutput, ///< no MIDI output is open: the instrument would not hear it
+        refused   ///< an empty layer, or a channel outside 0-15
+    };
+    /** Copies a layer's bytes into a channel's program edit buffer as layer 0-31 and announces it,
+        under the lock (the change message is posted, not delivered); then sends the layer to the
+        instrument as a layer dump. Anything but copied leaves the buffer unchanged and sends nothing. */
+    LayerCopy copyIntoProgramLayer (int channel, int layer, const juce::MemoryBlock& layerBytes);
     /** The name of the setup in the setup edit buffer, trimmed, read under the lock. */
     juce::String setupEditName() const;
     /** The change codes the setup edit buffer announced since the last call, each once, in the

@@ -8,6 +8,9 @@ namespace
     constexpr juce::uint8 msgChannelQuery = 0x33, msgChannelSet = 0x40;
 
     constexpr int rowSentAfterReply = 250;
+    /** Where a copied layer or zone goes in its dump: the program's layer part, the setup edit
+        slot's zone part. */
+    constexpr int programLayerPart = 1, setupEditSlot = 0, setupZonePart = 2;
 
     juce::MemoryBlock bodyOf (std::initializer_list<juce::uint8> bytes)
     {
@@ -159,31 +162,53 @@ juce::MemoryBlock MidiCntrState::copySetupZoneArp (int zone) const
     return zoneObject != nullptr ? zoneObject->Get_ARP() : juce::MemoryBlock();
 }
 
-MidiCntrState::ZoneCopy MidiCntrState::copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, bool newLayout, int target,
-                                                          juce::MemoryBlock& copied)
+MidiCntrState::ZoneCopy MidiCntrState::copyIntoSetupZone (const juce::MemoryBlock& zoneBytes, bool newLayout, int target)
 {
-    const juce::ScopedLock lock (EngineLock);
+    // A copy the instrument would not hear is not made: the editor would show a zone it does not play.
+    if (! hasOpenOutput())
+        return ZoneCopy::noOutput;
 
-    auto* setup = VQ5.SetupEdit.get();
-    if (setup == nullptr || ! juce::isPositiveAndBelow (target, 16) || target > setup->read_ZONE_COUNT() + 1)
-        return ZoneCopy::targetRefused;
-    // The layouts differ in record sizes and switch widths: raw bytes would be read as other fields.
-    if (newLayout != setup->Version_Multi())
-        return ZoneCopy::otherLayout;
+    juce::MemoryBlock copied;
+    {
+        const juce::ScopedLock lock (EngineLock);
 
-    auto& zone = *setup->getZone (target);
-    const auto channel = zone.read_ZONE_Common_Channel();
-    setup->importZONE (zoneBytes, target, true);
-    zone.write_ZONE_Common_Channel (channel);
-    setup->ExportZONE (target, copied);
+        auto* setup = VQ5.SetupEdit.get();
+        if (setup == nullptr || ! juce::isPositiveAndBelow (target, 16) || target > setup->read_ZONE_COUNT() + 1)
+            return ZoneCopy::targetRefused;
+        // The layouts differ in record sizes and switch widths: raw bytes would be read as other fields.
+        if (newLayout != setup->Version_Multi())
+            return ZoneCopy::otherLayout;
+
+        auto& zone = *setup->getZone (target);
+        const auto channel = zone.read_ZONE_Common_Channel();
+        setup->importZONE (zoneBytes, target, true);
+        zone.write_ZONE_Common_Channel (channel);
+        setup->ExportZONE (target, copied);
+    }
+
+    juce::MemoryBlock dump;
+    VQ5.Dump_Print (0, MSG_SETUP, setupEditSlot, setupZonePart, target, copied, DUMP_DATA, dump);
+    SEND_quin_SYSEX (dump);
     return ZoneCopy::copied;
 }
 
-void MidiCntrState::copyIntoProgramLayer (int channel, int layer, const juce::MemoryBlock& layerBytes)
+MidiCntrState::LayerCopy MidiCntrState::copyIntoProgramLayer (int channel, int layer, const juce::MemoryBlock& layerBytes)
 {
-    const juce::ScopedLock lock (EngineLock);
-    if (juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
+    if (layerBytes.isEmpty() || ! juce::isPositiveAndBelow (channel, VQ5.ProgramEdit.size()))
+        return LayerCopy::refused;
+    // A copy the instrument would not hear is not made: the page would show a layer it does not play.
+    if (! hasOpenOutput())
+        return LayerCopy::noOutput;
+
+    {
+        const juce::ScopedLock lock (EngineLock);
         VQ5.ProgramEdit[channel]->importLAYER (layerBytes, layer, true);
+    }
+
+    juce::MemoryBlock dump;
+    VQ5.Dump_Print (0, MSG_PROGRAM, channel, programLayerPart, layer, layerBytes, DUMP_DATA, dump);
+    SEND_quin_SYSEX (dump);
+    return LayerCopy::copied;
 }
 
 juce::String MidiCntrState::setupEditName() const

@@ -1,4 +1,5 @@
 #include "MainComp.h"
+#include "ImagePieces.h"
 
 #include "NrvResor.h"
 #include "ParDes.h"
@@ -14,16 +15,15 @@ namespace
     /** How long after the splash is shown the first page is built behind it. */
     constexpr int firstPageBuildMs = 100;
 
-    juce::Image decode (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
 }
 
 MainComp::MainComp (EditrixAudioProcessor* processorToUse)
     : juce::AudioProcessorEditor (processorToUse),
       processor (processorToUse),
       engine (processorToUse->engine),
-      topEdge (decode (NrvResor::TopEdge_png, NrvResor::TopEdge_pngSize)),
-      logo (decode (NrvResor::quintrel_logo_png, NrvResor::quintrel_logo_pngSize)),
-      bottomEdge (decode (NrvResor::BottomEdge_png, NrvResor::BottomEdge_pngSize)),
+      topEdge (ImagePieces::decode (NrvResor::TopEdge_png, NrvResor::TopEdge_pngSize)),
+      logo (ImagePieces::decode (NrvResor::quintrel_logo_png, NrvResor::quintrel_logo_pngSize)),
+      bottomEdge (ImagePieces::decode (NrvResor::BottomEdge_png, NrvResor::BottomEdge_pngSize)),
       menuLook (ParDes::setLAF())
 {
     plugPages();

@@ -1,4 +1,5 @@
 #include "PianoKey.h"
+#include "ImagePieces.h"
 
 #include "MidiCntrState.h"
 
@@ -26,20 +27,19 @@ void PianoKey::InitializeMe (int keyIndex, int keyType, int x, int y)
     index = keyIndex;
     type = keyType;
 
-    const auto load = [] (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); };
 
     switch (type)
     {
     case white:
-        upImage = load (keyWhiteUp_png, keyWhiteUp_pngSize);
-        downImage = load (keyWhiteDn_png, keyWhiteDn_pngSize);
+        upImage = ImagePieces::decode (keyWhiteUp_png, keyWhiteUp_pngSize);
+        downImage = ImagePieces::decode (keyWhiteDn_png, keyWhiteDn_pngSize);
         break;
     case black:
-        upImage = load (keyBlackUp_png, keyBlackUp_pngSize);
-        downImage = load (keyBlackDn_png, keyBlackDn_pngSize);
+        upImage = ImagePieces::decode (keyBlackUp_png, keyBlackUp_pngSize);
+        downImage = ImagePieces::decode (keyBlackDn_png, keyBlackDn_pngSize);
         break;
     default:
-        upImage = downImage = load (padImg_png, padImg_pngSize);
+        upImage = downImage = ImagePieces::decode (padImg_png, padImg_pngSize);
         break;
     }
 

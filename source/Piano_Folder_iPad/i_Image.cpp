@@ -1,12 +1,8 @@
 #include "i_Image.h"
+#include "ImagePieces.h"
 
 namespace
 {
-    juce::Image load (const char* data, int size)
-    {
-        return juce::ImageCache::getFromMemory (data, size);
-    }
-
     /** Draws the whole picture stretched into the rectangle. */
     void stretch (juce::Graphics& g, const juce::Image& picture, int x, int y, int w, int h)
     {
@@ -20,13 +16,13 @@ i_Image::i_Image (int panelType) : type (panelType)
 {
     if (type == 1)
     {
-        first = load (topSide_png, topSide_pngSize);
-        second = load (pianoCompbevDown_png, pianoCompbevDown_pngSize);
+        first = ImagePieces::decode (topSide_png, topSide_pngSize);
+        second = ImagePieces::decode (pianoCompbevDown_png, pianoCompbevDown_pngSize);
     }
     else if (type == 2)
     {
-        first = load (Screenshadow_png, Screenshadow_pngSize);
-        second = load (wheelShadow_bevel_png, wheelShadow_bevel_pngSize);
+        first = ImagePieces::decode (Screenshadow_png, Screenshadow_pngSize);
+        second = ImagePieces::decode (wheelShadow_bevel_png, wheelShadow_bevel_pngSize);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Plugin_Bank.h"
 
 #include "EditrixAudioProcessor.h"
-#include "LibraryPageLook.h"
 
 namespace
 {
@@ -33,35 +32,19 @@ namespace
     const juce::String untitled ("Untitled");
 } // namespace
 
-Plugin_Bank::Plugin_Bank (EditrixAudioProcessor* processorToUse) : processor (processorToUse)
+Plugin_Bank::Plugin_Bank (EditrixAudioProcessor* processorToUse) : LibraryPageFlow (340), processor (processorToUse)
 {
     list = std::make_unique<Plugin_File> (processor);
-    list->Initialize ({50, 180, 0, 0});
-    list->InitializeProp (0, LibraryPageLook::rowHeight, 2);
-    list->LoadColorSet (0);
-    addAndMakeVisible (*list);
-    list->backgroundColour = LibraryPageLook::pageColour;
-    list->addChangeListener (this);
-
-    preview = std::make_unique<LibPreview>();
-    addChildComponent (*preview);
+    takeList (*list);
 
     for (const auto& place : buttonPlaces)
-    {
-        auto* button = buttons.add (new LibBut (place.caption, place.code, 12.0f));
-        addAndMakeVisible (button);
-        button->addListener (this);
-    }
+        addButton (place.caption, place.code);
 
     setSize (500, 600);
     Keep_Status();
 }
 
-Plugin_Bank::~Plugin_Bank()
-{
-    list->removeChangeListener (this);
-    buttons.clear();
-}
+Plugin_Bank::~Plugin_Bank() = default;
 
 int Plugin_Bank::selectedSlot() const
 {
@@ -84,16 +67,6 @@ void Plugin_Bank::Keep_Status()
     preview->ShowMe ({}, true);
 }
 
-void Plugin_Bank::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source != list.get())
-        return;
-
-    list->messages.clearQuick();
-    Keep_Status();
-    Function_Preview();
-}
-
 void Plugin_Bank::LibBut_Clicked (LibBut*, int buttonCode)
 {
     if (buttonCode == previewCode)
@@ -109,14 +82,10 @@ void Plugin_Bank::LibBut_Clicked (LibBut*, int buttonCode)
 
 void Plugin_Bank::Msg_Action (int context, int answer)
 {
-    if (prompt == nullptr)
+    if (!closePrompt() || answer == cancelAnswer)
         return;
 
     const auto text = prompt->textField.getText();
-    prompt->HideMe();
-
-    if (answer == cancelAnswer)
-        return;
 
     if (context == setCurrentCode && answer == okAnswer)
         Action_SetCurrent (text);
@@ -124,18 +93,6 @@ void Plugin_Bank::Msg_Action (int context, int answer)
         Action_Rename();
     else if (context == loadBankCode && (answer == okAnswer || answer == noAnswer))
         Action_LoadAs (answer == okAnswer);
-}
-
-void Plugin_Bank::getTextInput (const juce::String& title, const juce::String& text, const juce::String& cancelCaption,
-                                const juce::String& okCaption, int context)
-{
-    TextInputCont::openOver (prompt, *this, *this, true).showTextInp (title, text, cancelCaption, okCaption, {}, context);
-}
-
-void Plugin_Bank::getMessBox (const juce::String& title, const juce::String& cancelCaption, const juce::String& okCaption,
-                              const juce::String& noCaption, int context)
-{
-    TextInputCont::openOver (prompt, *this, *this, false).showTextInp (title, {}, cancelCaption, okCaption, noCaption, context);
 }
 
 void Plugin_Bank::report (Plugin_File::Outcome outcome, const juce::String& what)
@@ -153,7 +110,7 @@ void Plugin_Bank::Function_Preview()
     if (slot < 0)
         return;
 
-    preview->setBounds (list->getX() + list->getWidth() + 10, list->getY(), 340, 520);
+    placePreview();
 
     // Read without touching the bank's scratch record, which SET CURRENT fills from its own slot.
     auto& bank = processor->engine.Arrangements;
@@ -167,28 +124,20 @@ void Plugin_Bank::Function_Preview()
 
 void Plugin_Bank::Function_LoadAs()
 {
-    if (list->count > 0 && list->changed)
-    {
-        getMessBox ("Save changes?", "CANCEL", "YES", "NO", loadBankCode);
-        Keep_Status();
-        return;
-    }
-
-    Action_LoadAs (false);
+    if (!askToSaveFirst (list->count > 0 && list->changed, loadBankCode))
+        Action_LoadAs (false);
 }
 
 void Plugin_Bank::Action_LoadAs (bool save)
 {
-    if (save)
+    const auto saveBank = [this]
     {
         const auto saved = list->SaveAs_FXBankFile();
         report (saved, "bank");
-        if (saved != Plugin_File::Outcome::done)
-        {
-            Keep_Status();
-            return; // the changes stay until they are saved or the user says NO
-        }
-    }
+        return saved == Plugin_File::Outcome::done;
+    };
+    if (!savedFirst (save, saveBank))
+        return;
 
     report (list->Load_PlugBank_As (false), "bank");
     Keep_Status();
@@ -248,8 +197,7 @@ void Plugin_Bank::Action_SetCurrent (const juce::String& name)
 
     list->changed = true;
     list->repaint();
-    Keep_Status();
-    Function_Preview();
+    followSelection();
 }
 
 void Plugin_Bank::Action_Rename()
@@ -262,21 +210,12 @@ void Plugin_Bank::Action_Rename()
         list->repaint();
     }
 
-    Keep_Status();
-    Function_Preview();
+    followSelection();
 }
 
 //==============================================================================
 void Plugin_Bank::resized()
 {
-    LibraryPageLook::layOut (*list, buttons, buttonPlaces, *preview, 340, getWidth(), getHeight());
-    if (prompt != nullptr && prompt->isVisible())
-        prompt->setBounds (getLocalBounds());
-
+    layOutPage (*list, buttonPlaces);
     Keep_Status();
-}
-
-void Plugin_Bank::paint (juce::Graphics& g)
-{
-    LibraryPageLook::paintPage (g, getWidth());
 }

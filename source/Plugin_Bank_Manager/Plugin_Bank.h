@@ -1,11 +1,7 @@
 #pragma once
 
-#include "LibBut.h"
-#include "LibPreview.h"
+#include "LibraryPageFlow.h"
 #include "Plugin_File.h"
-#include "TextInputCont.h"
-
-#include <juce_gui_basics/juce_gui_basics.h>
 
 class EditrixAudioProcessor;
 
@@ -19,19 +15,12 @@ class EditrixAudioProcessor;
     The page keeps no file of its own: the bank lives in the engine and is written with the
     processor. SET CURRENT, RENAME and LOAD PRESET mark the slots changed, so LOAD BANK asks to save
     them first. */
-class Plugin_Bank : public juce::Component,
-                    public LibButListener,
-                    public textmsgListener,
-                    public juce::ChangeListener,
-                    public juce::ChangeBroadcaster
+class Plugin_Bank : public LibraryPageFlow
 {
 public:
-    /** Button and answer codes. */
+    /** Button codes. */
     enum Code
     {
-        noAnswer = 1200,
-        okAnswer = 1201,
-        cancelAnswer = 1202,
         renameCode = 1203,
         applyCode = 1206,
         saveBankCode = 1209,
@@ -48,20 +37,12 @@ public:
 
     /** Shows the buttons that apply and hides the others; hides the preview until the next
         Function_Preview. */
-    void Keep_Status();
+    void Keep_Status() override;
     void LibBut_Clicked (LibBut* button, int code) override;
     void Msg_Action (int context, int code) override;
-    /** The list's words: taken unread, then the buttons and the preview follow the selection. */
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
-    /** Opens the prompt as a text prompt. */
-    void getTextInput (const juce::String& title, const juce::String& text, const juce::String& cancelCaption,
-                       const juce::String& okCaption, int context);
-    /** Opens the prompt as a message prompt (no text field). */
-    void getMessBox (const juce::String& title, const juce::String& cancelCaption, const juce::String& okCaption,
-                     const juce::String& noCaption, int context);
 
     /** Previews the selected slot: its name and the number, name and category of each channel's program. */
-    void Function_Preview();
+    void Function_Preview() override;
     /** LOAD BANK: asks "Save changes?" first when the slots changed, else opens a bank file at once. */
     void Function_LoadAs();
     /** SAVE BANK: the bank's save dialog. */
@@ -85,15 +66,12 @@ public:
     /** Opens a bank file; with save, only after the bank was saved (a cancel or failure stops). */
     void Action_LoadAs (bool save);
 
-    void paint (juce::Graphics& g) override;
     void resized() override;
 
     EditrixAudioProcessor* processor;
+    /** The slots; the page's buttons are LOAD BANK, SAVE BANK, APPLY, RENAME, SET CURRENT, LOAD
+        PRESET, SAVE PRESET. */
     std::unique_ptr<Plugin_File> list;
-    std::unique_ptr<LibPreview> preview;
-    std::unique_ptr<TextInputCont> prompt;
-    /** LOAD BANK, SAVE BANK, APPLY, RENAME, SET CURRENT, LOAD PRESET, SAVE PRESET. */
-    juce::OwnedArray<LibBut> buttons;
 
 private:
     /** The selected slot, or -1. */

@@ -1,12 +1,10 @@
 #include "Plugin_File.h"
 
-#include "ArrangementBankChunk.h"
-#include "ArrangementChunk.h"
 #include "ArrangementRecord.h"
 #include "EditrixAudioProcessor.h"
-#include "Factory_Presets.h"
 #include "FileMan.h"
 #include "NrvFile.h"
+#include "PluginPresetFiles.h"
 
 namespace
 {
@@ -16,39 +14,6 @@ namespace
     constexpr int selectedFromCode = 1215;
     /** The first column's right edge as the pop-up click tells its two codes apart. */
     constexpr int popUpSplitX = 180;
-    /** Where a file head holds the byte count of the rest of the file. */
-    constexpr int byteCountOffset = 4;
-
-    void putBigEndian (juce::MemoryBlock& block, size_t offset, juce::uint32 value)
-    {
-        for (size_t i = 0; i < 4; ++i)
-            block[offset + i] = (char)(value >> (24 - 8 * i));
-    }
-
-    /** A file head: the template's first bytes with the byte count of the rest of the file, then
-        the chunk size. */
-    juce::MemoryBlock headOf (const char* stored, int templateBytes, int fileSize, int chunkSize)
-    {
-        juce::MemoryBlock head (stored, (size_t)templateBytes);
-        putBigEndian (head, byteCountOffset, (juce::uint32) (fileSize - 8));
-        head.setSize ((size_t)templateBytes + 4);
-        putBigEndian (head, (size_t)templateBytes, (juce::uint32)chunkSize);
-        return head;
-    }
-
-    /** The bytes that follow a tag found at the start positions 0 .. search - 1: length bytes from
-        the tag's start plus skip, or an empty block when the tag is not there or the data ends
-        before them. */
-    juce::MemoryBlock afterTag (const juce::MemoryBlock& data, const char* tag, int search, int skip, int length)
-    {
-        const auto at = FileMan::findString (tag, data, 0, search);
-        const auto start = (juce::int64)at + skip;
-        if (at < 0 || start < 0 || start + length > (juce::int64)data.getSize())
-            return {};
-
-        return {static_cast<const char*> (data.getData()) + start, (size_t)length};
-    }
-
     Plugin_File::Outcome written (bool ok)
     {
         return ok ? Plugin_File::Outcome::done : Plugin_File::Outcome::notWritten;
@@ -128,66 +93,6 @@ void Plugin_File::paint (juce::Graphics& g)
     paintRows (g, *this, suvGridTmb, [this] (int row, bool selected) { return ROW_box (row, selected); });
 }
 
-juce::MemoryBlock Plugin_File::NumToMem (int number)
-{
-    return NrvFile::NumToMem (number);
-}
-
-int Plugin_File::MemToNum (const juce::MemoryBlock& block, int position)
-{
-    return NrvFile::MemToNum (block, position);
-}
-
-juce::MemoryBlock Plugin_File::setObjData (const juce::MemoryBlock& entry)
-{
-    return NrvFile::setObjData (entry);
-}
-
-juce::MemoryBlock Plugin_File::getObjData (const juce::MemoryBlock& image, int position)
-{
-    return NrvFile::getObjData (image, position);
-}
-
-//==============================================================================
-juce::MemoryBlock Plugin_File::FXPreset_template()
-{
-    return {Factory_Presets::FX_Preset_template_lmz, (size_t)Factory_Presets::FX_Preset_template_lmzSize};
-}
-
-juce::MemoryBlock Plugin_File::FXBank_template()
-{
-    return {Factory_Presets::fxbank_lmz_fxb, (size_t)Factory_Presets::fxbank_lmz_fxbSize};
-}
-
-juce::MemoryBlock Plugin_File::Make_FXPreset_File (const juce::MemoryBlock& record)
-{
-    auto file = FXPreset_template();
-    file.copyFrom (record.getData(), presetTemplateRecord, juce::jmin (record.getSize(), (size_t)ArrangementRecord::size));
-    return file;
-}
-
-juce::MemoryBlock Plugin_File::Make_FXBank_File (const juce::MemoryBlock& record)
-{
-    auto file = FXBank_template();
-    file.copyFrom (record.getData(), bankTemplateRecord, juce::jmin (record.getSize(), (size_t)ArrangementRecord::size));
-    return file;
-}
-
-juce::MemoryBlock Plugin_File::presetFileOf (const juce::MemoryBlock& record)
-{
-    auto file = headOf (Factory_Presets::FX_Preset_template_lmz, presetTemplateHead, presetFileSize, ArrangementChunk::size);
-    const auto chunk = ArrangementChunk::make (record);
-    file.append (chunk.getData(), chunk.getSize());
-    return file;
-}
-
-juce::MemoryBlock Plugin_File::bankFileOf (const juce::MemoryBlock& bankChunk)
-{
-    auto file = headOf (Factory_Presets::fxbank_lmz_fxb, bankTemplateHead, bankFileSize, ArrangementBankChunk::size);
-    file.append (bankChunk.getData(), bankChunk.getSize());
-    return file;
-}
-
 //==============================================================================
 Plugin_File::Outcome Plugin_File::Save_PlugPreset_As (int slot)
 {
@@ -205,7 +110,7 @@ Plugin_File::Outcome Plugin_File::Save_PlugPreset_File (const juce::File& file, 
     if (record.getSize() != (size_t)ArrangementRecord::size)
         return Outcome::notWritten;
 
-    return written (FileMan::SaveFileI (file, presetFileOf (record)));
+    return written (FileMan::SaveFileI (file, PluginPresetFiles::presetFileOf (record)));
 }
 
 Plugin_File::Outcome Plugin_File::Load_PlugPreset_As (int slot)
@@ -222,15 +127,9 @@ Plugin_File::Outcome Plugin_File::Load_PlugPreset_File (const juce::File& file, 
     return takePresetData (FileMan::readWholeFile (file), slot) ? Outcome::done : Outcome::refused;
 }
 
-juce::MemoryBlock Plugin_File::get_FXPreset_formFile (const juce::MemoryBlock& data)
-{
-    // A file under 300 bytes cannot hold the 330 bytes that follow the earliest tag.
-    return afterTag (data, ArrangementChunk::tag, presetTagSearch, ArrangementChunk::recordOffset, ArrangementRecord::size);
-}
-
 bool Plugin_File::takePresetData (const juce::MemoryBlock& data, int slot)
 {
-    const auto record = get_FXPreset_formFile (data);
+    const auto record = PluginPresetFiles::get_FXPreset_formFile (data);
     if (record.isEmpty() || !juce::isPositiveAndBelow (slot, PlugBank::numSlots))
         return false;
 
@@ -256,7 +155,7 @@ Plugin_File::Outcome Plugin_File::Save_FXBankFile (const juce::File& file, int f
 
     juce::MemoryBlock chunk;
     processor->getStateInformation (chunk);
-    if (!FileMan::SaveFileI (file, form == bankForm ? bankFileOf (chunk) : chunk))
+    if (!FileMan::SaveFileI (file, form == bankForm ? PluginPresetFiles::bankFileOf (chunk) : chunk))
         return Outcome::notWritten;
 
     changed = false;
@@ -277,15 +176,9 @@ Plugin_File::Outcome Plugin_File::Load_PlugBank_File (const juce::File& file, bo
     return takeBankData (FileMan::readWholeFile (file)) ? Outcome::done : Outcome::refused;
 }
 
-juce::MemoryBlock Plugin_File::get_FXbank_formFile (const juce::MemoryBlock& data, int offset)
-{
-    const auto length = offset == 0 ? ArrangementBankChunk::size : PlugBank::bankBytes;
-    return afterTag (data, ArrangementBankChunk::tag, bankTagSearch, offset, length);
-}
-
 bool Plugin_File::takeBankData (const juce::MemoryBlock& data)
 {
-    const auto chunk = get_FXbank_formFile (data, 0);
+    const auto chunk = PluginPresetFiles::get_FXbank_formFile (data, 0);
     if (chunk.isEmpty())
         return false;
 

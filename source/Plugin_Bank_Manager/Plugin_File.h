@@ -12,26 +12,14 @@ class EditrixAudioProcessor;
     is the selected slot, -1 before the first selection).
 
     It also carries the exchange of arrangements with VST preset (".fxp", one slot) and bank (".fxb",
-    all 64 slots) files in their opaque-chunk form. The chunk inside is exactly the processor's
-    program or bank state chunk. Files are outside input: the readers look only for the chunk's tag,
-    at the start positions 0-299 (preset) or 0-199 (bank), take what follows it only when it lies
-    wholly inside the file, and change nothing otherwise. Every file is written whole through a
-    temporary file.
+    all 64 slots) files, in the forms PluginPresetFiles reads and writes: a file that holds no whole
+    chunk changes nothing. Every file is written whole through a temporary file.
 
     The unsaved-changes mark tells the page that the slots changed since the last bank file was
     written or read. */
 class Plugin_File : public ScrollingRowList, public juce::ChangeListener, public LibraryRowLook
 {
 public:
-    /** Sizes of the two file kinds and their parts. */
-    static constexpr int presetFileSize = 390, presetHeadSize = 60, bankFileSize = 19386, bankHeadSize = 160;
-    /** Bytes of the stored templates taken into a written head (before its chunk size). */
-    static constexpr int presetTemplateHead = 56, bankTemplateHead = 156;
-    /** Start positions searched for the chunk tags. */
-    static constexpr int presetTagSearch = 300, bankTagSearch = 200;
-    /** Where the first record sits in the stored (sibling-layout) templates. */
-    static constexpr int presetTemplateRecord = 89, bankTemplateRecord = 185;
-
     /** What a file operation came to, for the page's messages. */
     enum class Outcome
     {
@@ -72,12 +60,6 @@ public:
     /** The image of one row: its box, slot number and the slot's untrimmed name. */
     juce::Image ROW_box (int row, bool selected) const;
 
-    /** The library file's length-prefix number codec (uncalled here; the library list holds it). */
-    static juce::MemoryBlock NumToMem (int number);
-    static int MemToNum (const juce::MemoryBlock& block, int position);
-    static juce::MemoryBlock setObjData (const juce::MemoryBlock& entry);
-    static juce::MemoryBlock getObjData (const juce::MemoryBlock& image, int position);
-
     //==============================================================================
     /** Asks for a preset file name (dialog 111, the slot's name trimmed) and writes the slot there. */
     Outcome Save_PlugPreset_As (int slot);
@@ -88,8 +70,6 @@ public:
     /** Imports the arrangement of a preset file into the slot, name and every byte as the file has
         them; sets the unsaved-changes mark. A refused file changes nothing. */
     Outcome Load_PlugPreset_File (const juce::File& file, int slot);
-    /** The 300-byte record a preset file's data holds after its tag, or an empty block. */
-    static juce::MemoryBlock get_FXPreset_formFile (const juce::MemoryBlock& data);
     /** Takes the record of a preset file's data into the slot; false (nothing changed) when the data
         holds none. */
     bool takePresetData (const juce::MemoryBlock& data, int slot);
@@ -104,24 +84,9 @@ public:
     /** Imports a bank file (or a bare bank chunk) into all 64 slots and clears the unsaved-changes
         mark. A refused file changes nothing, the mark included. The flag is not used. */
     Outcome Load_PlugBank_File (const juce::File& file, bool flag);
-    /** The bank chunk (offset 0: 19226 bytes from the tag) or the records alone (offset 26: 19200
-        bytes from there) of a bank file's data; empty when the tag is not found or the file ends
-        before them. */
-    static juce::MemoryBlock get_FXbank_formFile (const juce::MemoryBlock& data, int offset);
     /** Takes the bank chunk of a bank file's data into the processor's bank; false (nothing changed)
         when the data holds none. */
     bool takeBankData (const juce::MemoryBlock& data);
-
-    /** Fresh copies of the stored preset and bank templates. */
-    static juce::MemoryBlock FXPreset_template();
-    static juce::MemoryBlock FXBank_template();
-    /** The stored templates with the record written as their (first) record. */
-    static juce::MemoryBlock Make_FXPreset_File (const juce::MemoryBlock& record);
-    static juce::MemoryBlock Make_FXBank_File (const juce::MemoryBlock& record);
-
-    /** The preset file bytes of a record, and the bank file bytes of a bank chunk. */
-    static juce::MemoryBlock presetFileOf (const juce::MemoryBlock& record);
-    static juce::MemoryBlock bankFileOf (const juce::MemoryBlock& bankChunk);
 
     //==============================================================================
     EditrixAudioProcessor* processor;

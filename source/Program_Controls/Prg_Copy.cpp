@@ -6,7 +6,6 @@ namespace
     constexpr int callTypeClose = 13, callTypeChosen = 7, callTypeMoved = 14;
     constexpr int closeId = 1111, cancelId = 1113;
     constexpr int prgCopyRowPitch = 40, listHeight = 600, prgCopyRowsInView = 15;
-    constexpr int programDump = 2, layerPart = 1, dumpData = 1;
 }
 
 Prg_Copy::Prg_Copy (MidiCntrState& engineToUse, int channelToUse, int layer, int modeToUse)
@@ -144,23 +143,12 @@ void Prg_Copy::ApplyLayer (int k)
 
     juce::MemoryBlock bytes;
     program->LayerList[k]->GetLayer (bytes);
-    if (bytes.isEmpty())
-        return;
 
-    // A copy the instrument would not hear is not made: the page would show a layer it does not play.
-    if (!engine.hasOpenOutput())
-    {
+    const auto outcome = engine.copyIntoProgramLayer (channel, destinationLayer, bytes);
+    if (outcome == MidiCntrState::LayerCopy::noOutput)
         status.setText (CapStr() + " - Not copied: no MIDI output is open.", juce::dontSendNotification);
-        return;
-    }
-
-    engine.copyIntoProgramLayer (channel, destinationLayer, bytes);
-
-    juce::MemoryBlock dump;
-    engine.VQ5.Dump_Print (0, programDump, channel, layerPart, destinationLayer, bytes, dumpData, dump);
-    engine.SEND_quin_SYSEX (dump);
-
-    status.setText (CapStr() + " - Copied.", juce::dontSendNotification);
+    else if (outcome == MidiCntrState::LayerCopy::copied)
+        status.setText (CapStr() + " - Copied.", juce::dontSendNotification);
 }
 
 juce::String Prg_Copy::CapStr() const

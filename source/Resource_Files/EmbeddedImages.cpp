@@ -1,5 +1,7 @@
 #include "EmbeddedImages.h"
 
+#include "ImagePieces.h"
+
 const EmbeddedImages::Entry* EmbeddedImages::get (int index) noexcept
 {
     return juce::isPositiveAndBelow (index, numEntries) ? entries + index : nullptr;
@@ -15,5 +17,5 @@ const EmbeddedImages::Entry* EmbeddedImages::find (const juce::String& holder, c
 
 juce::Image EmbeddedImages::decode (const Entry& entry)
 {
-    return juce::ImageCache::getFromMemory (entry.data, entry.size);
+    return ImagePieces::decode (entry.data, entry.size);
 }

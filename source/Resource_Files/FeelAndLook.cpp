@@ -7,14 +7,12 @@
 
 namespace
 {
-    juce::Image decode (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
-
     /** Height of the brushed strip picture, and the panel height below which one strip suffices. */
     constexpr int stripRows = 114;
     constexpr int stripWidth = 1009;
 }
 
-FeelAndLook::FeelAndLook() : recessedPad (decode (recessedPad_png, recessedPad_pngSize)) {}
+FeelAndLook::FeelAndLook() : recessedPad (ImagePieces::decode (recessedPad_png, recessedPad_pngSize)) {}
 
 FeelAndLook::~FeelAndLook() = default;
 
@@ -40,7 +38,7 @@ void FeelAndLook::loadRackPieces()
         { &mvpanel_gloss, mvpanel_gloss_png, mvpanel_gloss_pngSize },
     };
     for (const auto& [image, data, size] : pieces)
-        *image = decode (data, size);
+        *image = ImagePieces::decode (data, size);
     rackPiecesLoaded = true;
 }
 
@@ -56,7 +54,7 @@ void FeelAndLook::loadBoxPieces()
         { &gridFrame_l, gridFrame_l_png, gridFrame_l_pngSize },    { &gridFrame_r, gridFrame_r_png, gridFrame_r_pngSize },
     };
     for (const auto& [image, data, size] : pieces)
-        *image = decode (data, size);
+        *image = ImagePieces::decode (data, size);
     boxPiecesLoaded = true;
 }
 
@@ -202,7 +200,7 @@ void FeelAndLook::MakeRackPanelCNT (juce::Graphics& g, int x, int y, int w, int 
 
 void FeelAndLook::MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h, unsigned int)
 {
-    const auto background = decode (bgrnd_gradient_png, bgrnd_gradient_pngSize);
+    const auto background = ImagePieces::decode (bgrnd_gradient_png, bgrnd_gradient_pngSize);
     g.setColour (juce::Colours::black);
     composePanel (g, x, y, w, h, PanelKind::gradient, 0,
                   [&] (juce::Graphics& pg)

@@ -2,6 +2,11 @@
 
 namespace ImagePieces
 {
+    juce::Image decode (const char* data, int size)
+    {
+        return data != nullptr && size > 0 ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
+    }
+
     void draw (juce::Graphics& g, const juce::Image& image, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh)
     {
         const auto source = juce::Rectangle<int> (sx, sy, sw, sh).getIntersection (image.getBounds());

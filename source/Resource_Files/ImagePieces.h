@@ -5,6 +5,10 @@
 /** Helpers shared by the painters that cut pictures into pieces. */
 namespace ImagePieces
 {
+    /** The picture of built-in PNG bytes, decoded once and kept by the framework's image cache; an
+        empty picture for no bytes. */
+    juce::Image decode (const char* data, int size);
+
     /** Draws the source rectangle of the picture, clipped to the picture, scaled into the
         destination rectangle; nothing when either rectangle is empty. Draws with the context's
         current opacity, as every picture drawing does. */

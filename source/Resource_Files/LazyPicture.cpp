@@ -1,8 +1,10 @@
 #include "LazyPicture.h"
 
+#include "ImagePieces.h"
+
 const juce::Image& LazyPicture::get() const
 {
     if (!picture.isValid() && data != nullptr)
-        picture = juce::ImageCache::getFromMemory (data, size);
+        picture = ImagePieces::decode (data, size);
     return picture;
 }

@@ -4,24 +4,19 @@
 
 using ImagePieces::scaled;
 
-namespace
-{
-    juce::Image nrvResorDecode (const char* data, int size) { return juce::ImageCache::getFromMemory (data, size); }
-}
-
 NrvResor::NrvResor()
-    : Screenshadow (nrvResorDecode (Screenshadow_png, Screenshadow_pngSize)),
-      labelBoxL (nrvResorDecode (labelBoxL_png, labelBoxL_pngSize)),
-      labelBoxR (nrvResorDecode (labelBoxR_png, labelBoxR_pngSize)),
-      lableGlass (nrvResorDecode (lableGlass_png, lableGlass_pngSize)),
-      knob_zq8_46_filmstrip (nrvResorDecode (knob_zq8_46_filmstrip_png, knob_zq8_46_filmstrip_pngSize)),
-      knob_zq8_46_filmstrip_pan (nrvResorDecode (knob_zq8_46_filmstrip_pan_png, knob_zq8_46_filmstrip_pan_pngSize)),
-      knob_tarsk_x4shadow (nrvResorDecode (knob_tarsk_x4shadow_png, knob_tarsk_x4shadow_pngSize)),
-      suv_thumb (nrvResorDecode (suv_thumb_png, suv_thumb_pngSize)),
-      keyWhiteUp (nrvResorDecode (keyWhiteUp_png, keyWhiteUp_pngSize)),
-      keyWhiteDn (nrvResorDecode (keyWhiteDn_png, keyWhiteDn_pngSize)),
-      keyBlackUp (nrvResorDecode (keyBlackUp_png, keyBlackUp_pngSize)),
-      keyBlackDn (nrvResorDecode (keyBlackDn_png, keyBlackDn_pngSize))
+    : Screenshadow (ImagePieces::decode (Screenshadow_png, Screenshadow_pngSize)),
+      labelBoxL (ImagePieces::decode (labelBoxL_png, labelBoxL_pngSize)),
+      labelBoxR (ImagePieces::decode (labelBoxR_png, labelBoxR_pngSize)),
+      lableGlass (ImagePieces::decode (lableGlass_png, lableGlass_pngSize)),
+      knob_zq8_46_filmstrip (ImagePieces::decode (knob_zq8_46_filmstrip_png, knob_zq8_46_filmstrip_pngSize)),
+      knob_zq8_46_filmstrip_pan (ImagePieces::decode (knob_zq8_46_filmstrip_pan_png, knob_zq8_46_filmstrip_pan_pngSize)),
+      knob_tarsk_x4shadow (ImagePieces::decode (knob_tarsk_x4shadow_png, knob_tarsk_x4shadow_pngSize)),
+      suv_thumb (ImagePieces::decode (suv_thumb_png, suv_thumb_pngSize)),
+      keyWhiteUp (ImagePieces::decode (keyWhiteUp_png, keyWhiteUp_pngSize)),
+      keyWhiteDn (ImagePieces::decode (keyWhiteDn_png, keyWhiteDn_pngSize)),
+      keyBlackUp (ImagePieces::decode (keyBlackUp_png, keyBlackUp_pngSize)),
+      keyBlackDn (ImagePieces::decode (keyBlackDn_png, keyBlackDn_pngSize))
 {
 }
 
@@ -53,8 +48,8 @@ void NrvResor::Draw_Sliders (juce::Graphics& g, int x, int y, bool pressed, floa
 
 void NrvResor::FrameIt (juce::Graphics& g, int x, int y, int w, int h, juce::String title)
 {
-    const auto left = nrvResorDecode (zq8frame_lt_png, zq8frame_lt_pngSize);
-    const auto right = nrvResorDecode (zq8frame_rt_png, zq8frame_rt_pngSize);
+    const auto left = ImagePieces::decode (zq8frame_lt_png, zq8frame_lt_pngSize);
+    const auto right = ImagePieces::decode (zq8frame_rt_png, zq8frame_rt_pngSize);
 
     g.setColour (juce::Colours::black);
     ImagePieces::draw (g, left, x, y, 12, 26, 0, 0, 12, 26);

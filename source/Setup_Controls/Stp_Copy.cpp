@@ -5,7 +5,6 @@ namespace
 {
     constexpr int closeId = 1111, cancelId = 1113, copyCallTypeClose = 13, callTypeChosen = 7, callTypeMoved = 14;
     constexpr int stripX = 342, stripY = 124, stripWidth = 594, smallestStrip = 136;
-    constexpr int msgSetup = 11, editSlot = 0, zonePart = 2, dataFollows = 1;
 } // namespace
 
 Stp_Copy::Stp_Copy (MidiCntrState& engineToUse, int target, int modeToKeep)
@@ -107,26 +106,14 @@ void Stp_Copy::ApplyZone (int zone)
     if (source.isEmpty())
         return;
 
-    // A copy the instrument would not hear is not made: the editor would show a zone it does not play.
-    if (!engine.hasOpenOutput())
-    {
-        status.setText (CapStr() + " - Not copied: no MIDI output is open.", juce::dontSendNotification);
-        return;
-    }
-
     // The buffer refuses a target beyond its zone count + 1: nothing is then sent or reported.
-    juce::MemoryBlock copied;
-    const auto outcome = engine.copyIntoSetupZone (source, chosenSetup.Version_Multi(), targetZone, copied);
-    if (outcome == MidiCntrState::ZoneCopy::otherLayout)
+    const auto outcome = engine.copyIntoSetupZone (source, chosenSetup.Version_Multi(), targetZone);
+    if (outcome == MidiCntrState::ZoneCopy::noOutput)
+        status.setText (CapStr() + " - Not copied: no MIDI output is open.", juce::dontSendNotification);
+    else if (outcome == MidiCntrState::ZoneCopy::otherLayout)
         status.setText (CapStr() + " - Not copied: that setup's zones are laid out differently.", juce::dontSendNotification);
-    if (outcome != MidiCntrState::ZoneCopy::copied)
-        return;
-
-    juce::MemoryBlock dump;
-    engine.VQ5.Dump_Print (0, msgSetup, editSlot, zonePart, targetZone, copied, dataFollows, dump);
-    engine.SEND_quin_SYSEX (dump);
-
-    status.setText (CapStr() + " - Copied.", juce::dontSendNotification);
+    else if (outcome == MidiCntrState::ZoneCopy::copied)
+        status.setText (CapStr() + " - Copied.", juce::dontSendNotification);
 }
 
 void Stp_Copy::StpSelMessage (StateMessage64 word)

@@ -1,6 +1,7 @@
 #include "FailingWrites.h"
 #include "FileMan.h"
 #include "LibClass.h"
+#include "LibraryNumberCodec.h"
 #include "Lib_Manager_Win.h"
 #include "MouseGestures.h"
 #include "ProcessorSupport.h"
@@ -224,8 +225,8 @@ TEST_F (LibraryPage, SaveWritesACopyAndTheBandNamesTheEditedFile)
     EXPECT_EQ (manager->bandText(), "ZQ8 CHANNELS ARRANGEMENTS: LIBRARY - Copy.zq8arrlib");
     manager->libraryPage->Action_AddCurrent ("Three");
     manager.reset();
-    EXPECT_EQ (NrvFile::MemToNum (bytesOf (copy), 0), 2);
-    EXPECT_EQ (NrvFile::MemToNum (bytesOf (FileMan::ObjectLib()), 0), 2);
+    EXPECT_EQ (LibraryNumberCodec::MemToNum (bytesOf (copy), 0), 2);
+    EXPECT_EQ (LibraryNumberCodec::MemToNum (bytesOf (FileMan::ObjectLib()), 0), 2);
 }
 
 TEST_F (LibraryPage, FailedWritesAreReportedAndTheEntriesStay)
@@ -311,7 +312,7 @@ TEST_F (LibraryPage, ADamagedLibraryIsReportedAndKeptAsideBeforeItIsWrittenOver)
 
     const auto rejected = file.withFileExtension (".zq8arrlib.rejected");
     EXPECT_EQ (bytesOf (rejected), damaged);
-    EXPECT_EQ (NrvFile::MemToNum (bytesOf (file), 0), 3);
+    EXPECT_EQ (LibraryNumberCodec::MemToNum (bytesOf (file), 0), 3);
     EXPECT_EQ (processor->engine.takeClearedFileReports(),
                juce::StringArray ({"Lib.zq8arrlib could not be saved", "Lib.zq8arrlib damaged"}));
     open();

@@ -1,6 +1,7 @@
 #include "NrvFile.h"
 #include "FailingWrites.h"
 #include "FileMan.h"
+#include "LibraryNumberCodec.h"
 #include "ListWords.h"
 #include "MouseGestures.h"
 #include "RenderSupport.h"
@@ -24,7 +25,7 @@ namespace
 
     juce::MemoryBlock number (int n)
     {
-        return NrvFile::NumToMem (n);
+        return LibraryNumberCodec::NumToMem (n);
     }
 
     juce::MemoryBlock storedEntry (const juce::String& name, int seed)
@@ -51,68 +52,6 @@ namespace
         list.backgroundColour = 0xff373535;
         list.setPosition (0, 0, 300, 544);
     }
-}
-
-TEST (NrvFileCodec, NumbersAreTenBase128DigitsLeastSignificantFirst)
-{
-    struct Case
-    {
-        const char* what;
-        std::vector<int> bytes;
-        bool readable;
-        int value;
-    };
-
-    const Case cases[] = {
-        { "3", { 3, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, true, 3 },
-        { "630", { 118, 4, 0, 0, 0, 0, 0, 0, 0, 0 }, true, 630 },
-        { "16384", { 0, 0, 1, 0, 0, 0, 0, 0, 0, 0 }, true, 16384 },
-        { "largest", { 127, 127, 127, 127, 7, 0, 0, 0, 0, 0 }, true, 2147483647 },
-        { "a negative digit", { 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0 }, true, -1 },
-        { "a negative digit above", { 5, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0 }, true, 5 - 128 },
-        { "beyond 32 bits", { 0, 0, 0, 0, 0, 1, 0, 0, 0, 0 }, false, 0 },
-        { "beyond 32 bits in the last digit", { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40 }, false, 0 },
-        { "a cut field", { 3, 0, 0, 0, 0 }, false, 0 },
-        { "nothing", {}, false, 0 },
-    };
-
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE (c.what);
-        juce::MemoryBlock block;
-        for (auto b : c.bytes)
-            block.append (&b, 1);
-
-        int value = 123;
-        EXPECT_EQ (NrvFile::readNumber (block, 0, value), c.readable);
-        EXPECT_EQ (value, c.value);
-        EXPECT_EQ (NrvFile::MemToNum (block, 0), c.value);
-        if (c.readable && c.value >= 0)
-            EXPECT_EQ (digits (NrvFile::NumToMem (c.value)), c.bytes);
-    }
-
-    // a field past the end or before the start reads as 0
-    int value = 0;
-    EXPECT_FALSE (NrvFile::readNumber (number (3), 1, value));
-    EXPECT_FALSE (NrvFile::readNumber (number (3), -1, value));
-    EXPECT_EQ (NrvFile::MemToNum (number (3), 20), 0);
-    EXPECT_EQ (NrvFile::MemToNum (testsupport::join ({ number (9), number (630) }), 10), 630);
-}
-
-TEST (NrvFileCodec, EntriesCarryTheirLength)
-{
-    const auto entry = storedEntry ("A", 1);
-    const auto framed = NrvFile::setObjData (entry);
-    ASSERT_EQ (framed.getSize(), 640u);
-    EXPECT_EQ (NrvFile::MemToNum (framed, 0), 630);
-    EXPECT_EQ (NrvFile::getObjData (framed, 0), entry);
-    EXPECT_TRUE (NrvFile::setObjData ({}).isEmpty());
-
-    // lengths of 0 or less give nothing; a length past the end gets what is there
-    EXPECT_TRUE (NrvFile::getObjData (testsupport::join ({ number (0), entry }), 0).isEmpty());
-    EXPECT_TRUE (NrvFile::getObjData (testsupport::join ({ number (-5), entry }), 0).isEmpty());
-    EXPECT_EQ (NrvFile::getObjData (testsupport::join ({ number (5000), entry }), 0), entry);
-    EXPECT_TRUE (NrvFile::getObjData (number (7), 4).isEmpty());
 }
 
 //==============================================================================
@@ -234,7 +173,7 @@ TEST_F (NrvFileTest, DamagedFilesLoadWhatIsSound)
         int nonEmpty = 0;
         for (const auto* entry : damaged.entries)
             nonEmpty += entry->bytes().isEmpty() ? 0 : 1;
-        EXPECT_EQ (NrvFile::MemToNum (written, 0), nonEmpty);
+        EXPECT_EQ (LibraryNumberCodec::MemToNum (written, 0), nonEmpty);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "FailingWrites.h"
 #include "Factory_Presets.h"
 #include "Plugin_File.h"
+#include "PluginPresetFiles.h"
 #include "PresetBankFixture.h"
 #include "PresetContainer.h"
 
@@ -137,7 +138,7 @@ TEST_F (PluginFileFiles, PresetImportsTakeTheRecordAfterTheTagOnlyWhereItLiesWho
         {"a foreign run from Z to s", fileOf (390, 60, testsupport::join ({foreignRun, text (version), record})), false},
         {"a stored factory preset (sibling layout)", fromStored (Factory_Presets::adm_lmz_fxp, Factory_Presets::adm_lmz_fxpSize),
          false},
-        {"the preset template made into a file", Plugin_File::Make_FXPreset_File (record), false},
+        {"the preset template made into a file", PluginPresetFiles::Make_FXPreset_File (record), false},
         {"an empty file", {}, false},
     };
 
@@ -182,7 +183,7 @@ TEST_F (PluginFileFiles, BankImportsTakeTheChunkAfterTheTagOnlyWhereItLiesWhole)
         {"the tag at 200", fileOf (200 + 19226, 200, chunk), false},
         {"a chunk cut by one byte", fileOf (19225, 0, chunk), false},
         {"a foreign run from Z to k", testsupport::join ({head, foreignRun, text (version), imported}), false},
-        {"the stored bank template (sibling layout)", Plugin_File::FXBank_template(), false},
+        {"the stored bank template (sibling layout)", PluginPresetFiles::FXBank_template(), false},
         {"an empty file", {}, false},
     };
 
@@ -277,20 +278,4 @@ TEST_F (PluginFileFiles, AFailedWriteIsReportedAndKeepsTheMarkAndTheOldFile)
     EXPECT_TRUE (list->changed) << "the slots are still unsaved";
     EXPECT_EQ (testsupport::fileBytes (bankFile), oldBank);
     EXPECT_EQ (testsupport::fileBytes (presetFile), oldPreset);
-}
-
-TEST (PluginFileTemplates, TheStoredTemplatesTakeARecordAtTheirFirstRecord)
-{
-    const auto record = patternRecord ("Template", 3);
-    const auto preset = Plugin_File::Make_FXPreset_File (record);
-    const auto bankFile = Plugin_File::Make_FXBank_File (record);
-
-    ASSERT_EQ (preset.getSize(), 389u);
-    ASSERT_EQ (bankFile.getSize(), 19385u);
-    EXPECT_EQ (juce::MemoryBlock (static_cast<const char*> (preset.getData()) + 89, 300), record);
-    EXPECT_EQ (juce::MemoryBlock (static_cast<const char*> (bankFile.getData()) + 185, 300), record);
-    // Outside the record they are the stored templates.
-    EXPECT_EQ (juce::MemoryBlock (preset.getData(), 89), juce::MemoryBlock (Plugin_File::FXPreset_template().getData(), 89));
-    EXPECT_EQ (juce::MemoryBlock (static_cast<const char*> (bankFile.getData()) + 485, 19385 - 485),
-               juce::MemoryBlock (static_cast<const char*> (Plugin_File::FXBank_template().getData()) + 485, 19385 - 485));
 }

@@ -136,12 +136,3 @@ TEST_F (SlotList, RowsShowTheSlotsAndTheSelectedOneIsLit)
     make (allRows);
     EXPECT_TRUE (testsupport::pixelNear (testsupport::renderComponent (*list), strip, 8, juce::Colour (0xff373535), 2));
 }
-
-TEST (PluginFileCodec, NumbersAreTheLibraryFilesNumbers)
-{
-    const auto bytes = Plugin_File::NumToMem (20000);
-    EXPECT_EQ (testsupport::toVector (bytes), (std::vector<int>{32, 28, 1, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ (Plugin_File::MemToNum (bytes, 0), 20000);
-    const auto framed = Plugin_File::setObjData (testsupport::bytes ({1, 2, 3}));
-    EXPECT_EQ (Plugin_File::getObjData (framed, 0), testsupport::bytes ({1, 2, 3}));
-}
