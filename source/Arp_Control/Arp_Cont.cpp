@@ -1,4 +1,6 @@
 #include "Arp_Cont.h"
+
+#include "KitText.h"
 #include "MidiCntrState.h"
 #include "nrvclass.h"
 
@@ -515,13 +517,13 @@ void Arp_Cont::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
-    g.drawText ("Arp", 44, 16, 90, 14, juce::Justification::centredLeft);
+    KitText::draw (g, "Arp", 44, 16, 90, 14, juce::Justification::centredLeft);
 
     const auto drawCaptionAbove = [&g, this] (const QvtCont& c, float size, juce::uint32 colour)
     {
         g.setColour (juce::Colour (colour));
         g.setFont (juce::Font ("Arial", size * scale, juce::Font::plain));
-        g.drawText (c.caption, c.getX() + c.getWidth() / 2 - 100, c.getY() - 16, 200, 12, juce::Justification::centred);
+        KitText::draw (g, c.caption, c.getX() + c.getWidth() / 2 - 100, c.getY() - 16, 200, 12, juce::Justification::centred);
     };
 
     for (auto* c : controls)

@@ -1,5 +1,7 @@
 #include "ChannelCntrClass.h"
+
 #include "ImagePieces.h"
+#include "KitText.h"
 #include "KnobFrames.h"
 
 namespace
@@ -96,7 +98,7 @@ void ChannelCntrClass::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffcccccc));
     g.setFont (juce::Font ("Arial", 24.0f * s, juce::Font::plain));
-    g.drawText (juce::String (channel + 1), ImagePieces::scaled (12.0f, s), ImagePieces::scaled (20.0f, s), 20,
+    KitText::draw (g, juce::String (channel + 1), ImagePieces::scaled (12.0f, s), ImagePieces::scaled (20.0f, s), 20,
                 ImagePieces::scaled (16.0f, s), juce::Justification::centredLeft);
 
     for (int k = 0; k < knobCount; ++k)
@@ -106,7 +108,7 @@ void ChannelCntrClass::paint (juce::Graphics& g)
 
         g.setColour (juce::Colours::white);
         g.setFont (juce::Font ("Arial", 6.0f, juce::Font::plain));
-        g.drawText (juce::String ((int) values[(size_t) k]), knobTextBounds (k), juce::Justification::centred);
+        KitText::draw (g, juce::String ((int) values[(size_t) k]), knobTextBounds (k), juce::Justification::centred);
     }
 
     g.setColour (juce::Colours::black);

@@ -1,6 +1,8 @@
 #include "LCD_Comp.h"
+
 #include "DataMBHolderClass.h"
 #include "ImagePieces.h"
+#include "KitText.h"
 #include "NrvResor.h"
 
 namespace
@@ -26,7 +28,7 @@ namespace
     {
         g.setColour (juce::Colour (colour));
         g.setFont (font);
-        g.drawText (text, box, justification, true);
+        KitText::draw (g, text, box, justification);
     }
 
     juce::Font arial (float size, bool bold = false)

@@ -1,4 +1,6 @@
 #include "QvtCont.h"
+
+#include "KitText.h"
 #include "KnobFrames.h"
 #include "MidiCntrState.h"
 #include "NrvBut.h"
@@ -554,7 +556,7 @@ void QvtCont::drawWhole (juce::Graphics& g, int slot, float x, float y, float w,
 void QvtCont::drawText (juce::Graphics& g, const juce::String& text, float x, float y, float w, float h, juce::Justification j)
 {
     if (text.isNotEmpty())
-        g.drawText (text, scaled (x), scaled (y), scaled (w), scaled (h), j, true);
+        KitText::draw (g, text, scaled (x), scaled (y), scaled (w), scaled (h), j);
 }
 
 void QvtCont::drawValueText (juce::Graphics& g, float x, float y, float w, float fontSize)

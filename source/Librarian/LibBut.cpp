@@ -1,5 +1,6 @@
 #include "LibBut.h"
 
+#include "KitText.h"
 #include "NrvBut.h"
 
 namespace
@@ -73,5 +74,5 @@ void LibBut::Make_iPadButton (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xfff7f7f7));
     g.setFont (juce::Font ("Arial", fontSize, juce::Font::plain));
-    g.drawText (caption, 0, 0, w, h, juce::Justification::centred, true);
+    KitText::draw (g, caption, 0, 0, w, h, juce::Justification::centred);
 }

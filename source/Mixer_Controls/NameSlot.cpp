@@ -1,5 +1,7 @@
 #include "NameSlot.h"
 
+#include "KitText.h"
+
 namespace
 {
     void drawLine (juce::Graphics& g, const juce::String& text, juce::uint32 colour, float size, juce::Rectangle<int> area,
@@ -7,7 +9,7 @@ namespace
     {
         g.setColour (juce::Colour (colour));
         g.setFont (juce::Font ("Arial", size, juce::Font::plain));
-        g.drawText (text, area, justification, true);
+        KitText::draw (g, text, area, justification);
     }
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "B3drawers.h"
+
 #include "EditrixAudioProcessor.h"
 #include "FeelAndLook.h"
+#include "KitText.h"
 #include "NrvResor.h"
 
 namespace
@@ -186,5 +188,5 @@ void B3drawers::MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h)
     g.setColour (juce::Colour (0xff68c6e1));
     g.setFont (juce::Font ("Arial", 13.0f * scale, juce::Font::plain));
     for (int k = 0; k < numDrawbars; ++k)
-        g.drawText (Drawer_Marks (k), drawbarX (k) + 35 / 2 - 100, 6, 200, 12, juce::Justification::centred);
+        KitText::draw (g, Drawer_Marks (k), drawbarX (k) + 35 / 2 - 100, 6, 200, 12, juce::Justification::centred);
 }

@@ -1,7 +1,9 @@
 // The two layouts of the program view: standard (ZOLT) and organ (HW7) programs.
 
 #include "B3drawers.h"
+
 #include "EditrixAudioProcessor.h"
+#include "KitText.h"
 #include "PrgSelClass.h"
 
 namespace
@@ -266,8 +268,8 @@ void PrgSelClass::draw_Arrange_HW7()
     g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
     g.setColour (juce::Colour (footageColour));
     for (int k = 0; k < numDrawbars; ++k)
-        g.drawText (Drawer_Marks (k), drawbarFirstX + drawbarPitch * k - 2, drawbarY - 24, drawbarWidth, 12,
-                    juce::Justification::centred, false);
+        KitText::draw (g, Drawer_Marks (k), drawbarFirstX + drawbarPitch * k - 2, drawbarY - 24, drawbarWidth, 12,
+                    juce::Justification::centred);
 
     if (viewWidth > organPictureWidth)
         g.drawImage (panelImage, 1076, 12, viewWidth - organPictureWidth, 221, 956, 0, 10, 221);
