@@ -237,8 +237,15 @@ void Arp_Cont::Mode_1()
 void Arp_Cont::Mode_2()
 {
     applyMode ({State, NumberSteps, Latch, LimitOption, Tempo, Fraction, SyncType}, true);
+    // Placed before it shows: its place from construction lies over the key-zone strip.
+    placeGrid();
     grid->setVisible (true);
     applyFraction();
+}
+
+void Arp_Cont::placeGrid()
+{
+    grid->SetPosition (14, 130, visibleSteps * SeqArp_Cont::columnWidth, 490);
 }
 
 void Arp_Cont::applyShiftMode (bool withPlayOrder)
@@ -439,7 +446,7 @@ void Arp_Cont::Arrange_Arp (const juce::MemoryBlock& block)
         rows[r]->Update_ARR (n, values);
     }
     grid->SetStepNum (n);
-    grid->SetPosition (14, 130, visibleSteps * SeqArp_Cont::columnWidth, 490);
+    placeGrid();
     grid->setVisible (true);
     SetScroll();
 }

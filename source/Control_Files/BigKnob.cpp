@@ -150,5 +150,6 @@ void BigKnob::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xffeedcdc));
     g.setFont (juce::Font ("Arial", 15.0f, juce::Font::bold));
     KitText::draw (g, "_", 14, 99, 20, 20, juce::Justification::centred);
-    KitText::draw (g, "+", 63, 105, 30, 20, juce::Justification::centred);
+    // As high as the font: a 20-pixel box would run past the knob's bottom edge.
+    KitText::draw (g, "+", 63, 105, 30, 15, juce::Justification::centred);
 }

@@ -99,7 +99,7 @@ void ChannelCntrClass::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xffcccccc));
     g.setFont (juce::Font ("Arial", 24.0f * s, juce::Font::plain));
     KitText::draw (g, juce::String (channel + 1), ImagePieces::scaled (12.0f, s), ImagePieces::scaled (20.0f, s), 20,
-                ImagePieces::scaled (16.0f, s), juce::Justification::centredLeft);
+                   ImagePieces::scaled (16.0f, s), juce::Justification::centredLeft);
 
     for (int k = 0; k < knobCount; ++k)
     {
@@ -107,7 +107,8 @@ void ChannelCntrClass::paint (juce::Graphics& g)
         images.Draw_SmKnobs (g, 180 + 80 * (k % 4), upperRow (k) ? 20 : 50, GetValueK (k), false, knobScale);
 
         g.setColour (juce::Colours::white);
-        g.setFont (juce::Font ("Arial", 6.0f, juce::Font::plain));
+        // The smallest legible height: the knob's value box is 10 pixels high.
+        g.setFont (juce::Font ("Arial", KitText::minimumHeight, juce::Font::plain));
         KitText::draw (g, juce::String ((int) values[(size_t) k]), knobTextBounds (k), juce::Justification::centred);
     }
 

@@ -443,7 +443,9 @@ void NrvCont::drawText (juce::Graphics& g, const juce::String& text, juce::uint3
 {
     g.setColour (juce::Colour (colour));
     g.setFont (juce::Font ("Arial", size * scale, juce::Font::plain));
-    KitText::draw (g, text, sc ((float) x), sc ((float) y), sc ((float) w), sc ((float) h), justification);
+    // A box that runs past the control's top or bottom is moved inside it: the control would cut the text.
+    const juce::Rectangle<int> box (sc ((float) x), sc ((float) y), sc ((float) w), sc ((float) h));
+    KitText::draw (g, text, box.constrainedWithin (box.withY (0).withHeight (getHeight())), justification);
 }
 
 void NrvCont::drawImage (juce::Graphics& g, const juce::Image& image, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh)

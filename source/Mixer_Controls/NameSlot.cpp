@@ -116,10 +116,13 @@ void NameSlot::paintNameTile (juce::Graphics& g)
         g.drawLine (w - 0.5f, 0.0f, w - 0.5f, h - 1.0f);
     }
 
+    // The lines end two pixels inside the tile: a longer text is drawn smaller or shortened there,
+    // never cut by the tile's edge.
     const auto left = juce::Justification::centredLeft;
-    drawLine (g, numberText, numberColour, 10.0f, {6, 1, 60, 14}, left);
-    drawLine (g, nameLine1, nameColour, 11.0f, {6, 16, 148, 13}, left);
-    drawLine (g, nameLine2, nameColour, 11.0f, {6, 27, 148, 13}, left);
+    const auto lineWidth = getWidth() - 8;
+    drawLine (g, numberText, numberColour, 10.0f, {6, 1, lineWidth, 14}, left);
+    drawLine (g, nameLine1, nameColour, 11.0f, {6, 16, lineWidth, 13}, left);
+    drawLine (g, nameLine2, nameColour, 11.0f, {6, 27, lineWidth, 13}, left);
 }
 
 void NameSlot::paintCategoryTile (juce::Graphics& g)
