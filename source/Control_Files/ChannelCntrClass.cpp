@@ -97,9 +97,13 @@ void ChannelCntrClass::paint (juce::Graphics& g)
     ImagePieces::draw (g, panelImage, 0, 0, width, height, 0, 0, 230, 80);
 
     g.setColour (juce::Colour (0xffcccccc));
-    g.setFont (juce::Font ("Arial", 24.0f * s, juce::Font::plain));
-    KitText::draw (g, juce::String (channel + 1), ImagePieces::scaled (12.0f, s), ImagePieces::scaled (20.0f, s), 20,
-                   ImagePieces::scaled (16.0f, s), juce::Justification::centredLeft);
+    const juce::Font numberFont ("Arial", 24.0f * s, juce::Font::plain);
+    g.setFont (numberFont);
+    // The number is centred on its box's line; the box grows to the font's height around it.
+    const juce::Rectangle<int> numberBox (ImagePieces::scaled (12.0f, s), ImagePieces::scaled (20.0f, s), 20,
+                                          ImagePieces::scaled (16.0f, s));
+    KitText::draw (g, juce::String (channel + 1), KitText::asHighAsFont (numberBox.toFloat(), numberFont),
+                   juce::Justification::centredLeft);
 
     for (int k = 0; k < knobCount; ++k)
     {

@@ -28,7 +28,8 @@ namespace
     {
         g.setColour (juce::Colour (colour));
         g.setFont (font);
-        KitText::draw (g, text, box, justification);
+        // The display's lines are centred on their boxes: a box lower than its font grows around that line.
+        KitText::draw (g, text, KitText::asHighAsFont (box.toFloat(), font), justification);
     }
 
     juce::Font arial (float size, bool bold = false)

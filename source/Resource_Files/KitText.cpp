@@ -64,15 +64,17 @@ KitText::Fitted KitText::fit (const juce::Font& font, const juce::String& text, 
 
 void KitText::draw (juce::Graphics& g, const juce::String& text, juce::Rectangle<float> box, juce::Justification justification)
 {
-    if (text.isEmpty())
+    // Trailing spaces (names padded to their field's length) show nothing and must not make a text shrink.
+    const auto shown = text.trimEnd();
+    if (shown.isEmpty())
         return;
 
     const auto font = g.getCurrentFont();
-    const auto fitted = fit (font, text, box.getWidth(), box.getHeight());
+    const auto fitted = fit (font, shown, box.getWidth(), box.getHeight());
 
-    if (fitted.text == text && fitted.font == font)
+    if (fitted.text == shown && fitted.font == font)
     {
-        g.drawText (text, box, justification, false);
+        g.drawText (shown, box, justification, false);
     }
     else if (fitted.text.isNotEmpty())
     {
@@ -112,6 +114,11 @@ namespace
         return inner.getX() >= outer.getX() - slack && inner.getRight() <= outer.getRight() + slack
             && inner.getY() >= outer.getY() - slack && inner.getBottom() <= outer.getBottom() + slack;
     }
+}
+
+juce::Rectangle<float> KitText::asHighAsFont (juce::Rectangle<float> box, const juce::Font& font)
+{
+    return box.withSizeKeepingCentre (box.getWidth(), juce::jmax (box.getHeight(), font.getHeight()));
 }
 
 bool KitText::Drawn::fits() const

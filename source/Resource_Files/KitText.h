@@ -9,7 +9,8 @@
 /** The one way the program's widgets and pages draw a line of text into a box, in the context's current
     font and colour.
 
-    A text that fits its box is drawn exactly as juce::Graphics::drawText draws it. A text that is wider
+    Trailing spaces are not drawn. A text that fits its box is drawn exactly as
+    juce::Graphics::drawText draws it. A text that is wider
     or taller than its box is drawn in a smaller font, down to minimumHeight (never below the font's own
     height); one that is still too wide at that height ends in an ellipsis. A text is never cut through
     its glyphs.
@@ -34,6 +35,10 @@ public:
         it), in a box of the given width and the font's height; a smaller font is centred on that line. */
     static void drawAtBaseline (juce::Graphics& g, const juce::String& text, int x, int baselineY, int width);
 
+    /** The box made as high as the font around the same centre line (never lower): a line centred
+        in it is drawn where it was, and no longer stands out of its box. */
+    static juce::Rectangle<float> asHighAsFont (juce::Rectangle<float> box, const juce::Font& font);
+
     /** What draw puts into a box of width x height for a text in a font: the font, possibly smaller,
         and the text, possibly shortened and ending in an ellipsis (empty when not even the ellipsis
         fits). */
@@ -50,7 +55,8 @@ public:
     /** One text drawn while a recording was active, in the drawing context's coordinates. */
     struct Drawn
     {
-        /** The text asked for, and the text drawn (shortened when it ends in an ellipsis). */
+        /** The text asked for, and the text drawn (without trailing spaces; shortened when it ends in
+            an ellipsis). */
         juce::String text, shown;
         /** The box the text was to stay in, the bounds of the glyphs drawn (font ascent to descent,
             whitespace included) and the context's clip at the time. */

@@ -73,7 +73,7 @@ namespace
                 if (t.text == text)
                 {
                     ++found;
-                    EXPECT_EQ (t.shown, text);
+                    EXPECT_EQ (t.shown, text.trimEnd());
                     EXPECT_TRUE (t.fits()) << "\"" << text << "\" drawn " << t.drawn.toString() << " in box " << t.box.toString()
                                            << " clip " << t.clip.toString();
                     EXPECT_LE (t.drawn.getWidth(), t.box.getWidth());

@@ -162,3 +162,43 @@ TEST (KitText, DrawsAtTheBaselineWhereASingleLineWouldSit)
     }
     EXPECT_TRUE (identicalPictures (kit, plain));
 }
+
+TEST (KitText, TrailingSpacesNeitherShowNorMakeATextShrink)
+{
+    const juce::String padded ("700 EQ Wide 2           ");
+    const auto inkWidth = KitText::widthOf (testFont (9.0f), padded.trimEnd());
+    ASSERT_GT (KitText::widthOf (testFont (9.0f), padded), inkWidth + 4.0f);
+
+    KitText::Recording recording;
+    const auto box = juce::Rectangle<int> (0, 10, (int) std::ceil (inkWidth) + 1, 13);
+    const auto kit = paintText (padded, testFont (9.0f), box, juce::Justification::centredLeft, true);
+    EXPECT_TRUE (identicalPictures (kit, paintText (padded.trimEnd(), testFont (9.0f), box, juce::Justification::centredLeft, false)));
+    ASSERT_EQ (recording.texts().size(), 1u);
+    EXPECT_EQ (recording.texts()[0].shown, padded.trimEnd());
+    EXPECT_FLOAT_EQ (recording.texts()[0].fontHeight, 9.0f);
+    EXPECT_TRUE (recording.texts()[0].fits());
+}
+
+TEST (KitText, ALowBoxGrowsToTheFontAroundItsCentreLine)
+{
+    const auto font = testFont (17.0f);
+    EXPECT_EQ (KitText::asHighAsFont ({ 10.0f, 55.0f, 200.0f, 12.0f }, font), juce::Rectangle<float> (10.0f, 52.5f, 200.0f, 17.0f));
+    EXPECT_EQ (KitText::asHighAsFont ({ 10.0f, 55.0f, 200.0f, 20.0f }, font), juce::Rectangle<float> (10.0f, 55.0f, 200.0f, 20.0f));
+
+    // A centred line lands where the framework put it in the low box.
+    juce::Image kit (juce::Image::RGB, 200, 40, true), plain (juce::Image::RGB, 200, 40, true);
+    {
+        juce::Graphics g (kit);
+        g.setColour (juce::Colours::white);
+        g.setFont (font);
+        KitText::draw (g, "ConcertoGrand", KitText::asHighAsFont ({ 4.0f, 14.0f, 190.0f, 12.0f }, font),
+                       juce::Justification::centredLeft);
+    }
+    {
+        juce::Graphics g (plain);
+        g.setColour (juce::Colours::white);
+        g.setFont (font);
+        g.drawText ("ConcertoGrand", juce::Rectangle<float> (4.0f, 14.0f, 190.0f, 12.0f), juce::Justification::centredLeft, false);
+    }
+    EXPECT_TRUE (identicalPictures (kit, plain));
+}
