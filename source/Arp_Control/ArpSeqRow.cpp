@@ -1,4 +1,6 @@
 #include "ArpSeqRow.h"
+
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -160,7 +162,7 @@ void ArpSeqRow::drawStep (juce::Graphics& g, int step)
         filledBox (c, {1, h - valueBoxHeight, 52, valueBoxHeight}, boxFill, boxOutline);
         c.setColour (juce::Colour (boxText));
         c.setFont (juce::Font ("Arial", family.fontSize, juce::Font::plain));
-        c.drawText (valueText (v), 0, h - valueBoxHeight, columnWidth, valueBoxHeight, juce::Justification::centred);
+        KitText::draw (c, valueText (v), 0, h - valueBoxHeight, columnWidth, valueBoxHeight, juce::Justification::centred);
     }
     g.drawImageAt (column, x, 0);
 }

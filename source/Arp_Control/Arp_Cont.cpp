@@ -1,6 +1,7 @@
 #include "Arp_Cont.h"
 #include "ArpBlockFields.h"
 #include "ControlRow.h"
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 #include <algorithm>
@@ -235,8 +236,15 @@ void Arp_Cont::Mode_1()
 void Arp_Cont::Mode_2()
 {
     applyMode ({State, NumberSteps, Latch, LimitOption, Tempo, Fraction, SyncType}, true);
+    // Placed before it shows: its place from construction lies over the key-zone strip.
+    placeGrid();
     grid->setVisible (true);
     applyFraction();
+}
+
+void Arp_Cont::placeGrid()
+{
+    grid->SetPosition (14, 130, visibleSteps * SeqArp_Cont::columnWidth, 490);
 }
 
 void Arp_Cont::applyShiftMode (bool withPlayOrder)
@@ -419,7 +427,7 @@ void Arp_Cont::Arrange_Arp (const juce::MemoryBlock& block)
         rows[r]->Update_ARR (n, values);
     }
     grid->SetStepNum (n);
-    grid->SetPosition (14, 130, visibleSteps * SeqArp_Cont::columnWidth, 490);
+    placeGrid();
     grid->setVisible (true);
     SetScroll();
 }
@@ -497,13 +505,13 @@ void Arp_Cont::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
-    g.drawText ("Arp", 44, 16, 90, 14, juce::Justification::centredLeft);
+    KitText::draw (g, "Arp", 44, 16, 90, 14, juce::Justification::centredLeft);
 
     const auto drawCaptionAbove = [&g, this] (const QvtCont& c, float size, juce::uint32 colour)
     {
         g.setColour (juce::Colour (colour));
         g.setFont (juce::Font ("Arial", size * scale, juce::Font::plain));
-        g.drawText (c.caption, c.getX() + c.getWidth() / 2 - 100, c.getY() - 16, 200, 12, juce::Justification::centred);
+        KitText::draw (g, c.caption, c.getX() + c.getWidth() / 2 - 100, c.getY() - 16, 200, 12, juce::Justification::centred);
     };
 
     for (auto* c : controls)

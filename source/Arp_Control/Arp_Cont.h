@@ -126,6 +126,8 @@ public:
 
 private:
     QvtCont& control (int id) const { return *controls[id]; }
+    /** Lays the step grid out below the key-zone strip, as wide as the visible steps. */
+    void placeGrid();
     void showControls (std::initializer_list<int> ids, bool visible);
     /** Amount (and Play Order when asked) or Shift Pattern, by Shift Mode. */
     void applyShiftMode (bool withPlayOrder);

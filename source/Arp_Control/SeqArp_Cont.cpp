@@ -1,5 +1,7 @@
 #include "SeqArp_Cont.h"
 
+#include "KitText.h"
+
 namespace
 {
     constexpr juce::uint32 gridFill = 0xff141618;
@@ -185,7 +187,7 @@ void SeqArp_Cont::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xffd7d7d7));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
     for (size_t i = 0; i < 4; ++i)
-        g.drawText (rowLooks[i].label, 4, layout[4 + 2 * i] - 16, 50, 14, juce::Justification::centredLeft);
+        KitText::draw (g, rowLooks[i].label, 4, layout[4 + 2 * i] - 16, 50, 14, juce::Justification::centredLeft);
 }
 
 void SeqArp_Cont::drawHead (juce::Graphics& g, int step)
@@ -195,7 +197,7 @@ void SeqArp_Cont::drawHead (juce::Graphics& g, int step)
     g.fillRect (x + 2, layout[2], 52, layout[3] - layout[2]);
     g.setColour (juce::Colour (0xfff5f5f5));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    g.drawText (juce::String (step + 1), x, layout[2], columnWidth, 22, juce::Justification::centred);
+    KitText::draw (g, juce::String (step + 1), x, layout[2], columnWidth, 22, juce::Justification::centred);
 }
 
 void SeqArp_Cont::drawScroll (juce::Graphics& g)

@@ -1,5 +1,7 @@
 #include "BigKnob.h"
+
 #include "ImagePieces.h"
+#include "KitText.h"
 
 #include <cmath>
 
@@ -147,6 +149,7 @@ void BigKnob::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffeedcdc));
     g.setFont (juce::Font ("Arial", 15.0f, juce::Font::bold));
-    g.drawText ("_", 14, 99, 20, 20, juce::Justification::centred, true);
-    g.drawText ("+", 63, 105, 30, 20, juce::Justification::centred, true);
+    KitText::draw (g, "_", 14, 99, 20, 20, juce::Justification::centred);
+    // As high as the font: a 20-pixel box would run past the knob's bottom edge.
+    KitText::draw (g, "+", 63, 105, 30, 15, juce::Justification::centred);
 }

@@ -1,5 +1,7 @@
 #include "ChBut.h"
 
+#include "KitText.h"
+
 ChBut::ChBut (unsigned char id) : Id (id), Background (juce::ImageCache::getFromMemory (mixLab_png, mixLab_pngSize)) {}
 
 ChBut::~ChBut() = default;
@@ -43,7 +45,7 @@ void ChBut::paint (juce::Graphics& g)
     if (!Pressed)
     {
         g.setColour (juce::Colour (TextColour));
-        g.drawSingleLineText (CaptionText, 5, 11);
+        KitText::drawAtBaseline (g, CaptionText, 5, 11, getWidth() - 5);
         return;
     }
 
@@ -56,5 +58,5 @@ void ChBut::paint (juce::Graphics& g)
     g.drawLine (1.0f, h - 0.5f, w - 1.0f, h - 0.5f);
     g.drawLine (w - 0.5f, 1.0f, w - 0.5f, h - 1.0f);
     g.setColour (juce::Colour (TextColour));
-    g.drawSingleLineText (CaptionText, 6, 12);
+    KitText::drawAtBaseline (g, CaptionText, 6, 12, getWidth() - 6);
 }

@@ -1,5 +1,7 @@
 #include "ChannelCntrClass.h"
+
 #include "ImagePieces.h"
+#include "KitText.h"
 #include "KnobFrames.h"
 
 namespace
@@ -95,9 +97,13 @@ void ChannelCntrClass::paint (juce::Graphics& g)
     ImagePieces::draw (g, panelImage, 0, 0, width, height, 0, 0, 230, 80);
 
     g.setColour (juce::Colour (0xffcccccc));
-    g.setFont (juce::Font ("Arial", 24.0f * s, juce::Font::plain));
-    g.drawText (juce::String (channel + 1), ImagePieces::scaled (12.0f, s), ImagePieces::scaled (20.0f, s), 20,
-                ImagePieces::scaled (16.0f, s), juce::Justification::centredLeft);
+    const juce::Font numberFont ("Arial", 24.0f * s, juce::Font::plain);
+    g.setFont (numberFont);
+    // The number is centred on its box's line; the box grows to the font's height around it.
+    const juce::Rectangle<int> numberBox (ImagePieces::scaled (12.0f, s), ImagePieces::scaled (20.0f, s), 20,
+                                          ImagePieces::scaled (16.0f, s));
+    KitText::draw (g, juce::String (channel + 1), KitText::asHighAsFont (numberBox.toFloat(), numberFont),
+                   juce::Justification::centredLeft);
 
     for (int k = 0; k < knobCount; ++k)
     {
@@ -105,8 +111,9 @@ void ChannelCntrClass::paint (juce::Graphics& g)
         images.Draw_SmKnobs (g, 180 + 80 * (k % 4), upperRow (k) ? 20 : 50, GetValueK (k), false, knobScale);
 
         g.setColour (juce::Colours::white);
-        g.setFont (juce::Font ("Arial", 6.0f, juce::Font::plain));
-        g.drawText (juce::String ((int) values[(size_t) k]), knobTextBounds (k), juce::Justification::centred);
+        // The smallest legible height: the knob's value box is 10 pixels high.
+        g.setFont (juce::Font ("Arial", KitText::minimumHeight, juce::Font::plain));
+        KitText::draw (g, juce::String ((int) values[(size_t) k]), knobTextBounds (k), juce::Justification::centred);
     }
 
     g.setColour (juce::Colours::black);

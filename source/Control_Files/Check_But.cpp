@@ -1,5 +1,7 @@
 #include "Check_But.h"
 
+#include "KitText.h"
+
 Check_But::Check_But()
     : OnImage (juce::ImageCache::getFromMemory (ch_on_png, ch_on_pngSize)),
       OffImage (juce::ImageCache::getFromMemory (ch_off_png, ch_off_pngSize)),
@@ -51,7 +53,7 @@ void Check_But::drawCaption (juce::Graphics& g, int x, int y)
 {
     g.setColour (juce::Colour (TextColour));
     g.setFont (juce::Font ("Arial", FontSize, juce::Font::plain));
-    g.drawText (Caption, x, y, 300, 15, juce::Justification::centredLeft, true);
+    KitText::draw (g, Caption, x, y, 300, 15, juce::Justification::centredLeft);
 }
 
 void Check_But::paint (juce::Graphics& g)

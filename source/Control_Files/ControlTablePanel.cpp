@@ -1,5 +1,7 @@
 #include "ControlTablePanel.h"
+
 #include "ControlWords.h"
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -48,7 +50,7 @@ juce::Image ControlTablePanel::makeBackdrop()
 
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
-    g.drawText (title, titleX, 12, 100, 12, juce::Justification::centredLeft);
+    KitText::draw (g, title, titleX, 12, 100, 12, juce::Justification::centredLeft);
 
     paintOnBackdrop (g);
     return image;

@@ -2,6 +2,7 @@
 #include "FontPieces.h"
 #include "DataMBHolderClass.h"
 #include "ImagePieces.h"
+#include "KitText.h"
 #include "NrvResor.h"
 
 namespace
@@ -27,7 +28,8 @@ namespace
     {
         g.setColour (juce::Colour (colour));
         g.setFont (font);
-        g.drawText (text, box, justification, true);
+        // The display's lines are centred on their boxes: a box lower than its font grows around that line.
+        KitText::draw (g, text, KitText::asHighAsFont (box.toFloat(), font), justification);
     }
 
 }

@@ -1,5 +1,7 @@
 #include "NrvBut.h"
+
 #include "ImagePieces.h"
+#include "KitText.h"
 
 namespace
 {
@@ -258,7 +260,7 @@ void NrvBut::drawCaption (juce::Graphics& g, juce::Rectangle<int> area, juce::Ju
 
     g.setColour (juce::Colour (textColour));
     g.setFont (juce::Font ("Arial", fontSize, juce::Font::plain));
-    g.drawText (caption, area, justification, false);
+    KitText::draw (g, caption, area, justification);
 }
 
 void NrvBut::paint (juce::Graphics& g)

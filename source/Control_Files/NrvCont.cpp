@@ -4,6 +4,7 @@
 #include "EditrixAudioProcessor.h"
 #include "FontPieces.h"
 #include "ImagePieces.h"
+#include "KitText.h"
 #include "KnobFrames.h"
 #include "NrvBut.h"
 #include "NrvResor.h"
@@ -420,7 +421,9 @@ void NrvCont::drawText (juce::Graphics& g, const juce::String& text, juce::uint3
 {
     g.setColour (juce::Colour (colour));
     g.setFont (FontPieces::arial (size * scale));
-    g.drawText (text, sc ((float) x), sc ((float) y), sc ((float) w), sc ((float) h), justification, false);
+    // A box that runs past the control's top or bottom is moved inside it: the control would cut the text.
+    const juce::Rectangle<int> box (sc ((float) x), sc ((float) y), sc ((float) w), sc ((float) h));
+    KitText::draw (g, text, box.constrainedWithin (box.withY (0).withHeight (getHeight())), justification);
 }
 
 void NrvCont::drawImage (juce::Graphics& g, const juce::Image& image, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh)
@@ -549,7 +552,7 @@ void NrvCont::Draw_ZQ8Button (juce::Graphics& g)
     {
         g.setColour (juce::Colours::white);
         g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
-        g.drawText (caption, 0, 0, width, height < 22 ? 20 : 14, juce::Justification::centred, false);
+        KitText::draw (g, caption, 0, 0, width, height < 22 ? 20 : 14, juce::Justification::centred);
     }
 }
 
@@ -593,7 +596,7 @@ void NrvCont::Draw_MixerFX (juce::Graphics& g)
 
     g.setColour (juce::Colour (valueColour));
     g.setFont (juce::Font ("Arial", 9.0f, juce::Font::plain));
-    g.drawText (valueText, 0, sc ((float) (height - 13)), 54, 13, juce::Justification::centred, false);
+    KitText::draw (g, valueText, 0, sc ((float) (height - 13)), 54, 13, juce::Justification::centred);
 }
 
 void NrvCont::Draw_MultiState (juce::Graphics& g)

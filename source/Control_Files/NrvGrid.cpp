@@ -1,6 +1,7 @@
 #include "NrvGrid.h"
 #include "FontPieces.h"
 #include "ImagePieces.h"
+#include "KitText.h"
 
 namespace
 {
@@ -142,6 +143,8 @@ void NrvGrid::PaintMe (juce::Graphics& g)
     const auto c1 = columnWidths[0] + 4;
     const auto c2 = c1 + columnWidths[1];
     const auto c3 = c2 + columnWidths[2];
+    // A name runs to the end of its column, or to the row's right margin when the column has no width.
+    const auto nameRight = columnWidths[1] > 0 ? c2 : listWidth - 8;
 
     for (int i = 0; i < shown; ++i)
     {
@@ -171,14 +174,14 @@ void NrvGrid::PaintMe (juce::Graphics& g)
         const auto baseline = y + numberSize + 3;
         g.setColour (juce::Colour (colours[0]));
         g.setFont (FontPieces::arial ((float) numberSize, isSelected));
-        g.drawSingleLineText (FormatBANK (item), 7, baseline);
+        KitText::drawAtBaseline (g, FormatBANK (item), 7, baseline, c1 - 7);
 
         g.setColour (juce::Colour (colours[1]));
         g.setFont (FontPieces::arial ((float) nameSize, isSelected));
-        g.drawSingleLineText (bank.GetObjName (item), c1 + 2, baseline);
+        KitText::drawAtBaseline (g, bank.GetObjName (item), c1 + 2, baseline, nameRight - (c1 + 2));
 
         g.setColour (juce::Colour (colours[2]));
         g.setFont (FontPieces::arial ((float) categorySize, isSelected));
-        g.drawText (rowThirdText (item), 0, baseline - 6, listWidth - 8, 20, juce::Justification::bottomRight, true);
+        KitText::draw (g, rowThirdText (item), 0, baseline - 6, listWidth - 8, 20, juce::Justification::bottomRight);
     }
 }

@@ -1,5 +1,7 @@
 #include "NrvLabel.h"
 
+#include "KitText.h"
+
 void NrvLabel::InitializeMe (juce::String newText, juce::String typeface, float size, juce::uint32 colour, int fontStyle,
                              int justificationFlags)
 {
@@ -59,7 +61,7 @@ void NrvLabel::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (textColour));
     g.setFont (juce::Font (typefaceName, fontSize, fontStyleFlags));
-    g.drawText (text, getLocalBounds(), juce::Justification (justification), false);
+    KitText::draw (g, text, getLocalBounds(), juce::Justification (justification));
 }
 
 void NrvLabel::mouseDown (const juce::MouseEvent& e)

@@ -2,6 +2,7 @@
 #include "ControlPieces.h"
 #include "FontPieces.h"
 #include "ImagePieces.h"
+#include "KitText.h"
 #include "KnobFrames.h"
 #include "MidiCntrState.h"
 #include "NrvBut.h"
@@ -530,8 +531,12 @@ void QvtCont::drawWhole (juce::Graphics& g, int slot, float x, float y, float w,
 
 void QvtCont::drawText (juce::Graphics& g, const juce::String& text, float x, float y, float w, float h, juce::Justification j)
 {
-    if (text.isNotEmpty())
-        g.drawText (text, scaled (x), scaled (y), scaled (w), scaled (h), j, true);
+    if (text.isEmpty())
+        return;
+
+    // A box that runs past the control's top or bottom is moved inside it: the control would cut the text.
+    const juce::Rectangle<int> box (scaled (x), scaled (y), scaled (w), scaled (h));
+    KitText::draw (g, text, box.constrainedWithin (box.withY (0).withHeight (getHeight())), j);
 }
 
 void QvtCont::drawValueText (juce::Graphics& g, float x, float y, float w, float fontSize)

@@ -1,5 +1,7 @@
 #include "RateSlider.h"
+
 #include "ImagePieces.h"
+#include "KitText.h"
 
 RateSlider::RateSlider()
 {
@@ -92,5 +94,5 @@ void RateSlider::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xfffff2ff));
     g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
-    g.drawText (juce::String ((int) value) + " ms", 28, 0, 140, 18, juce::Justification::centred);
+    KitText::draw (g, juce::String ((int) value) + " ms", 28, 0, 140, 18, juce::Justification::centred);
 }

@@ -1,5 +1,7 @@
 #include "SwitchLED.h"
 
+#include "KitText.h"
+
 SwitchLED::SwitchLED (juce::String caption, juce::uint32 colour, float fontSize, int x, int y, int w, int h)
     : Caption (std::move (caption)), TextColour (colour), FontSize (fontSize),
       Lamp (juce::ImageCache::getFromMemory (ledXx_png, ledXx_pngSize))
@@ -33,5 +35,5 @@ void SwitchLED::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (TextColour));
     g.setFont (juce::Font ("Arial", FontSize, juce::Font::plain));
-    g.drawText (Caption, 20, 0, 140, 18, juce::Justification::centredLeft, true);
+    KitText::draw (g, Caption, 20, 0, 140, 18, juce::Justification::centredLeft);
 }

@@ -1,5 +1,7 @@
 #include "i_Grid.h"
 
+#include "KitText.h"
+
 namespace
 {
     constexpr int scrollMs = 200;
@@ -246,10 +248,10 @@ void i_Grid::paint (juce::Graphics& g)
         const auto style = selected ? juce::Font::bold : juce::Font::plain;
         g.setColour (juce::Colour (selected ? selectedNumberColour : numberColour));
         g.setFont (juce::Font ("Arial", numberFont, style));
-        g.drawSingleLineText (juce::String (values[row]), 7, y + 10);
+        KitText::drawAtBaseline (g, juce::String (values[row]), 7, y + 10, 31);
         g.setColour (juce::Colour (selected ? selectedNameColour : nameColour));
         g.setFont (juce::Font ("Arial", nameFont, style));
-        g.drawSingleLineText (names[row], 38, y + 20);
+        KitText::drawAtBaseline (g, names[row], 38, y + 20, listWidth - 38);
     }
 
     if (getSuv_Max() >= 1)

@@ -1,5 +1,6 @@
 #include "KeyPlayClass.h"
 
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -196,5 +197,5 @@ void KeyPlayClass::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (backgroundColour));
     g.setColour (juce::Colour (textColour));
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
-    g.drawText (caption, 0, 0, 400, 20, juce::Justification::centredLeft, true);
+    KitText::draw (g, caption, 0, 0, 400, 20, juce::Justification::centredLeft);
 }

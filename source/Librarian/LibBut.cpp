@@ -1,6 +1,7 @@
 #include "LibBut.h"
 #include "ImagePieces.h"
 
+#include "KitText.h"
 #include "NrvBut.h"
 
 LibBut::LibBut (juce::String text, int buttonCode, float size)
@@ -66,5 +67,5 @@ void LibBut::Make_iPadButton (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xfff7f7f7));
     g.setFont (juce::Font ("Arial", fontSize, juce::Font::plain));
-    g.drawText (caption, 0, 0, w, h, juce::Justification::centred, true);
+    KitText::draw (g, caption, 0, 0, w, h, juce::Justification::centred);
 }

@@ -2,6 +2,7 @@
 
 #include "ArrangementChunk.h"
 #include "ArrangementRecord.h"
+#include "KitText.h"
 #include "LCD_Cat_sm.h"
 #include "ObjProgramBankClass.h"
 
@@ -121,7 +122,7 @@ void LibPreview::paint (juce::Graphics& g)
     const auto w = getWidth();
     g.setFont (arial16());
     g.setColour (juce::Colours::white);
-    g.drawText (title, 12, 2, w, 30, juce::Justification::centredLeft, true);
+    KitText::draw (g, title, 12, 2, w, 30, juce::Justification::centredLeft);
 
     for (int i = 0; i < channels; ++i)
     {
@@ -131,12 +132,12 @@ void LibPreview::paint (juce::Graphics& g)
         drawPRG (g, 36, top + 3, mainCategories[(size_t)i], subCategories[(size_t)i]);
 
         g.setColour (juce::Colour (textColour));
-        g.drawText (channelLabels[(size_t)i], 6, top, 20, libPreviewRowHeight, juce::Justification::centredRight, false);
+        KitText::draw (g, channelLabels[(size_t)i], 6, top, 20, libPreviewRowHeight, juce::Justification::centredRight);
 
         // The number and name boxes end at the preview's right edge.
         g.setColour (juce::Colour (numberColour));
-        g.drawText (numbers[(size_t)i], 96, top, juce::jmin (240, w - 96), libPreviewRowHeight, juce::Justification::centredLeft, true);
+        KitText::draw (g, numbers[(size_t)i], 96, top, juce::jmin (240, w - 96), libPreviewRowHeight, juce::Justification::centredLeft);
         g.setColour (juce::Colour (textColour));
-        g.drawText (names[(size_t)i], 138, top, juce::jmin (300, w - 138), libPreviewRowHeight, juce::Justification::centredLeft, true);
+        KitText::draw (g, names[(size_t)i], 138, top, juce::jmin (300, w - 138), libPreviewRowHeight, juce::Justification::centredLeft);
     }
 }

@@ -1,5 +1,6 @@
 #include "LibraryRowLook.h"
 #include "FontPieces.h"
+#include "KitText.h"
 
 void LibraryRowLook::LoadColorSet (int set)
 {
@@ -27,11 +28,11 @@ juce::Image LibraryRowLook::rowImage (int listWidth, int rowHeight, int row, con
 
     g.setColour (juce::Colour (selected ? selectedNumberColour : numberColour));
     g.setFont (FontPieces::arial (14.0f, selected));
-    g.drawSingleLineText (juce::String (row + 1), 7, 18);
+    KitText::drawAtBaseline (g, juce::String (row + 1), 7, 18, 37);
 
     g.setColour (juce::Colour (selected ? selectedNameColour : nameColour));
     g.setFont (FontPieces::arial (15.0f, selected));
-    g.drawSingleLineText (name, 44, 22);
+    KitText::drawAtBaseline (g, name, 44, 22, image.getWidth() - 48);
 
     return image;
 }

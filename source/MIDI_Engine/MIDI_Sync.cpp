@@ -1,5 +1,6 @@
 #include "MIDI_Sync.h"
 
+#include "KitText.h"
 #include "ParDes.h"
 
 #include <cmath>
@@ -180,8 +181,8 @@ void MIDI_Sync::paint (juce::Graphics& g)
 {
     g.setColour (juce::Colour (0xfff3f3f3));
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
-    g.drawSingleLineText ("Latency settings:", 20, 14);
-    g.drawSingleLineText ("S.Rate: ", 30, 41);
+    KitText::drawAtBaseline (g, "Latency settings:", 20, 14, getWidth() - 20);
+    KitText::drawAtBaseline (g, "S.Rate: ", 30, 41, getWidth() - 30);
     if (Mode == 1)
-        g.drawSingleLineText ("Buffer Range: ", 145, 41);
+        KitText::drawAtBaseline (g, "Buffer Range: ", 145, 41, getWidth() - 145);
 }

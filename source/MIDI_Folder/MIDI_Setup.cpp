@@ -1,5 +1,6 @@
 #include "MIDI_Setup.h"
 
+#include "KitText.h"
 #include "MidiCntrState.h"
 #include "MidiPorts.h"
 #include "ParDes.h"
@@ -85,8 +86,8 @@ void MIDI_Setup::paint (juce::Graphics& g)
 
     g.setFont (juce::Font ("Arial", 18.0f, juce::Font::plain));
     g.setColour (juce::Colour (0xfff3f3f3));
-    g.drawSingleLineText ("MIDI In Port", 234, 214);
-    g.drawSingleLineText ("MIDI Out Port", 234, 304);
+    KitText::drawAtBaseline (g, "MIDI In Port", 234, 214, getWidth() - 234);
+    KitText::drawAtBaseline (g, "MIDI Out Port", 234, 304, getWidth() - 234);
 
     PAINT_MIDI_IN (g);
     PAINT_MIDI_OUT (g);
@@ -102,7 +103,7 @@ void MIDI_Setup::paintPortBox (juce::Graphics& g, int y, const juce::StringArray
 
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("Arial", 18.0f, juce::Font::plain));
-    g.drawText (portText (names, index), juce::Rectangle<int> (244, y, 550, 40), juce::Justification::centredLeft, false);
+    KitText::draw (g, portText (names, index), juce::Rectangle<int> (244, y, 550, 40), juce::Justification::centredLeft);
 
     const juce::Rectangle<float> lampArea (744.0f, (float) y + 10.0f, 32.0f, 16.0f);
     const juce::Colour dark (0xff432d24);

@@ -1,5 +1,6 @@
 #include "MIDI_scan.h"
 #include "EditrixAudioProcessor.h"
+#include "KitText.h"
 #include "MidiCntrState.h"
 #include "MidiPorts.h"
 #include "SettingsSlot.h"
@@ -186,18 +187,18 @@ void MIDI_scan::paint (juce::Graphics& g)
     if (! warnings.isEmpty())
     {
         g.setFont (juce::Font ("Arial", 17.0f, juce::Font::bold));
-        g.drawSingleLineText ("WARNING!", 10, 30);
+        KitText::drawAtBaseline (g, "WARNING!", 10, 30, 90);
         g.setFont (juce::Font ("Arial", 14.0f, juce::Font::plain));
-        g.drawSingleLineText ("ZQ8 global settings should be set MANUALLY as follows:", 100, 30);
+        KitText::drawAtBaseline (g, "ZQ8 global settings should be set MANUALLY as follows:", 100, 30, getWidth() - 100);
 
         for (int i = 0; i < warnings.size(); ++i)
-            g.drawSingleLineText (warnings[i], 120, 50 + 20 * i);
+            KitText::drawAtBaseline (g, warnings[i], 120, 50 + 20 * i, getWidth() - 120);
         return;
     }
 
     g.setFont (juce::Font ("Arial", 17.0f, juce::Font::bold));
-    g.drawSingleLineText ("NOT CONNECTED!", 10, 30);
+    KitText::drawAtBaseline (g, "NOT CONNECTED!", 10, 30, getWidth() - 10);
     g.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-    g.drawSingleLineText ("- Check USB/MIDI cables.", 30, 55);
-    g.drawSingleLineText ("- Check Lumar global setting: Destination should be set to USB.", 30, 75);
+    KitText::drawAtBaseline (g, "- Check USB/MIDI cables.", 30, 55, getWidth() - 30);
+    KitText::drawAtBaseline (g, "- Check Lumar global setting: Destination should be set to USB.", 30, 75, getWidth() - 30);
 }

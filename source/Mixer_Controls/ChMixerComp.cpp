@@ -2,6 +2,7 @@
 
 #include "DataMBHolderClass.h"
 #include "EditrixAudioProcessor.h"
+#include "KitText.h"
 #include "ObjProgramEditClass.h"
 
 namespace
@@ -40,7 +41,7 @@ void ChMixerComp::SetBackGround()
             g.drawRect (box[0], box[1], box[2], box[3], 1);
         g.setColour (juce::Colour (0xffdddddd));
         g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
-        g.drawText ("Level", 0, 354, 58, 16, juce::Justification::centred, false);
+        KitText::draw (g, "Level", 0, 354, 58, 16, juce::Justification::centred);
     }
 
     background = juce::Image (juce::Image::RGB, 984, builtHeight, true);

@@ -1,5 +1,7 @@
 #include "MixButt.h"
 
+#include "KitText.h"
+
 MixButt::MixButt()
 {
     SetInitial();
@@ -38,5 +40,5 @@ void MixButt::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xffcccccc));
     g.setFont (juce::Font ("Arial", 11.0f, juce::Font::plain));
     for (int k = 0; k < 16; ++k)
-        g.drawText ("Chn. " + juce::String (k + 1), tilePitch * k - 1, 2, 58, 14, juce::Justification::centred, true);
+        KitText::draw (g, "Chn. " + juce::String (k + 1), tilePitch * k - 1, 2, 58, 14, juce::Justification::centred);
 }

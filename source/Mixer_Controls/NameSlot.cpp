@@ -1,5 +1,7 @@
 #include "NameSlot.h"
 
+#include "KitText.h"
+
 namespace
 {
     void drawLine (juce::Graphics& g, const juce::String& text, juce::uint32 colour, float size, juce::Rectangle<int> area,
@@ -7,7 +9,7 @@ namespace
     {
         g.setColour (juce::Colour (colour));
         g.setFont (juce::Font ("Arial", size, juce::Font::plain));
-        g.drawText (text, area, justification, true);
+        KitText::draw (g, text, area, justification);
     }
 } // namespace
 
@@ -114,10 +116,13 @@ void NameSlot::paintNameTile (juce::Graphics& g)
         g.drawLine (w - 0.5f, 0.0f, w - 0.5f, h - 1.0f);
     }
 
+    // The lines end two pixels inside the tile: a longer text is drawn smaller or shortened there,
+    // never cut by the tile's edge.
     const auto left = juce::Justification::centredLeft;
-    drawLine (g, numberText, numberColour, 10.0f, {6, 1, 60, 14}, left);
-    drawLine (g, nameLine1, nameColour, 11.0f, {6, 16, 148, 13}, left);
-    drawLine (g, nameLine2, nameColour, 11.0f, {6, 27, 148, 13}, left);
+    const auto lineWidth = getWidth() - 8;
+    drawLine (g, numberText, numberColour, 10.0f, {6, 1, lineWidth, 14}, left);
+    drawLine (g, nameLine1, nameColour, 11.0f, {6, 16, lineWidth, 13}, left);
+    drawLine (g, nameLine2, nameColour, 11.0f, {6, 27, lineWidth, 13}, left);
 }
 
 void NameSlot::paintCategoryTile (juce::Graphics& g)

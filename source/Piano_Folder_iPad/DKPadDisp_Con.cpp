@@ -1,5 +1,7 @@
 #include "DKPadDisp_Con.h"
 
+#include "KitText.h"
+
 DKPadDisp_Con::DKPadDisp_Con()
 {
     setSize (325, 24);
@@ -64,6 +66,6 @@ void DKPadDisp_Con::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffeeeeee));
     g.setFont (juce::Font (15.0f));
-    g.drawText ("DP: ", 4, 0, 40, 24, juce::Justification::centredLeft, false);
-    g.drawText (Caption, 40, 0, 192, 24, juce::Justification::centred, false);
+    KitText::draw (g, "DP: ", 4, 0, 40, 24, juce::Justification::centredLeft);
+    KitText::draw (g, Caption, 40, 0, 192, 24, juce::Justification::centred);
 }

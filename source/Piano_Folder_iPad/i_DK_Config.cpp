@@ -1,5 +1,7 @@
 #include "i_DK_Config.h"
 
+#include "KitText.h"
+
 namespace
 {
     /** Where each field sits (all at y 20, 24 high), whether it takes typing, and its caption. */
@@ -106,7 +108,7 @@ void i_DK_Config::paint (juce::Graphics& g)
     g.setFont (juce::Font (13.0f));
 
     auto caption = [&g] (const char* text, int x, int width)
-    { g.drawText (text, x, 0, width, 20, juce::Justification::centred, false); };
+    { KitText::draw (g, text, x, 0, width, 20, juce::Justification::centred); };
     caption ("Drum Pad Set:", places[10].x, places[10].width);
     caption ("Pad Name:", places[4].x, places[4].width);
     caption ("Note #", places[5].x, places[5].width);

@@ -1,7 +1,11 @@
 #include "B3drawers.h"
+
 #include "EditrixAudioProcessor.h"
 #include "FeelAndLook.h"
+#include "KitText.h"
 #include "NrvResor.h"
+
+#include <cmath>
 
 namespace
 {
@@ -176,15 +180,22 @@ juce::Image B3drawers::SetBackDrop()
     g.drawImage (edge, 0, 17, getWidth(), 7, 0, 0, edge.getWidth(), edge.getHeight());
     g.setColour (juce::Colour (0x77000000));
     g.fillRect (0, 24, panelWidth, 10);
+    // Last, so that the edge strip does not cover the lower half of the marks.
+    drawMarks (g);
     return image;
 }
 
 void B3drawers::MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h)
 {
     processor->engine.Look.MakeRackPanelCNTallum (g, x, y, w, h, 0xff000000);
+}
 
+void B3drawers::drawMarks (juce::Graphics& g)
+{
     g.setColour (juce::Colour (0xff68c6e1));
     g.setFont (juce::Font ("Arial", 13.0f * scale, juce::Font::plain));
+    // Each box as high as the font, on the same centre line as a 12-pixel box at y 6.
+    const auto height = (int) std::ceil (13.0f * scale);
     for (int k = 0; k < numDrawbars; ++k)
-        g.drawText (Drawer_Marks (k), drawbarX (k) + 35 / 2 - 100, 6, 200, 12, juce::Justification::centred);
+        KitText::draw (g, Drawer_Marks (k), drawbarX (k) + 35 / 2 - 100, 12 - height / 2, 200, height, juce::Justification::centred);
 }

@@ -67,11 +67,13 @@ private:
     int rowOf (int k) const;
     /** Addresses every drawbar to the channel's rows. */
     void address (int channelToShow);
-    /** The panel picture: the rack panel with the footage marks, the edge strip and the shade. */
+    /** The panel picture: the rack panel, the edge strip and the shade, and the footage marks over them. */
     juce::Image SetBackDrop();
     /** The panel picture, kept for the page's width (the rack panel spans it). */
     KeptBackdrop backdrop;
     void MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h);
+    /** The nine footage marks, each centred over its drawbar. */
+    void drawMarks (juce::Graphics& g);
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (B3drawers)
 };

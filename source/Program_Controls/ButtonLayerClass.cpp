@@ -1,6 +1,8 @@
 #include "ButtonLayerClass.h"
+
 #include "ControlWords.h"
 #include "FeelAndLook.h"
+#include "KitText.h"
 #include "MidiCntrState.h"
 #include "NrvResor.h"
 
@@ -158,18 +160,18 @@ void ButtonLayerClass::paint (juce::Graphics& g)
                  160, 38);
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    g.drawText (name, namePlateArea.withX (72), juce::Justification::centredLeft);
+    KitText::draw (g, name, namePlateArea.withX (72), juce::Justification::centredLeft);
 
     paintZone (g);
 
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
-    g.drawText ("Layer " + juce::String (layer + 1), 10, 6, 100, 12, juce::Justification::centredLeft);
+    KitText::draw (g, "Layer " + juce::String (layer + 1), 10, 6, 100, 12, juce::Justification::centredLeft);
 
     const auto& level = *controls[Level];
     g.setColour (juce::Colour (level.captionColour));
     g.setFont (juce::Font ("Arial", 11.0f, juce::Font::plain));
-    g.drawText (level.caption, level.getBounds().getCentreX() - 100, level.getY() - 13, 200, 12, juce::Justification::centred);
+    KitText::draw (g, level.caption, level.getBounds().getCentreX() - 100, level.getY() - 13, 200, 12, juce::Justification::centred);
 }
 
 void ButtonLayerClass::paintZone (juce::Graphics& g)

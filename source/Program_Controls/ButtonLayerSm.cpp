@@ -1,5 +1,7 @@
 #include "ButtonLayerSm.h"
+
 #include "ButtonLayerClass.h"
+#include "KitText.h"
 #include "MidiCntrState.h"
 #include "NrvResor.h"
 
@@ -95,10 +97,10 @@ void ButtonLayerSm::paint (juce::Graphics& g)
                  160, 38);
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::bold));
-    g.drawText (name, buttonLayerSmNamePlateArea.withX (32), juce::Justification::centredLeft);
+    KitText::draw (g, name, buttonLayerSmNamePlateArea.withX (32), juce::Justification::centredLeft);
 
     ButtonLayerClass::paintKeyRange (g, keyStrip, buttonLayerSmKeyRangeArea, controls[KeyZoneLow]->value, controls[KeyZoneHigh]->value);
 
     g.setColour (juce::Colour (0xffdddddd));
-    g.drawText (juce::String (layer + 1) + ".", 8, 6, 100, 20, juce::Justification::centredLeft);
+    KitText::draw (g, juce::String (layer + 1) + ".", 8, 6, 100, 20, juce::Justification::centredLeft);
 }

@@ -1,4 +1,6 @@
 #include "Prg_Copy.h"
+
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -186,7 +188,7 @@ void Prg_Copy::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffeeeeee));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    g.drawText (title(), 40, 50, 400, 14, juce::Justification::centredLeft);
+    KitText::draw (g, title(), 40, 50, 400, 14, juce::Justification::centredLeft);
 }
 
 void Prg_Copy::MakeRackPanel (juce::Graphics& g)

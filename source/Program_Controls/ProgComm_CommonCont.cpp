@@ -1,4 +1,6 @@
 #include "ProgComm_CommonCont.h"
+
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -45,7 +47,7 @@ void ProgComm_CommonCont::paintOnBackdrop (juce::Graphics& g)
         const auto& c = *controls[i];
         g.setColour (juce::Colour (c.captionColour));
         g.setFont (juce::Font ("Arial", c.captionFontSize * scale, juce::Font::plain));
-        g.drawText (c.caption, c.getX() + c.getWidth() / 2 - 100, c.getY() - 16, 200, 12, juce::Justification::centred);
+        KitText::draw (g, c.caption, c.getX() + c.getWidth() / 2 - 100, c.getY() - 16, 200, 12, juce::Justification::centred);
     }
 }
 

@@ -1,7 +1,9 @@
 // The two layouts of the program view: standard (ZOLT) and organ (HW7) programs.
 
 #include "B3drawers.h"
+
 #include "EditrixAudioProcessor.h"
+#include "KitText.h"
 #include "PrgSelClass.h"
 
 namespace
@@ -36,6 +38,7 @@ namespace
     constexpr int controllerPitchX = 88, lastControllerX = 900;
     constexpr int drawbarFirstX = 360, drawbarPitch = 66, drawbarY = 212, drawbarWidth = 35, drawbarHeight = 178;
 
+    constexpr int footageBoxWidth = drawbarPitch - 4;
     constexpr juce::uint32 backdropFill = 0xff131313, footageColour = 0xff2cadd3;
     constexpr int organPictureWidth = 976;
 } // namespace
@@ -265,9 +268,14 @@ void PrgSelClass::draw_Arrange_HW7()
 
     g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
     g.setColour (juce::Colour (footageColour));
+    // Each mark centred over its drawbar, in a box as wide as the space between drawbars and as high
+    // as the font: the widest marks ("1 3/5'") are wider than a drawbar.
     for (int k = 0; k < numDrawbars; ++k)
-        g.drawText (Drawer_Marks (k), drawbarFirstX + drawbarPitch * k - 2, drawbarY - 24, drawbarWidth, 12,
-                    juce::Justification::centred, false);
+    {
+        const auto centre = drawbarFirstX + drawbarPitch * k - 2 + drawbarWidth / 2;
+        KitText::draw (g, Drawer_Marks (k), centre - footageBoxWidth / 2, drawbarY - 25, footageBoxWidth, 14,
+                       juce::Justification::centred);
+    }
 
     if (viewWidth > organPictureWidth)
         g.drawImage (panelImage, 1076, 12, viewWidth - organPictureWidth, 221, 956, 0, 10, 221);

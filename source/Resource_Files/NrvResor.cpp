@@ -1,6 +1,7 @@
 #include "NrvResor.h"
 
 #include "ImagePieces.h"
+#include "KitText.h"
 
 using ImagePieces::scaled;
 
@@ -64,7 +65,7 @@ void NrvResor::FrameIt (juce::Graphics& g, int x, int y, int w, int h, juce::Str
 
     g.setFont (juce::Font ("Arial", 12.0f, juce::Font::plain));
     g.setColour (juce::Colour (0xff000000));
-    g.drawText (title, x, y, w, 14, juce::Justification::centred, true);
+    KitText::draw (g, title, x, y, w, 14, juce::Justification::centred);
 }
 
 void NrvResor::Paint_Key_White (juce::Graphics& g, float scale, bool pressed)

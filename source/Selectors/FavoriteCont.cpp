@@ -2,6 +2,7 @@
 
 #include "DataMBHolderClass.h"
 #include "FileMan.h"
+#include "KitText.h"
 
 namespace
 {
@@ -65,11 +66,11 @@ void FavoriteCont::paint (juce::Graphics& g)
     const auto top = titleTop();
     g.setColour (juce::Colour (0xfff0f0f0));
     g.setFont (juce::Font ("Arial", 23.2f, juce::Font::plain));
-    g.drawText ("Favorites", 28, top + 12, 200, 30, juce::Justification::centredLeft, true);
+    KitText::draw (g, "Favorites", 28, top + 12, 200, 30, juce::Justification::centredLeft);
 
     g.setColour (juce::Colour (0xff858383));
     g.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-    g.drawText ("To reassign, press and hold", 180, top + 12, 200, 30, juce::Justification::centredLeft, true);
+    KitText::draw (g, "To reassign, press and hold", 180, top + 12, 200, 30, juce::Justification::centredLeft);
 }
 
 void FavoriteCont::resized()

@@ -1,4 +1,6 @@
 #include "ControllerStrip.h"
+
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -93,7 +95,7 @@ void ControllerStrip::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffeeeeee));
     g.setFont (juce::Font ("Arial", 12.0f * scale, juce::Font::bold));
-    g.drawText (label, 20, 34, captionWidth, captionHeight, juce::Justification::centredLeft);
+    KitText::draw (g, label, 20, 34, captionWidth, captionHeight, juce::Justification::centredLeft);
 
     if (controls.isEmpty())
         return;
@@ -114,8 +116,8 @@ void ControllerStrip::paint (juce::Graphics& g)
         const auto captionX = layout.rows[(size_t) i].captionX;
 
         if (captionX == 0)
-            g.drawText (c.caption, cx + cw / 2 - captionWidth / 2, cy - 17, captionWidth, captionHeight, juce::Justification::centred);
+            KitText::draw (g, c.caption, cx + cw / 2 - captionWidth / 2, cy - 17, captionWidth, captionHeight, juce::Justification::centred);
         else
-            g.drawText (c.caption, cx + captionX, cy + 4, captionWidth, captionHeight, juce::Justification::centredLeft);
+            KitText::draw (g, c.caption, cx + captionX, cy + 4, captionWidth, captionHeight, juce::Justification::centredLeft);
     }
 }

@@ -1,5 +1,6 @@
 #include "Setp_FX.h"
 #include "ControlRow.h"
+#include "KitText.h"
 #include "MidiCntrState.h"
 #include "ObjMultiClass.h"
 
@@ -166,7 +167,7 @@ void Setp_FX::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (controls[0]->captionColour));
     g.setFont (juce::Font ("Arial", 12.0f * scale, juce::Font::plain));
-    g.drawText ("Allocate FX per Channel:", originX + 20, originY + 6, 300, 12, juce::Justification::centredLeft);
+    KitText::draw (g, "Allocate FX per Channel:", originX + 20, originY + 6, 300, 12, juce::Justification::centredLeft);
 
     drawTitle (g, "Multi FX", 44, 16, 90, 14, juce::Justification::centredLeft);
     for (const auto i : {override1, override2})

@@ -1,9 +1,10 @@
 #include "SetupEdit.h"
+
 #include "ControllerPage.h"
 #include "Edit_Arp.h"
+#include "KitText.h"
 #include "MidiCntrState.h"
 #include "ObjMultiClass.h"
-#include "SetupTablePage.h"
 #include "Setp_CCPedal.h"
 #include "Setp_Common.h"
 #include "Setp_DrumPads.h"
@@ -17,6 +18,7 @@
 #include "Setp_Switches.h"
 #include "Setp_Wheel.h"
 #include "Setp_Zone.h"
+#include "SetupTablePage.h"
 
 #include <iterator>
 #include <tuple>
@@ -490,7 +492,7 @@ void SetupEdit::paint (juce::Graphics& g)
     const auto& first = *zoneButtons[0];
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("Arial", 13.0f, juce::Font::plain));
-    g.drawText ("ZONE:", first.getX() - 60, first.getY(), 60, first.getHeight(), juce::Justification::centred, true);
+    KitText::draw (g, "ZONE:", first.getX() - 60, first.getY(), 60, first.getHeight(), juce::Justification::centred);
 
     for (auto* b : tabs)
         b->DropShadow (g, 0, 0, 2.0f, 3.0f);

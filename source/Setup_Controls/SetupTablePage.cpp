@@ -1,5 +1,7 @@
 #include "SetupTablePage.h"
+
 #include "ControlWords.h"
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -69,7 +71,7 @@ void SetupTablePage::drawCaptionAbove (juce::Graphics& g, const QvtCont& control
     const auto b = control.design.toNearestInt();
     g.setColour (colour);
     g.setFont (juce::Font ("Arial", fontSize * scale, juce::Font::plain));
-    g.drawText (control.caption, b.getX() + b.getWidth() / 2 - 100, b.getY() - 16, 200, 12, juce::Justification::centred);
+    KitText::draw (g, control.caption, b.getX() + b.getWidth() / 2 - 100, b.getY() - 16, 200, 12, juce::Justification::centred);
 }
 
 void SetupTablePage::drawFrame (juce::Graphics& g, float x, float y, float w, float h)
@@ -83,5 +85,5 @@ void SetupTablePage::drawTitle (juce::Graphics& g, const juce::String& text, int
 {
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
-    g.drawText (text, x, y, w, h, j);
+    KitText::draw (g, text, x, y, w, h, j);
 }

@@ -1,4 +1,6 @@
 #include "Stp_Copy.h"
+
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -179,7 +181,7 @@ void Stp_Copy::paint (juce::Graphics& g)
     // The heading names the setup being edited, into which the zone is copied.
     g.setColour (juce::Colour (0xffeeeeee));
     g.setFont (juce::Font ("Arial", 14.0f, juce::Font::bold));
-    g.drawText (Heading(), 60, 90, 400, 14, juce::Justification::centredLeft);
+    KitText::draw (g, Heading(), 60, 90, 400, 14, juce::Justification::centredLeft);
 }
 
 juce::String Stp_Copy::Heading() const

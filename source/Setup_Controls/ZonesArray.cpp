@@ -2,6 +2,8 @@
 #include "ControlRow.h"
 #include "RangeOrder.h"
 
+#include "KitText.h"
+
 namespace
 {
     constexpr int zonesArraySetupDomain = 5, zoneDataSection = 43;
@@ -167,7 +169,7 @@ void ZonesArray::paint (juce::Graphics& g)
     g.setFont (juce::Font ("Arial", 11.0f, juce::Font::plain));
     g.setColour (juce::Colour (0xffdddddd));
     for (int row = 0; row < juce::jmin (zoneCount, (int) numRows); ++row)
-        g.drawText (zoneLabel (row), 7, 28 * row + 12, 20, 12, juce::Justification::centredLeft, false);
+        KitText::draw (g, zoneLabel (row), 7, 28 * row + 12, 20, 12, juce::Justification::centredLeft);
 }
 
 void ZonesArray::paintOverChildren (juce::Graphics& g)

@@ -1,4 +1,6 @@
 #include "VinfoPclass.h"
+
+#include "KitText.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -176,13 +178,13 @@ void VinfoPclass::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffdddddd));
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::bold));
-    g.drawText (title, 44, 16, 200, 14, juce::Justification::centredLeft);
+    KitText::draw (g, title, 44, 16, 200, 14, juce::Justification::centredLeft);
 
     g.setFont (juce::Font ("Arial", 14.0f * scale, juce::Font::plain));
     const auto left = grid->getX();
     for (const auto& header : headers)
     {
         const auto w = header.width > 0 ? header.width : grid->columnWidths[header.column];
-        g.drawText (header.text, left + grid->columnStart (header.column), 36, w, 14, juce::Justification::centred);
+        KitText::draw (g, header.text, left + grid->columnStart (header.column), 36, w, 14, juce::Justification::centred);
     }
 }

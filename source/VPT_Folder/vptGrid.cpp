@@ -1,4 +1,6 @@
 #include "vptGrid.h"
+
+#include "KitText.h"
 #include "MidiCntrState.h"
 #include "NrvGrid.h"
 
@@ -158,8 +160,8 @@ void vptGrid::paint (juce::Graphics& g)
         {
             const auto x = columnStart (j) + (leftAligned[j] ? 7 : 0);
             const auto w = columnWidths[j] - (leftAligned[j] ? 7 : 0);
-            g.drawText (texts[j], x, y, w, rowPixels,
-                        leftAligned[j] ? juce::Justification::centredLeft : juce::Justification::centred, true);
+            KitText::draw (g, texts[j], x, y, w, rowPixels,
+                           leftAligned[j] ? juce::Justification::centredLeft : juce::Justification::centred);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "AppFoot.h"
 
+#include "KitText.h"
+
 AppFoot::AppFoot (MidiCntrState& engineToUse) : engine (engineToUse)
 {
     player = std::make_unique<KeyPlayClass> (engine);
@@ -66,5 +68,5 @@ void AppFoot::paint (juce::Graphics& g)
 
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("Arial", (float) (textSize + 1), juce::Font::plain));
-    g.drawText (statusText, textX, textY - 2, 500, textSize + 4, juce::Justification::centredLeft, false);
+    KitText::draw (g, statusText, textX, textY - 2, 500, textSize + 4, juce::Justification::centredLeft);
 }

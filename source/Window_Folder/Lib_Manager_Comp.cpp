@@ -2,6 +2,7 @@
 
 #include "EditrixAudioProcessor.h"
 #include "FileMan.h"
+#include "KitText.h"
 #include "Lib_Manager_Win.h"
 
 namespace
@@ -145,7 +146,7 @@ void Lib_Manager_Comp::paint (juce::Graphics& g)
     g.fillRect (0, 4, getWidth(), bandHeight);
     g.setColour (juce::Colour (bandTextColour));
     g.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-    g.drawText (bandText(), 0, 4, getWidth(), bandHeight, juce::Justification::centred, true);
+    KitText::draw (g, bandText(), 0, 4, getWidth(), bandHeight, juce::Justification::centred);
 }
 
 juce::String Lib_Manager_Comp::bandText() const

@@ -1,5 +1,7 @@
 #include "UpdHostCont.h"
 
+#include "KitText.h"
+
 UpdHostCont::UpdHostCont (int slot, juce::String name, int width, int height)
     : slotIndex (slot), boxX ((width - boxWidth) / 2), boxY ((height - boxHeight) / 2)
 {
@@ -61,6 +63,6 @@ void UpdHostCont::paint (juce::Graphics& g)
 
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font (18.0f));
-    g.drawText ("Current Host FX Program:", boxX, boxY + 15, boxWidth, 24, juce::Justification::centred);
-    g.drawText ("Select the Host FX Program slot to be updated!", boxX, boxY + 85, boxWidth, 24, juce::Justification::centred);
+    KitText::draw (g, "Current Host FX Program:", boxX, boxY + 15, boxWidth, 24, juce::Justification::centred);
+    KitText::draw (g, "Select the Host FX Program slot to be updated!", boxX, boxY + 85, boxWidth, 24, juce::Justification::centred);
 }

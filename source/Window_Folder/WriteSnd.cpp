@@ -1,4 +1,6 @@
 #include "WriteSnd.h"
+
+#include "KitText.h"
 #include "MidiCntrState.h"
 #include "ParDes.h"
 
@@ -152,12 +154,12 @@ void WriteSnd::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xffaaaaaa));
     g.setFont (juce::Font (13.0f, juce::Font::bold));
-    g.drawText ("Destination:", gridBounds.getX() + 4, gridBounds.getY() - 25, 100, 20, juce::Justification::topLeft);
+    KitText::draw (g, "Destination:", gridBounds.getX() + 4, gridBounds.getY() - 25, 100, 20, juce::Justification::topLeft);
 
     if (notice.isNotEmpty())
     {
         g.setColour (juce::Colour (0xffe0a040));
-        g.drawText (notice, display.getX() - 52, 320, frameWidth, 20, juce::Justification::centred);
+        KitText::draw (g, notice, display.getX() - 52, 320, frameWidth, 20, juce::Justification::centred);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "textInput.h"
 
+#include "KitText.h"
+
 textInput::textInput (const juce::String& text)
 {
     field.setMultiLine (false);
@@ -40,5 +42,5 @@ void textInput::paint (juce::Graphics& g)
     g.drawRoundedRectangle (box, 10.0f, 5.0f);
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font ("Arial", 15.0f, juce::Font::plain));
-    g.drawText ("New parameter description:", 324, 92, 332, 30, juce::Justification::centred);
+    KitText::draw (g, "New parameter description:", 324, 92, 332, 30, juce::Justification::centred);
 }

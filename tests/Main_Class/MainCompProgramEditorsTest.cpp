@@ -1,37 +1,17 @@
 // The main view with the real program editors, the import-layer dialog and the FX-chain edit frame
 // in their slots, on a processor linked to the instrument simulator.
 #include "FxEditClass.h"
-#include "MainComp.h"
+#include "MainViewOnSimulatorFixture.h"
 #include "Prg_Copy.h"
 #include "ProgramEdit.h"
 #include "ProgramHW7Edit.h"
-#include "../Program_Controls/ProgramPageFixture.h"
 #include "i_Control.h"
 
 namespace
 {
-    class ProgramEditorsInTheView : public ProgramPageOnSimulator
+    class ProgramEditorsInTheView : public MainViewOnSimulator
     {
     protected:
-        void SetUp() override
-        {
-            ProgramPageOnSimulator::SetUp();
-            view = std::make_unique<MainComp> (processor.get());
-            view->setSize (1024, 768);
-            view->aboutPanel->timerCallback();
-            testsupport::dispatchPending();
-            // Program mode blocks the instrument's answers for two seconds: the block ends here.
-            engine().timerCallback();
-            // Whatever the start sent has reached the simulator.
-            heardBy ([] {});
-        }
-
-        void TearDown() override
-        {
-            view.reset();
-            ProgramPageOnSimulator::TearDown();
-        }
-
         int programOfLayers (int count)
         {
             return factoryProgram ([count] (const ObjProgramEditClass& p) { return !p.HW7on() && p.NumOfLayers() == count; });
@@ -59,8 +39,6 @@ namespace
         {
             announcedAfter (channel, [&] { view->DISPLAY_ProgEdit (true, channel); });
         }
-
-        std::unique_ptr<MainComp> view;
     };
 } // namespace
 

@@ -1,0 +1,204 @@
+#include "KitText.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+    juce::Font testFont (float height) { return juce::Font ("Arial", height, juce::Font::plain); }
+
+    /** The text drawn white into a box of a black picture, through the kit or straight through juce. */
+    juce::Image paintText (const juce::String& text, juce::Font font, juce::Rectangle<int> box, juce::Justification j,
+                           bool throughKit)
+    {
+        juce::Image image (juce::Image::RGB, 200, 40, true);
+        juce::Graphics g (image);
+        g.setColour (juce::Colours::white);
+        g.setFont (font);
+        if (throughKit)
+            KitText::draw (g, text, box, j);
+        else
+            g.drawText (text, box, j, false);
+        return image;
+    }
+
+    bool identicalPictures (const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+        return true;
+    }
+}
+
+TEST (KitText, DrawsATextThatFitsExactlyAsTheFrameworkDoes)
+{
+    const struct
+    {
+        const char* text;
+        float height;
+        juce::Rectangle<int> box;
+        juce::Justification justification;
+    } cases[] = {
+        { "PIANO", 11.0f, { 10, 5, 74, 20 }, juce::Justification::centred },
+        { "Level", 12.0f, { 3, 3, 60, 14 }, juce::Justification::centredLeft },
+        { "127", 11.0f, { 0, 20, 40, 12 }, juce::Justification::bottomRight },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.text);
+        KitText::Recording recording;
+        const auto kit = paintText (c.text, testFont (c.height), c.box, c.justification, true);
+        EXPECT_TRUE (identicalPictures (kit, paintText (c.text, testFont (c.height), c.box, c.justification, false)));
+
+        const auto texts = recording.texts();
+        ASSERT_EQ (texts.size(), 1u);
+        EXPECT_EQ (texts[0].shown, c.text);
+        EXPECT_FLOAT_EQ (texts[0].fontHeight, c.height);
+        EXPECT_TRUE (texts[0].fits());
+    }
+}
+
+TEST (KitText, ShrinksATextTooWideForItsBoxBeforeShorteningIt)
+{
+    const auto font = testFont (11.0f);
+    const auto natural = KitText::widthOf (font, "STRINGS / PADS");
+    const auto fitted = KitText::fit (font, "STRINGS / PADS", natural - 6.0f, 40.0f);
+
+    EXPECT_EQ (fitted.text, "STRINGS / PADS");
+    EXPECT_LT (fitted.font.getHeight(), 11.0f);
+    EXPECT_GE (fitted.font.getHeight(), KitText::minimumHeight);
+    EXPECT_LE (KitText::widthOf (fitted.font, fitted.text), natural - 6.0f + 0.01f);
+    // Shrunk no further than needed: a font a quarter pixel larger would not fit.
+    EXPECT_GT (KitText::widthOf (fitted.font.withHeight (fitted.font.getHeight() + 0.25f), fitted.text), natural - 6.0f);
+}
+
+TEST (KitText, EndsATextInAnEllipsisOnlyAtTheSmallestHeight)
+{
+    const auto fitted = KitText::fit (testFont (12.0f), "ConcertoGrand Piano", 50.0f, 14.0f);
+
+    EXPECT_FLOAT_EQ (fitted.font.getHeight(), KitText::minimumHeight);
+    EXPECT_TRUE (fitted.text.endsWith ("..."));
+    EXPECT_TRUE (juce::String ("ConcertoGrand Piano").startsWith (fitted.text.dropLastCharacters (3)));
+    EXPECT_LE (KitText::widthOf (fitted.font, fitted.text), 50.01f);
+    // The longest beginning that fits: one more character would not.
+    const auto longer = juce::String ("ConcertoGrand Piano").substring (0, fitted.text.length() - 2) + "...";
+    EXPECT_GT (KitText::widthOf (fitted.font, longer), 50.0f);
+}
+
+TEST (KitText, ShrinksATextTallerThanItsBox)
+{
+    const auto fitted = KitText::fit (testFont (14.0f), "Drawbar", 200.0f, 10.0f);
+    EXPECT_EQ (fitted.text, "Drawbar");
+    EXPECT_FLOAT_EQ (fitted.font.getHeight(), 10.0f);
+}
+
+TEST (KitText, NeverLeavesTheBoxAndNeverGrowsASmallFont)
+{
+    const struct
+    {
+        const char* text;
+        float height, width, boxHeight;
+    } cases[] = {
+        { "STRINGS / PADS", 11.0f, 74.0f, 40.0f },   { "ConcertoGrand", 12.0f, 60.0f, 16.0f },
+        { "16'", 13.0f, 14.0f, 12.0f },              { "-64", 6.0f, 10.0f, 7.0f },
+        { "A very long line of text", 18.0f, 30.0f, 20.0f }, { "W", 12.0f, 3.0f, 12.0f },
+        { "1 1/3'", 13.0f, 25.0f, 12.0f },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.text);
+        const auto font = testFont (c.height);
+        const auto fitted = KitText::fit (font, c.text, c.width, c.boxHeight);
+        EXPECT_LE (KitText::widthOf (fitted.font, fitted.text), c.width + 0.01f);
+        EXPECT_LE (fitted.font.getHeight(), c.height);
+        EXPECT_GE (fitted.font.getHeight(), juce::jmin (c.height, KitText::minimumHeight));
+    }
+}
+
+TEST (KitText, RecordsWhatWasDrawnOnlyWhileARecordingExists)
+{
+    paintText ("before", testFont (12.0f), { 0, 0, 100, 20 }, juce::Justification::centred, true);
+    {
+        KitText::Recording outer;
+        paintText ("outer", testFont (12.0f), { 0, 0, 100, 20 }, juce::Justification::centred, true);
+        {
+            KitText::Recording inner;
+            // Too short a box even at the smallest height: drawn, and reported as not fitting.
+            paintText ("squeezed", testFont (12.0f), { 4, 4, 100, 5 }, juce::Justification::centredLeft, true);
+            ASSERT_EQ (inner.texts().size(), 1u);
+            ASSERT_EQ (inner.overflowing().size(), 1u);
+            EXPECT_EQ (inner.overflowing()[0].text, "squeezed");
+            EXPECT_EQ (inner.overflowing()[0].box, juce::Rectangle<float> (4.0f, 4.0f, 100.0f, 5.0f));
+            EXPECT_GT (inner.overflowing()[0].drawn.getHeight(), 5.0f);
+        }
+        paintText ("again", testFont (12.0f), { 0, 0, 100, 20 }, juce::Justification::centred, true);
+
+        const auto texts = outer.texts();
+        ASSERT_EQ (texts.size(), 2u);
+        EXPECT_EQ (texts[0].text, "outer");
+        EXPECT_EQ (texts[1].text, "again");
+        EXPECT_TRUE (outer.overflowing().empty());
+        EXPECT_EQ (texts[1].clip, juce::Rectangle<float> (0.0f, 0.0f, 200.0f, 40.0f));
+        outer.clear();
+        EXPECT_TRUE (outer.texts().empty());
+    }
+}
+
+TEST (KitText, DrawsAtTheBaselineWhereASingleLineWouldSit)
+{
+    juce::Image kit (juce::Image::RGB, 200, 40, true), plain (juce::Image::RGB, 200, 40, true);
+    {
+        juce::Graphics g (kit);
+        g.setColour (juce::Colours::white);
+        g.setFont (testFont (14.0f));
+        KitText::drawAtBaseline (g, "Piano 1", 7, 22, 120);
+    }
+    {
+        juce::Graphics g (plain);
+        g.setColour (juce::Colours::white);
+        g.setFont (testFont (14.0f));
+        g.drawSingleLineText ("Piano 1", 7, 22);
+    }
+    EXPECT_TRUE (identicalPictures (kit, plain));
+}
+
+TEST (KitText, TrailingSpacesNeitherShowNorMakeATextShrink)
+{
+    const juce::String padded ("700 EQ Wide 2           ");
+    const auto inkWidth = KitText::widthOf (testFont (9.0f), padded.trimEnd());
+    ASSERT_GT (KitText::widthOf (testFont (9.0f), padded), inkWidth + 4.0f);
+
+    KitText::Recording recording;
+    const auto box = juce::Rectangle<int> (0, 10, (int) std::ceil (inkWidth) + 1, 13);
+    const auto kit = paintText (padded, testFont (9.0f), box, juce::Justification::centredLeft, true);
+    EXPECT_TRUE (identicalPictures (kit, paintText (padded.trimEnd(), testFont (9.0f), box, juce::Justification::centredLeft, false)));
+    ASSERT_EQ (recording.texts().size(), 1u);
+    EXPECT_EQ (recording.texts()[0].shown, padded.trimEnd());
+    EXPECT_FLOAT_EQ (recording.texts()[0].fontHeight, 9.0f);
+    EXPECT_TRUE (recording.texts()[0].fits());
+}
+
+TEST (KitText, ALowBoxGrowsToTheFontAroundItsCentreLine)
+{
+    const auto font = testFont (17.0f);
+    EXPECT_EQ (KitText::asHighAsFont ({ 10.0f, 55.0f, 200.0f, 12.0f }, font), juce::Rectangle<float> (10.0f, 52.5f, 200.0f, 17.0f));
+    EXPECT_EQ (KitText::asHighAsFont ({ 10.0f, 55.0f, 200.0f, 20.0f }, font), juce::Rectangle<float> (10.0f, 55.0f, 200.0f, 20.0f));
+
+    // A centred line lands where the framework put it in the low box.
+    juce::Image kit (juce::Image::RGB, 200, 40, true), plain (juce::Image::RGB, 200, 40, true);
+    {
+        juce::Graphics g (kit);
+        g.setColour (juce::Colours::white);
+        g.setFont (font);
+        KitText::draw (g, "ConcertoGrand", KitText::asHighAsFont ({ 4.0f, 14.0f, 190.0f, 12.0f }, font),
+                       juce::Justification::centredLeft);
+    }
+    {
+        juce::Graphics g (plain);
+        g.setColour (juce::Colours::white);
+        g.setFont (font);
+        g.drawText ("ConcertoGrand", juce::Rectangle<float> (4.0f, 14.0f, 190.0f, 12.0f), juce::Justification::centredLeft, false);
+    }
+    EXPECT_TRUE (identicalPictures (kit, plain));
+}
