@@ -75,7 +75,7 @@ TEST_F (MainCompTest, BuildsItsFixedPartsShowsTheSplashAndAsksForTheInstrument)
     EXPECT_EQ (view->getWidth(), 1024);
     EXPECT_EQ (view->getHeight(), 798);
     EXPECT_EQ (view->topBar->getBounds(), juce::Rectangle<int> (16, 0, 1024, 64));
-    EXPECT_EQ (view->footer->getBounds(), juce::Rectangle<int> (16, 774, 1028, 20));
+    EXPECT_EQ (view->footer->getBounds(), juce::Rectangle<int> (16, 774, 992, 20));
 
     ASSERT_NE (view->aboutPanel, nullptr);
     EXPECT_TRUE (view->aboutShown);
@@ -275,7 +275,7 @@ TEST_F (MainCompTest, EveryResizeStoresTheSizeAndLaysOutBarFooterAndCheeks)
     EXPECT_EQ (view->footer->getY(), 736);
     EXPECT_EQ (view->rightSide->getBounds(), juce::Rectangle<int> (1000, 0, 16, 760));
     EXPECT_EQ (view->leftSide->getBounds(), juce::Rectangle<int> (0, 0, 16, 760));
-    EXPECT_EQ (view->Get_CompDefaultPosition(), juce::Rectangle<int> (16, 64, 984, 696));
+    EXPECT_EQ (view->Get_CompDefaultPosition(), juce::Rectangle<int> (16, 64, 984, 676));
 
     testsupport::saveRender (testsupport::renderComponent (*view), "MainComp_started");
 }
