@@ -150,6 +150,9 @@ TEST_F (MainCompTest, WordsFromAnotherThreadArriveOnceInOrderThirtyTwoBitFirst)
 {
     build();
     auto& engine = processor->engine;
+    // The splash ends first: the mode change at its end brings words of its own.
+    view->aboutPanel->timerCallback();
+    testsupport::dispatchPending();
 
     // One hand-over: every 32-bit word before any 64-bit word.
     view->order.clear();
