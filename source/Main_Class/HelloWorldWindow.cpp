@@ -1,6 +1,8 @@
 #include "HelloWorldWindow.h"
 #include "MainComp.h"
 
+#include <limits>
+
 HelloWorldWindow::HelloWorldWindow()
     : juce::DocumentWindow (applicationName, juce::Colour (backgroundColour), 0, true)
 {
@@ -11,6 +13,7 @@ HelloWorldWindow::HelloWorldWindow()
 
     setTitleBarHeight (0);
     setResizable (true, false);
+    setResizeLimits (minimumWidth, minimumHeight, std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2);
     setVisible (true);
     setBounds (100, 0, 1024, 768);
 }

@@ -12,6 +12,9 @@ class HelloWorldWindow : public juce::DocumentWindow
 public:
     static constexpr const char* applicationName = "Quintrel ZQ8";
     static constexpr juce::uint32 backgroundColour = 0xff191919;
+    /** The smallest window, the size it opens at: the pages and dialogs are laid out in fixed pixels
+        for it, and a smaller window would cut them or put their lowest buttons under the footer. */
+    static constexpr int minimumWidth = 1024, minimumHeight = 768;
 
     HelloWorldWindow();
     ~HelloWorldWindow() override;

@@ -67,6 +67,7 @@ void MainComp::Constuct()
 
     takeFileReports();
     footer = std::make_unique<AppFoot> (engine);
+    footer->setAlwaysOnTop (true);
     addAndMakeVisible (*footer);
     footer->addChangeListener (this);
 
@@ -122,6 +123,14 @@ void MainComp::resized()
         setWoodSides();
 }
 
+void MainComp::childrenChanged()
+{
+    // Pages and panels bring themselves to the front as they show; the instrument's state in the
+    // footer must stay in sight under all of them.
+    if (footer != nullptr)
+        footer->toFront (false);
+}
+
 void MainComp::setWoodSides()
 {
     leftSide->setBounds (0, 0, 16, getHeight());
@@ -132,7 +141,18 @@ void MainComp::setWoodSides()
 
 juce::Rectangle<int> MainComp::Get_CompDefaultPosition() const
 {
-    return { 16, 64, getWidth() - 32, juce::jmax (64, getHeight()) - 64 };
+    return { 16, pageTop, getWidth() - 32, juce::jmax (0, getHeight() - pageTop - footerRoom) };
+}
+
+juce::Rectangle<int> MainComp::aboveFooter() const
+{
+    return getLocalBounds().withTrimmedBottom (footerStrip);
+}
+
+juce::Rectangle<int> MainComp::dialogArea() const
+{
+    const auto area = Get_CompDefaultPosition();
+    return { area.getX(), 0, area.getWidth(), juce::jmin (dialogHeight, aboveFooter().getHeight()) };
 }
 
 void MainComp::ResizePanels()
@@ -140,8 +160,11 @@ void MainComp::ResizePanels()
     topBar->setBounds (16, 0, getWidth(), 64);
     topBar->windowButtons.setBounds (2, 1, 54, 22);
 
+    // Pages placed again may bring themselves to the front: the page that was on top stays there.
+    const juce::Array<juce::Component*> stacking (getChildren());
+
     // Every shown page is placed again for the new size; a resize asks the instrument nothing.
-    const juce::Rectangle<int> area (16, 64, getWidth() - 32, getHeight() - 84);
+    const auto area = Get_CompDefaultPosition();
     const auto belowHead = area.withTrimmedTop (selectorHead);
     struct Placement
     {
@@ -162,7 +185,7 @@ void MainComp::ResizePanels()
         {&MainComp::stpSel, area},
         {&MainComp::organEdit, area},
         {&MainComp::programEdit, area},
-        {&MainComp::write, getLocalBounds()},
+        {&MainComp::write, dialogArea()},
         {&MainComp::hostUpdate, area.withPosition (0, 0)},
         {&MainComp::midiSetup, area.withPosition (0, 0)},
     };
@@ -178,8 +201,11 @@ void MainComp::ResizePanels()
             call.area = area.withHeight (selectorHead);
         slot.placePage (call);
     }
+    for (auto* child : stacking)
+        child->toFront (false);
 
-    footer->setBounds (16, getHeight() - 24, 1028, 20);
+    // The footer runs between the cheeks, whatever the width.
+    footer->setBounds (16, getHeight() - footerStrip, getWidth() - 32, 20);
 }
 
 void MainComp::Clean_Up (bool all)

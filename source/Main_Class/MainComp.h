@@ -55,12 +55,20 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    /** Lays out the bar, the shown pages and the footer for the current size. */
+    /** Keeps the footer above every page and panel, whichever comes to the front. */
+    void childrenChanged() override;
+    /** Lays out the bar, the shown pages and the footer for the current size, keeping the pages'
+        stacking order. */
     void ResizePanels();
     /** Places the side cheeks along both edges. */
     void setWoodSides();
-    /** The page rectangle: x 16, y 64, width - 32, height - 64. */
+    /** The page rectangle: x 16, y 64, width - 32, height - 84 (ending above the footer). */
     juce::Rectangle<int> Get_CompDefaultPosition() const;
+    /** The whole view down to the footer: the panels that cover the pages (the touch value entry). */
+    juce::Rectangle<int> aboveFooter() const;
+    /** Where the write dialog and the copy dialogs go: over the page rectangle's width from the top,
+        768 high where the view has room above the footer, else down to the footer. */
+    juce::Rectangle<int> dialogArea() const;
     /** Deletes the panels the view owns (with all also the cheeks, bar, footer and scan panel). */
     void Clean_Up (bool all);
 
@@ -309,6 +317,10 @@ public:
     static constexpr int modeCheckMs = 25;
     /** Height of the selector head above a selector's grid. */
     static constexpr int selectorHead = 62;
+    /** Where the pages start (below the top bar) and the room they leave for the footer. */
+    static constexpr int pageTop = 64, footerRoom = 20;
+    /** The footer's strip at the bottom of the view, and the height the dialogs are laid out for. */
+    static constexpr int footerStrip = 24, dialogHeight = 768;
     /** The drawer's bounds when closed and when open. */
     static constexpr int drawerX = 16, drawerOpenY = 315, drawerWidth = 992, drawerHeight = 460;
 

@@ -502,8 +502,7 @@ void MainComp::show_MIXER (bool show)
     {
         CleanAfterProgram();
         mixer.shown = true;
-        // The mixer stops above the footer: 20 pixels less than the page rectangle.
-        mixer.showPage ({ Get_CompDefaultPosition().withTrimmedBottom (20) });
+        mixer.showPage ({ Get_CompDefaultPosition() });
     }
     else
     {
@@ -755,10 +754,9 @@ void MainComp::show_VinfoP (bool show, int channel)
 
 void MainComp::show_WRITE (bool show, int kind, int channel, int id, int callType)
 {
-    const auto area = Get_CompDefaultPosition();
     if (show)
     {
-        const PageCall call { { area.getX(), 0, area.getWidth(), 768 }, channel, kind, id, callType };
+        const PageCall call { dialogArea(), channel, kind, id, callType };
         if (write.page == nullptr)
             write.last = call;
         if (! ensure (write))
@@ -801,7 +799,7 @@ void MainComp::show_COPYSETUPZONE (bool show, int zone, int add)
         return;
     }
 
-    const PageCall call { { area.getX(), 0, area.getWidth(), 768 }, 0, 114, zone, add };
+    const PageCall call { dialogArea(), 0, 114, zone, add };
     if (stpCopy.page == nullptr)
         stpCopy.last = call;
     if (! ensure (stpCopy))
@@ -821,7 +819,7 @@ void MainComp::show_COPYPRGLAYER (bool show, int channel, int layer, int add)
         return;
     }
 
-    const PageCall call { { area.getX(), 0, area.getWidth(), 768 }, channel, 11, layer, add };
+    const PageCall call { dialogArea(), channel, 11, layer, add };
     if (prgCopy.page == nullptr)
         prgCopy.last = call;
     if (! ensure (prgCopy))
@@ -1001,7 +999,7 @@ void MainComp::i_show_Control (bool show, QvtCont* control)
         touchEntry.hidePage();
         return;
     }
-    PageCall call { getLocalBounds() };
+    PageCall call { aboveFooter() };
     call.control = control;
     touchEntry.showPage (call);
 }

@@ -15,17 +15,8 @@ bool PageSlot::build (MainComp& view)
 
 void PageSlot::showPage (const PageCall& call)
 {
-    if (page == nullptr)
-        return;
-
-    last = call;
-    if (show != nullptr)
-    {
-        show (*page, call);
-        return;
-    }
-    page->setBounds (call.area);
-    page->setVisible (true);
+    showThrough (show, call);
+    bringToFront();
 }
 
 void PageSlot::hidePage()
@@ -42,6 +33,7 @@ void PageSlot::hidePage()
 void PageSlot::restorePage (const PageCall& call)
 {
     showThrough (restore, call);
+    bringToFront();
 }
 
 void PageSlot::placePage (const PageCall& call)
@@ -54,13 +46,26 @@ void PageSlot::showThrough (const std::function<void (juce::Component&, const Pa
     if (page == nullptr)
         return;
 
-    if (hook == nullptr)
-    {
-        showPage (call);
-        return;
-    }
     last = call;
-    hook (*page, call);
+    if (hook != nullptr)
+        hook (*page, call);
+    else if (show != nullptr)
+        show (*page, call);
+    else
+    {
+        page->setBounds (call.area);
+        page->setVisible (true);
+    }
+}
+
+void PageSlot::bringToFront()
+{
+    // Many pages keep themselves always on top of the view's other children; a page that is not
+    // would stay behind them however often it is brought to front.
+    if (page == nullptr || ownWindow)
+        return;
+    page->setAlwaysOnTop (true);
+    page->toFront (false);
 }
 
 bool PageSlot::isOpen() const

@@ -120,7 +120,9 @@ struct PageSlot
     /** Builds the page when absent and available, as a hidden child of the view; true when the
         page exists afterwards. */
     bool build (MainComp& view);
-    /** Show, hide, restore and place through the hooks (nothing when the page is absent). */
+    /** Show, hide, restore and place through the hooks (nothing when the page is absent). A page
+        shown or restored comes to the front, above every page and panel shown before it, so that it
+        is seen and takes the next click; a page placed again for a new size keeps its place. */
     void showPage (const PageCall& call);
     void hidePage();
     void restorePage (const PageCall& call);
@@ -137,4 +139,6 @@ struct PageSlot
 private:
     /** Shows the page for a call through a hook, or through the show hook when that one is empty. */
     void showThrough (const std::function<void (juce::Component&, const PageCall&)>& hook, const PageCall& call);
+    /** Puts a page of the view above all its siblings. */
+    void bringToFront();
 };

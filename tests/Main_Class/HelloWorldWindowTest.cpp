@@ -35,6 +35,9 @@ TEST_F (HelloWorldWindowTest, OpensWithTheProgramsWindowProperties)
     EXPECT_EQ (window.getBackgroundColour(), juce::Colour (0xff191919));
     EXPECT_EQ (window.getTitleBarHeight(), 0);
     EXPECT_TRUE (window.isResizable());
+    ASSERT_NE (window.getConstrainer(), nullptr);
+    EXPECT_EQ (window.getConstrainer()->getMinimumWidth(), HelloWorldWindow::minimumWidth);
+    EXPECT_EQ (window.getConstrainer()->getMinimumHeight(), HelloWorldWindow::minimumHeight);
     EXPECT_EQ (window.getCloseButton(), nullptr);
     EXPECT_EQ (window.getMinimiseButton(), nullptr);
     EXPECT_EQ (window.getMaximiseButton(), nullptr);

@@ -346,7 +346,7 @@ TEST_F (ViewOnSimulatorTest, TheTouchEntryIsBuiltOnTheFirstRequestAndBoundToEach
     auto* entry = view->touchEntry.as<i_Control>();
     ASSERT_NE (entry, nullptr);
     EXPECT_TRUE (entry->shown);
-    EXPECT_EQ (entry->getBounds(), view->getLocalBounds());
+    EXPECT_EQ (entry->getBounds(), view->getLocalBounds().withTrimmedBottom (24)) << "down to the footer";
     EXPECT_EQ (entry->captionLabel.getText(), "First");
 
     view->i_show_Control (true, &second);

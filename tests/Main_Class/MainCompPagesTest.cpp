@@ -103,7 +103,7 @@ TEST_F (PageRulesTest, ProgramModeShowsTheMixerStripAboveTheSelectorAndTheWholeM
     log.clear();
     view->show_PRGSEL_EXT (false, 3, 40);
     EXPECT_EQ (log, (std::vector<std::string>{"prgView hide", "prgSel hide", "mixer show 0 0 0", "mixer refresh"}));
-    EXPECT_EQ (view->mixer.page->getBounds(), area.withTrimmedBottom (20));
+    EXPECT_EQ (view->mixer.page->getBounds(), area);
     EXPECT_FALSE (view->prgSel.shown);
 
     // In multi mode the selector opens without the strip.

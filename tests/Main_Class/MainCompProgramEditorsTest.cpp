@@ -143,7 +143,8 @@ TEST_F (ProgramEditorsInTheView, ImportLayerCopiesALayerOfABankProgramIntoTheCho
     EXPECT_FALSE (page->isVisible());
     EXPECT_EQ (dialog->channel, 4);
     EXPECT_EQ (dialog->destinationLayer, 2);
-    EXPECT_EQ (dialog->getBounds(), juce::Rectangle<int> (16, 0, 992, 768));
+    // In a view of 768 the dialog ends where the footer starts.
+    EXPECT_EQ (dialog->getBounds(), juce::Rectangle<int> (16, 0, 992, 744));
 
     dialog->Select_PRG (source);
     dialog->layerList.selectedRow = 1;

@@ -92,7 +92,7 @@ TEST_F (ProgramPages, ClosingTheProgramViewInProgramModeShowsTheWholeMixerWithNo
 
     auto* mixer = view->mixer.page.get();
     ASSERT_NE (mixer, nullptr);
-    const auto page = view->Get_CompDefaultPosition().withTrimmedBottom (20);
+    const auto page = view->Get_CompDefaultPosition();
     EXPECT_EQ (mixer->getBounds(), page);
     EXPECT_FALSE (view->prgSel.shown);
     saveRender (renderComponent (*view), "MainComp_mixer_after_program_view");

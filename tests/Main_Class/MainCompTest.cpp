@@ -77,7 +77,7 @@ TEST_F (MainCompTest, BuildsItsFixedPartsShowsTheSplashAndAsksForTheInstrument)
     EXPECT_EQ (view->getWidth(), 1024);
     EXPECT_EQ (view->getHeight(), 798);
     EXPECT_EQ (view->topBar->getBounds(), juce::Rectangle<int> (16, 0, 1024, 64));
-    EXPECT_EQ (view->footer->getBounds(), juce::Rectangle<int> (16, 774, 1028, 20));
+    EXPECT_EQ (view->footer->getBounds(), juce::Rectangle<int> (16, 774, 992, 20));
 
     ASSERT_NE (view->aboutPanel, nullptr);
     EXPECT_TRUE (view->aboutShown);
@@ -152,6 +152,9 @@ TEST_F (MainCompTest, WordsFromAnotherThreadArriveOnceInOrderThirtyTwoBitFirst)
 {
     build();
     auto& engine = processor->engine;
+    // The splash ends first: the mode change at its end brings words of its own.
+    view->aboutPanel->timerCallback();
+    testsupport::dispatchPending();
 
     // One hand-over: every 32-bit word before any 64-bit word.
     view->order.clear();
@@ -283,7 +286,7 @@ TEST_F (MainCompTest, EveryResizeStoresTheSizeAndLaysOutBarFooterAndCheeks)
     EXPECT_EQ (view->footer->getY(), 736);
     EXPECT_EQ (view->rightSide->getBounds(), juce::Rectangle<int> (1000, 0, 16, 760));
     EXPECT_EQ (view->leftSide->getBounds(), juce::Rectangle<int> (0, 0, 16, 760));
-    EXPECT_EQ (view->Get_CompDefaultPosition(), juce::Rectangle<int> (16, 64, 984, 696));
+    EXPECT_EQ (view->Get_CompDefaultPosition(), juce::Rectangle<int> (16, 64, 984, 676));
 
     testsupport::saveRender (testsupport::renderComponent (*view), "MainComp_started");
 }
