@@ -8,6 +8,7 @@
 #include "FxcSelClass.h"
 #include "HelloWorldWindow.h"
 #include "InstrumentSimulator.h"
+#include "KitText.h"
 #include "Lib_Manager_Win.h"
 #include "MainComp.h"
 #include "MouseGestures.h"
@@ -182,6 +183,9 @@ namespace
             for (const auto& page : pages())
             {
                 SCOPED_TRACE (page.name.toStdString());
+                // Open while recording: pages draw some texts into their kept backdrops as they are
+                // laid out, not when they are painted.
+                KitText::Recording drawnTexts;
                 auto* shown = page.open (*this);
                 settle();
                 if (shown == nullptr || ! shown->isShowing())
@@ -194,16 +198,23 @@ namespace
                 file.deleteFile();
                 if (auto stream = file.createOutputStream())
                     juce::PNGImageFormat().writeImageToStream (render, *stream);
-                checkPage (page, *shown, render);
+                checkPage (page, *shown, drawnTexts);
                 if (page.close != nullptr)
                     page.close (*this);
             }
         }
 
         /** What every rendered page must satisfy. */
-        void checkPage (const WalkPage& page, juce::Component& shown, const juce::Image& render)
+        void checkPage (const WalkPage& page, juce::Component& shown, const KitText::Recording& drawnTexts)
         {
-            juce::ignoreUnused (render);
+            // Every text the kit drew for the window (labels, control values, list rows, buttons,
+            // display lines) lies whole inside the box it was drawn in: never wider or taller.
+            const auto texts = drawnTexts.texts();
+            EXPECT_FALSE (texts.empty()) << page.name;
+            for (const auto& text : texts)
+                if (! text.box.expanded (0.01f).contains (text.drawn))
+                    ADD_FAILURE() << page.name << ": \"" << text.text << "\" drawn as \"" << text.shown << "\" at "
+                                  << text.drawn.toString() << " leaves its box " << text.box.toString();
 
             // The page shown takes the next click: at the middle of its visible part, the topmost
             // component on the desktop is the page or a part of it.
