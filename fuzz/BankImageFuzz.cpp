@@ -106,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             payload[(size_t) b] = (char) (id + b);
 
         std::vector<juce::MemoryBlock> before;
+        before.reserve (ids.size());
         for (int other : ids)
             before.push_back (bank.GetItem (other));
 

@@ -55,8 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
                 std::vector<juce::uint8> message (length, 0);
                 message.front() = 0xF0;
                 message.back() = 0xF7;
-                for (size_t i = 1; i + 1 < length && patternLength > 0; i += patternLength)
-                    std::memcpy (message.data() + i, data + p, std::min (patternLength, length - 1 - i));
+                // The pattern once, then the filled part copied behind itself: a copy per pattern
+                // would be up to 130,000 copies of one byte.
+                const auto body = length - 2;
+                auto filled = std::min (patternLength, body);
+                std::memcpy (message.data() + 1, data + p, filled);
+                while (filled > 0 && filled < body)
+                {
+                    const auto n = std::min (filled, body - filled);
+                    std::memcpy (message.data() + 1 + filled, message.data() + 1, n);
+                    filled += n;
+                }
                 e.handleIncomingMidiMessage (nullptr, juce::MidiMessage (message.data(), (int)length, 0.0));
                 longSent = true;
             }

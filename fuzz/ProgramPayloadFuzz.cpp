@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as a program payload through the program edit buffer (layers, info and
 // virtual-parameter blocks, their decoding) and as bare info and VP blocks through the decoder, and
 // checks that every count and place it reports stays inside the bytes; then imports the bytes as
-// each section of the program and writes its fields, and checks the program again.
+// each section of the program and writes its fields, checking the blocks after each step and reading
+// the program whole again after the imports and after the writes.
 #include "BankFileTags.h"
 #include "ObjProgramBankClass.h"
 #include "ObjProgramEditClass.h"
@@ -16,15 +17,10 @@ namespace
             std::abort();
     }
 
-    void readAll (ObjProgramEditClass& buffer)
+    /** The counts and places of the info and VP blocks lie inside the payload. */
+    void checkBlocks (const ObjProgramEditClass& buffer)
     {
         const auto size = buffer.Payload.GetSize();
-
-        buffer.GETNAME();
-        buffer.GetCommonU16();
-        for (int i = 0; i < 32; ++i)
-            buffer.LayerList[i]->Layer_Name();
-
         const auto items = buffer.get_Item_Count_IP();
         const auto entries = buffer.get_Item_Count_VP();
         check (items >= 0 && entries >= 0);
@@ -32,6 +28,18 @@ namespace
             check (buffer.OF_Info() + buffer.Len_Info() <= size);
         if (entries > 0)
             check (buffer.OF_VPS() + buffer.Len_VPS() <= size);
+    }
+
+    void readAll (ObjProgramEditClass& buffer)
+    {
+        buffer.GETNAME();
+        buffer.GetCommonU16();
+        for (int i = 0; i < 32; ++i)
+            buffer.LayerList[i]->Layer_Name();
+
+        checkBlocks (buffer);
+        const auto items = buffer.get_Item_Count_IP();
+        const auto entries = buffer.get_Item_Count_VP();
 
         for (int i = 0; i < juce::jmin (items + 1, 64); ++i)
         {
@@ -69,7 +77,9 @@ namespace
     }
 
     /** The bytes imported as every section of the program in turn, and its fields written with
-        values from them; the program is read again after each. */
+        values from them. The blocks are checked after each step and the program is read whole
+        after the imports and after the writes: any payload an import can make is also a payload
+        the fuzzer gives directly, so reading it whole after every step adds time but no reach. */
     void importAndWrite (ObjProgramEditClass& buffer, const uint8_t* data, size_t size)
     {
         const juce::MemoryBlock bytes (data, size);
@@ -77,26 +87,26 @@ namespace
 
         const auto layer = at (0) % 34 - 1; // -1 and 32 lie outside
         buffer.importLAYER (bytes, layer, true);
-        readAll (buffer);
+        checkBlocks (buffer);
         buffer.SetLayer (layer, bytes);
-        readAll (buffer);
+        checkBlocks (buffer);
         buffer.importCOMMON (bytes, true);
-        readAll (buffer);
+        checkBlocks (buffer);
         buffer.importHW7LAYER (bytes, true);
-        readAll (buffer);
+        checkBlocks (buffer);
         buffer.importINFO (bytes, true);
-        readAll (buffer);
+        checkBlocks (buffer);
         buffer.importVPT (bytes, true);
-        readAll (buffer);
+        checkBlocks (buffer);
         buffer.importARP (bytes, true);
         readAll (buffer);
 
         const auto item = at (1) % 70 - 2, entry = at (2) % 70 - 2;
         buffer.set_ip_StrLen (item, at (3) * 256 + at (4));
-        readAll (buffer);
+        checkBlocks (buffer);
         buffer.set_IP_Description (item, juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) juce::jmin ((size_t) 200, size))
                                              .retainCharacters ("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz0123456789"));
-        readAll (buffer);
+        checkBlocks (buffer);
         buffer.set_vp_value (entry, at (5) - 128);
         buffer.set_vp_midi_cc (entry, at (6));
         buffer.setCommon_Parameter (at (7) * 2, at (8));

@@ -23,11 +23,6 @@ namespace
         if (! condition)
             std::abort();
     }
-
-    bool same (const juce::MemoryBlock& a, const juce::MemoryBlock& b)
-    {
-        return a.getSize() == b.getSize() && (a.getSize() == 0 || std::memcmp (a.getData(), b.getData(), a.getSize()) == 0);
-    }
 }
 
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
@@ -54,12 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const auto& bank = *vq5.getBank (type);
     const bool isBank = content.getSize() >= head.size() && std::memcmp (content.getData(), head.data(), head.size()) == 0;
     check (vq5.userFileRefused (type) == (! content.isEmpty() && ! isBank));
+    // The image is compared where it lies: asking for a copy of a factory image read in place
+    // would copy the whole built-in bank for every input.
+    const auto imageSize = (int) bank.getImageSize();
     if (isBank)
-        check (same (bank.GetImage(), content));
+        check (imageSize == (int) content.getSize() && std::memcmp (bank.getImageData(), content.getData(), content.getSize()) == 0);
 
     // Every listed object lies inside the image; the first and last 32 are also read (the factory
     // objects between them are read alike and add only time).
-    const auto imageSize = (int) bank.GetImage().getSize();
     const auto listed = bank.PopulateBanks (BLM_EXISTING, 0);
     for (int n = 0; n < listed.size(); ++n)
     {

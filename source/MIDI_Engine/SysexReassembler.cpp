@@ -1,5 +1,7 @@
 #include "SysexReassembler.h"
 
+#include <cstring>
+
 void SysexReassembler::abandon()
 {
     if (gathering || skipping)
@@ -31,7 +33,14 @@ void SysexReassembler::take (const juce::uint8* data, int size, const std::funct
         if (b < 0x80)
         {
             // The whole run of data bytes is taken at once: a dump is mostly such a run.
+            // Eight bytes are tested at a time for a status byte among them.
             auto end = i + 1;
+            for (juce::uint64 word; end + 8 <= size; end += 8)
+            {
+                std::memcpy (&word, data + end, sizeof (word));
+                if ((word & 0x8080808080808080ull) != 0)
+                    break;
+            }
             while (end < size && data[end] < 0x80)
                 ++end;
             const auto run = end - i;

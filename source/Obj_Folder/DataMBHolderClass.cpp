@@ -323,14 +323,16 @@ juce::String DataMBHolderClass::GetObjName (int id) const
     if (getObjectSize (id) < 25 || ! holdsField (id, 0, 20, 0))
         return {};
 
-    juce::String name;
+    // One string made from the whole run: appending the characters one at a time reallocates.
+    char name[21];
+    int length = 0;
     for (int i = 0; i < 20; ++i)
     {
         const auto c = bytes()[startOf (id) + i];
         if (c >= 1 && c <= 127)
-            name += (juce::juce_wchar) c;
+            name[length++] = (char) c;
     }
-    return name;
+    return juce::String (name, (size_t) length);
 }
 
 juce::String DataMBHolderClass::GetString (int id, int offset, int count) const
@@ -338,10 +340,14 @@ juce::String DataMBHolderClass::GetString (int id, int offset, int count) const
     if (! holdsField (id, offset, count, 49))
         return {};
 
-    juce::String text;
+    // Each byte is the character of that code; a zero byte adds nothing (as appending it would).
+    std::vector<juce::juce_wchar> characters;
+    characters.reserve ((size_t) count + 1);
     for (int i = 0; i < count; ++i)
-        text += (juce::juce_wchar) bytes()[startOf (id) + offset + i];
-    return text;
+        if (const auto b = bytes()[startOf (id) + offset + i]; b != 0)
+            characters.push_back ((juce::juce_wchar) b);
+    characters.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (characters.data()));
 }
 
 int DataMBHolderClass::GetIntU8 (int id, int offset) const
@@ -415,6 +421,8 @@ juce::String DataMBHolderClass::GetArpType (int id) const
 juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
 {
     juce::Array<int> ids;
+    if (mode == BLM_ALL)
+        ids.ensureStorageAllocated (count);
     auto addRange = [&] (int from, int to, auto&& wanted)
     {
         for (int id = juce::jmax (0, from); id <= to && id < count; ++id)

@@ -201,15 +201,15 @@ TEST_F (OrganEditPage, SectionsAnnouncedInOneTurnAreAllRefreshed)
         p.importCOMMON (common, true);
     };
     const std::pair<Import, Import> orders[]{{reimportVpTable, reimportCommon}, {reimportCommon, reimportVpTable}};
-    for (const auto& [first, second] : orders)
+    for (const auto& order : orders)
     {
         page->drawbars.PARAMETER_b3d_Change (row, setting == 5 ? 6 : 5);
         mod.ValueChanged (modValue == 0 ? 1 : 0);
         engine().editProgramEdit (organChannel,
                                   [&] (ObjProgramEditClass& p)
                                   {
-                                      first (p);
-                                      second (p);
+                                      order.first (p);
+                                      order.second (p);
                                   });
         testsupport::dispatchPending();
         EXPECT_EQ (page->drawbars.drawbars[k]->value, setting);

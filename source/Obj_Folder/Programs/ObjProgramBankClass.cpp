@@ -97,50 +97,62 @@ void ObjProgramBankClass::GetHW7Layer (int id, int, juce::MemoryBlock& block) co
 }
 
 //==============================================================================
-EditDataClass ObjProgramBankClass::programBytes (int id) const
+ObjProgramBankClass::WalkedProgram::WalkedProgram (const juce::MemoryBlock& item)
+    : payload ([&item] { EditDataClass bytes; bytes.SetData (item); return bytes; }()), layout (payload)
 {
-    EditDataClass payload;
-    payload.SetData (Holder.GetItem (id));
-    return payload;
+}
+
+std::shared_ptr<const ObjProgramBankClass::WalkedProgram> ObjProgramBankClass::walked (int id) const
+{
+    const std::lock_guard<std::mutex> hold (walkLock);
+    if (lastWalk == nullptr || walkedId != id || walkedEdit != Holder.getEditCount() || walkedImage != Holder.getImageData()
+        || walkedImageSize != Holder.getImageSize())
+    {
+        lastWalk = std::make_shared<const WalkedProgram> (Holder.GetItem (id));
+        walkedId = id;
+        walkedEdit = Holder.getEditCount();
+        walkedImage = Holder.getImageData();
+        walkedImageSize = Holder.getImageSize();
+    }
+    return lastWalk;
 }
 
 void ObjProgramBankClass::GetINFO (int id, int, juce::MemoryBlock& block, bool) const
 {
-    const auto payload = programBytes (id);
-    const ProgramLayout layout (payload);
-    block = payload.GetChunk (layout.infoOffset(), layout.infoLength());
+    const auto program = walked (id);
+    block = program->payload.GetChunk (program->layout.infoOffset(), program->layout.infoLength());
 }
 
 void ObjProgramBankClass::GetVPT (int id, int, juce::MemoryBlock& block, bool) const
 {
-    const auto payload = programBytes (id);
-    const ProgramLayout layout (payload);
-    block = payload.GetChunk (layout.vpOffset(), layout.vpLength());
+    const auto program = walked (id);
+    block = program->payload.GetChunk (program->layout.vpOffset(), program->layout.vpLength());
 }
 
 int ObjProgramBankClass::VP_Version_IP (int id, int) const
 {
-    return Holder.GetIntU16 (id, layoutOf (id).infoOffset());
+    return Holder.GetIntU16 (id, walked (id)->layout.infoOffset());
 }
 
 int ObjProgramBankClass::VP_Item_Count_IP (int id, int) const
 {
-    return layoutOf (id).infoItemCount();
+    return walked (id)->layout.infoItemCount();
 }
 
 int ObjProgramBankClass::VP_Version_VP (int id, int) const
 {
-    return Holder.GetIntU16 (id, layoutOf (id).vpOffset());
+    return Holder.GetIntU16 (id, walked (id)->layout.vpOffset());
 }
 
 int ObjProgramBankClass::VP_Item_Count_VP (int id, int) const
 {
-    return layoutOf (id).vpEntryCount();
+    return walked (id)->layout.vpEntryCount();
 }
 
 int ObjProgramBankClass::vpEntryByte (int id, int entry, int byte) const
 {
-    const auto layout = layoutOf (id);
+    const auto program = walked (id);
+    const auto& layout = program->layout;
     if (! juce::isPositiveAndBelow (entry, layout.vpEntryCount()))
         return 0;
 
@@ -149,13 +161,13 @@ int ObjProgramBankClass::vpEntryByte (int id, int entry, int byte) const
 
 juce::String ObjProgramBankClass::VP_ip_String (int id, int, int item) const
 {
-    const auto payload = programBytes (id);
-    return ProgramLayout (payload).infoItemText (payload, item);
+    const auto program = walked (id);
+    return program->layout.infoItemText (program->payload, item);
 }
 
 int ObjProgramBankClass::VP_ip_Cnt_No (int id, int, int item) const
 {
-    const auto start = layoutOf (id).infoItemStart (item);
+    const auto start = walked (id)->layout.infoItemStart (item);
     return start < 0 ? 0 : Holder.GetIntU16 (id, start + 2);
 }
 

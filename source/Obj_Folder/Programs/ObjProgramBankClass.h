@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <memory>
+#include <mutex>
 
 /** The program bank: every program the application holds, factory and user, as one bank-file image
     in Holder, with readers that take a program id and read a field straight from that program's
@@ -61,10 +63,10 @@ public:
     int Layer_Level (int id, int x, int layer) const;
 
     /** Place and length of the info and VP blocks, by the edit buffer's rules. */
-    int OF_Info (int id, int) const { return layoutOf (id).infoOffset(); }
-    int Len_Info (int id, int) const { return layoutOf (id).infoLength(); }
-    int OF_VPS (int id, int) const { return layoutOf (id).vpOffset(); }
-    int Len_VPS (int id, int) const { return layoutOf (id).vpLength(); }
+    int OF_Info (int id, int) const { return walked (id)->layout.infoOffset(); }
+    int Len_Info (int id, int) const { return walked (id)->layout.infoLength(); }
+    int OF_VPS (int id, int) const { return walked (id)->layout.vpOffset(); }
+    int Len_VPS (int id, int) const { return walked (id)->layout.vpLength(); }
     /** The block becomes a copy of the info block or the VP block; the flag changes nothing. */
     void GetINFO (int id, int, juce::MemoryBlock& block, bool withHeader) const;
     void GetVPT (int id, int, juce::MemoryBlock& block, bool withHeader) const;
@@ -179,14 +181,33 @@ public:
     std::atomic<int> ChangeArg { 0 };
 
 private:
-    /** A copy of the program's payload, for the walks over its blocks. */
-    EditDataClass programBytes (int id) const;
-    ProgramLayout layoutOf (int id) const { return ProgramLayout (programBytes (id)); }
+    /** A copy of one program's payload and the walk over its blocks. */
+    struct WalkedProgram
+    {
+        explicit WalkedProgram (const juce::MemoryBlock& item);
+
+        EditDataClass payload;
+        ProgramLayout layout;
+    };
+
+    /** The program's payload and layout, walked once and kept until another program is asked for
+        or the bank changes: the readers of one program's info and VP blocks (a page lists every
+        item and entry) would otherwise copy and walk the whole program for each field. */
+    std::shared_ptr<const WalkedProgram> walked (int id) const;
     int member (int id, ProgramLayout::Member m) const;
     void setMember (int id, ProgramLayout::Member m, int v);
     int signed16 (int id, int p) const { return (juce::int16) (juce::uint16) Holder.GetIntU16 (id, p); }
     int vpEntryByte (int id, int entry, int byte) const;
     void announce (int id, int code, int x, bool notify);
+
+    /** The last program walked and what it was walked from: its id, the bank's edit count and the
+        image's place and size. Readers may run on more than one thread, hence the lock. */
+    mutable std::mutex walkLock;
+    mutable std::shared_ptr<const WalkedProgram> lastWalk;
+    mutable int walkedId = -1;
+    mutable juce::uint32 walkedEdit = 0;
+    mutable const void* walkedImage = nullptr;
+    mutable size_t walkedImageSize = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ObjProgramBankClass)
 };

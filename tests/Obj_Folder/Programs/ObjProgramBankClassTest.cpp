@@ -124,6 +124,33 @@ TEST (ObjProgramBankClass, InfoAndVpFieldsById)
     EXPECT_EQ (bank.VP_ip_Cnt_No (1, 0, 3), 71);
 }
 
+TEST (ObjProgramBankClass, InfoReadsFollowTheProgramAskedForAndEveryChangeOfTheBank)
+{
+    LoadedBank loaded;
+    auto& bank = loaded.bank;
+    ASSERT_EQ (bank.VP_ip_String (1, 0, 1), "Reverb Amount");
+    ASSERT_EQ (bank.VP_Item_Count_VP (5, 0), 2);
+    EXPECT_EQ (bank.VP_Item_Count_VP (1, 0), 4);
+
+    // A new payload for program 1: other items, one fewer entry.
+    auto changed = programfixture::typical();
+    changed.info[1].text = "Chorus Depth";
+    changed.vp.resize (3);
+    ASSERT_TRUE (bank.Holder.SetItemX (1, changed.build()));
+    EXPECT_EQ (bank.VP_ip_String (1, 0, 1), "Chorus Depth");
+    EXPECT_EQ (bank.VP_Item_Count_VP (1, 0), 3);
+
+    // A change of one byte inside the program: the item's control number.
+    const auto itemStart = bank.OF_Info (1, 0) + 4 + 8 + (int) changed.info[0].text.size();
+    bank.Holder.SetInt16 (1, itemStart + 2, 93);
+    EXPECT_EQ (bank.VP_ip_Cnt_No (1, 0, 1), 93);
+
+    // The program removed.
+    bank.Holder.RemoveItem (1);
+    EXPECT_EQ (bank.VP_ip_String (1, 0, 1), "");
+    EXPECT_EQ (bank.VP_Item_Count_IP (1, 0), 0);
+}
+
 TEST (ObjProgramBankClass, ImportsAnnounceOnlyForExistingPrograms)
 {
     LoadedBank loaded;
