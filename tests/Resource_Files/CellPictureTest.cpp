@@ -8,13 +8,13 @@
 namespace
 {
     /** The decoded picture of these PNG bytes in the framework's image cache (invalid when none). */
-    juce::Image cachedPicture (const char* data)
+    juce::Image inImageCache (const char* data)
     {
         return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) data);
     }
 
     /** Count of pixels in which the two pictures differ at all. */
-    int differingPixels (const juce::Image& a, const juce::Image& b)
+    int pixelsApart (const juce::Image& a, const juce::Image& b)
     {
         int count = 0;
         for (int y = 0; y < a.getHeight(); ++y)
@@ -23,10 +23,10 @@ namespace
         return count;
     }
 
-    using Draw = std::function<void (juce::Graphics&, juce::Rectangle<int> destination, juce::Rectangle<int> source)>;
+    using CanvasDraw = std::function<void (juce::Graphics&, juce::Rectangle<int> destination, juce::Rectangle<int> source)>;
 
     /** A grey canvas with the source drawn into the destination at 70 % opacity. */
-    juce::Image drawn (const Draw& draw, juce::Rectangle<int> destination, juce::Rectangle<int> source)
+    juce::Image drawnOnCanvas (const CanvasDraw& draw, juce::Rectangle<int> destination, juce::Rectangle<int> source)
     {
         juce::Image canvas (juce::Image::ARGB, 320, 240, true);
         juce::Graphics g (canvas);
@@ -75,20 +75,20 @@ TEST (CellPicture, DrawsThePixelsOfTheWholePicture)
             {
                 SCOPED_TRACE (juce::String (entry.name) + " " + source.toString() + " -> " + destination.toString());
                 const auto d = destination;
-                EXPECT_EQ (differingPixels (drawn ([&] (juce::Graphics& g, auto, auto s)
+                EXPECT_EQ (pixelsApart (drawnOnCanvas ([&] (juce::Graphics& g, auto, auto s)
                                                    { cells.draw (g, d.getX(), d.getY(), d.getWidth(), d.getHeight(), s.getX(),
                                                                  s.getY(), s.getWidth(), s.getHeight()); },
                                                    d, source),
-                                            drawn ([&] (juce::Graphics& g, auto, auto s)
+                                            drawnOnCanvas ([&] (juce::Graphics& g, auto, auto s)
                                                    { ImagePieces::draw (g, whole, d.getX(), d.getY(), d.getWidth(), d.getHeight(),
                                                                         s.getX(), s.getY(), s.getWidth(), s.getHeight()); },
                                                    d, source)),
                            0);
-                EXPECT_EQ (differingPixels (drawn ([&] (juce::Graphics& g, auto, auto s)
+                EXPECT_EQ (pixelsApart (drawnOnCanvas ([&] (juce::Graphics& g, auto, auto s)
                                                    { cells.drawClipped (g, d.getX(), d.getY(), d.getWidth(), d.getHeight(),
                                                                         s.getX(), s.getY(), s.getWidth(), s.getHeight()); },
                                                    d, source),
-                                            drawn ([&] (juce::Graphics& g, auto, auto s)
+                                            drawnOnCanvas ([&] (juce::Graphics& g, auto, auto s)
                                                    { ImagePieces::drawClipped (g, whole, d.getX(), d.getY(), d.getWidth(),
                                                                                d.getHeight(), s.getX(), s.getY(), s.getWidth(),
                                                                                s.getHeight()); },
@@ -108,15 +108,15 @@ TEST (CellPicture, DecodesOnlyTheFramesItDraws)
     const auto& entry = *EmbeddedImages::findByData (BigKnob::knob_large_filmstrip_png);
     const CellPicture filmstrip (BigKnob::knob_large_filmstrip_png, BigKnob::knob_large_filmstrip_pngSize);
     EXPECT_EQ (filmstrip.getWidth(), 7235);
-    EXPECT_FALSE (cachedPicture (entry.data).isValid());
+    EXPECT_FALSE (inImageCache (entry.data).isValid());
 
     juce::Image canvas (juce::Image::ARGB, 100, 100, true);
     juce::Graphics g (canvas);
     filmstrip.draw (g, 0, 0, 100, 100, 3 * 201, 0, 200, 200);
     for (int k = 0; k < entry.cellCount(); ++k)
-        EXPECT_EQ (cachedPicture (entry.cells[k].data).isValid(), k == 3) << k;
-    EXPECT_FALSE (cachedPicture (entry.data).isValid());
+        EXPECT_EQ (inImageCache (entry.cells[k].data).isValid(), k == 3) << k;
+    EXPECT_FALSE (inImageCache (entry.data).isValid());
 
     filmstrip.draw (g, 0, 0, 100, 100, 3 * 201 + 100, 0, 200, 200);
-    EXPECT_TRUE (cachedPicture (entry.data).isValid());
+    EXPECT_TRUE (inImageCache (entry.data).isValid());
 }
