@@ -1,6 +1,4 @@
 #include "BigKnob.h"
-
-#include "ImagePieces.h"
 #include "KitText.h"
 
 #include <cmath>
@@ -10,7 +8,7 @@ namespace
     constexpr int knobSize = 120, framePitch = 201, frameSize = 200, centre = 50;
 }
 
-BigKnob::BigKnob() : filmstrip (juce::ImageCache::getFromMemory (knob_large_filmstrip_png, knob_large_filmstrip_pngSize))
+BigKnob::BigKnob()
 {
     setSize (knobSize, knobSize);
 }
@@ -137,7 +135,7 @@ void BigKnob::PaintKnob (juce::Graphics& g)
     g.fillEllipse (3.0f, 3.0f, 102.0f, 102.0f);
 
     const auto shown = filmstripFrameFor (value);
-    ImagePieces::draw (g, filmstrip, 0, 0, 100, 100, shown * framePitch, 0, frameSize, frameSize);
+    filmstrip.draw (g, 0, 0, 100, 100, shown * framePitch, 0, frameSize, frameSize);
 }
 
 void BigKnob::paint (juce::Graphics& g)

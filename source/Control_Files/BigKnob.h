@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EmbeddedImages.h"
+#include "CellPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -56,7 +56,8 @@ public:
     float maximumF = 35.0f;
     int lastAngle = 0;
     int designX = 0, designY = 0, designW = 120, designH = 120;
-    juce::Image filmstrip;
+    /** Frames decoded one by one, as the knob shows them. */
+    CellPicture filmstrip { knob_large_filmstrip_png, knob_large_filmstrip_pngSize };
 
     /** Built-in pictures (tools/images/manifest.txt gives each one's size and role). */
     ZQ8_PNG_RESOURCE (knob_large_filmstrip)

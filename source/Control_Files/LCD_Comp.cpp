@@ -1,7 +1,6 @@
 #include "LCD_Comp.h"
 #include "FontPieces.h"
 #include "DataMBHolderClass.h"
-#include "ImagePieces.h"
 #include "KitText.h"
 #include "NrvResor.h"
 
@@ -35,15 +34,11 @@ namespace
 }
 
 LCD_Comp::LCD_Comp (int typeToUse, int widthToUse, int heightToUse)
-    : type (typeToUse), width (type == -1 ? 216 : widthToUse), height (type == -1 ? 48 : heightToUse)
+    : type (typeToUse), width (type == -1 ? 216 : widthToUse), height (type == -1 ? 48 : heightToUse),
+      picture (type == -1 ? CellPicture (NrvResor::lcd_pic_png, NrvResor::lcd_pic_pngSize) : CellPicture (lcd_cat_png, lcd_cat_pngSize))
 {
-    if (type == -1)
+    if (type != -1)
     {
-        picture = juce::ImageCache::getFromMemory (NrvResor::lcd_pic_png, NrvResor::lcd_pic_pngSize);
-    }
-    else
-    {
-        picture = juce::ImageCache::getFromMemory (lcd_cat_png, lcd_cat_pngSize);
         padX = (width - tileWidth) / 2;
         padY = (height - tileHeight) / 2;
     }
@@ -234,7 +229,7 @@ void LCD_Comp::makeBar (juce::Graphics& g)
 void LCD_Comp::paintPlate (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::white);
-    ImagePieces::draw (g, picture, 0, 0, 216, 48, 0, 0, 216, 48);
+    picture.draw (g, 0, 0, 216, 48, 0, 0, 216, 48);
 
     if (insertMode)
         drawBoxText (g, typedText, { 10, 3, 130, 14 }, FontPieces::arial (14.0f, true), textColour);
@@ -255,7 +250,7 @@ void LCD_Comp::paintProgram (juce::Graphics& g)
 {
     makeFrame (g);
     const auto tile = categoryTile (mainCategory, subCategory);
-    ImagePieces::drawClipped (g, picture, padX, padY, tileWidth, tileHeight, tile.x * tileWidth, tile.y * tileHeight, tileWidth,
+    picture.drawClipped (g, padX, padY, tileWidth, tileHeight, tile.x * tileWidth, tile.y * tileHeight, tileWidth,
                               tileHeight);
     makeBar (g);
 
@@ -268,7 +263,7 @@ void LCD_Comp::paintProgram (juce::Graphics& g)
 void LCD_Comp::paintObject (juce::Graphics& g)
 {
     makeFrame (g);
-    ImagePieces::drawClipped (g, picture, padX, padY, tileWidth, tileHeight, 0, tileHeight, tileWidth, tileHeight);
+    picture.drawClipped (g, padX, padY, tileWidth, tileHeight, 0, tileHeight, tileWidth, tileHeight);
     makeBar (g);
     paintNameAndNumber (g);
 }

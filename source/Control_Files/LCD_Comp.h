@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EmbeddedImages.h"
+#include "CellPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -84,7 +84,8 @@ public:
     /** Code of the last press or release, read by the owner after a change message. */
     int mouseCode = 0;
     int width, height;
-    juce::Image picture;
+    /** The plate, or the category atlas whose tiles are decoded one by one as they are shown. */
+    CellPicture picture;
     int padX = 0, padY = 0;
     juce::String nameFont{ "Arial" };
 

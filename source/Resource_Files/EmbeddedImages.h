@@ -23,6 +23,13 @@ public:
         atlas      ///< a grid of equal cells
     };
 
+    /** The PNG bytes of one frame of a filmstrip or one cell of an atlas. */
+    struct Cell
+    {
+        const char* data;
+        int size;
+    };
+
     /** One built-in picture. */
     struct Entry
     {
@@ -35,6 +42,12 @@ public:
         Kind kind;
         int frames, pitch, offset, frameWidth, frameHeight; ///< filmstrip: frame n at (offset + pitch n, 0)
         int columns, rows, cellWidth, cellHeight;           ///< atlas: cell (c, r) at (cellWidth c, cellHeight r)
+        const Cell* cells; ///< filmstrip: frame n at n; atlas: cell (c, r) at columns r + c; plain: nullptr
+
+        /** Count of frames or cells that have pictures of their own. */
+        int cellCount() const noexcept;
+        /** Where frame or cell k lies in the whole picture. */
+        juce::Rectangle<int> cellArea (int k) const noexcept;
     };
 
     /** Count of pictures in the table. */
@@ -46,8 +59,13 @@ public:
     /** Picture of a holder by name (without "_png"); nullptr when there is none. */
     static const Entry* find (const juce::String& holder, const juce::String& name) noexcept;
 
+    /** Picture whose PNG bytes start at data (a holder's name_png); nullptr when there is none. */
+    static const Entry* findByData (const char* data) noexcept;
+
     /** The decoded picture, taken through the framework's image cache (decoded once). */
     static juce::Image decode (const Entry& entry);
+    /** Frame or cell k decoded on its own, through the framework's image cache. */
+    static juce::Image decodeCell (const Entry& entry, int k);
 
 private:
     static const Entry entries[];

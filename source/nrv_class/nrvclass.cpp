@@ -32,27 +32,38 @@ namespace
         std::memcpy (bytes, &word, count);
     }
 
-    /** 56 bits to eight 7-bit lanes of a byte each: halves, quarters, then eighths move apart. */
+#if defined(__GNUC__) || defined(__clang__)
+    /** Two groups side by side: the compiler keeps them in the vector registers every processor of
+        its target has (two 64-bit lanes), or in two words where there are none. */
+    using GroupPair = uint64 __attribute__ ((vector_size (16)));
+#else
+    using GroupPair = uint64;
+#endif
+
+    /** 56 bits to eight 7-bit lanes of a byte each: halves, quarters, then eighths move apart.
+        Shifts and masks only, so it converts pairs of groups as well (inPairs). */
     struct PortableSpread
     {
-        static uint64 apply (uint64 x) noexcept
+        template <typename Word> static Word apply (Word x) noexcept
         {
             x = ((x & 0x00fffffff0000000ull) << 4) | (x & 0x000000000fffffffull);
             x = ((x & 0x0fffc0000fffc000ull) << 2) | (x & 0x00003fff00003fffull);
             return ((x & 0x3f803f803f803f80ull) << 1) | (x & 0x007f007f007f007full);
         }
+        static constexpr bool inPairs = true;
     };
 
     /** Eight septet lanes (high bits dropped) back to 56 bits. */
     struct PortableGather
     {
-        static uint64 apply (uint64 x) noexcept
+        template <typename Word> static Word apply (Word x) noexcept
         {
             x &= septetLanes;
             x = ((x & 0x7f007f007f007f00ull) >> 1) | (x & 0x007f007f007f007full);
             x = ((x & 0x3fff00003fff0000ull) >> 2) | (x & 0x00003fff00003fffull);
             return ((x & 0x0fffffff00000000ull) >> 4) | (x & 0x000000000fffffffull);
         }
+        static constexpr bool inPairs = true;
     };
 
     /** Converts whole groups of inSize units into outSize units each, then the tail: t units give
@@ -68,14 +79,28 @@ namespace
         size_t i = 0;
 
         // Four groups per step, all loaded and converted before any is stored: the conversions
-        // then run side by side instead of each waiting for the store before it.
+        // then run side by side (in vector lanes where the method allows) instead of each waiting
+        // for the store before it.
         constexpr size_t step = 4;
         for (; i + (step - 1) * inSize + 8 <= count && out + (step - 1) * outSize + 8 <= outEnd;
              i += step * inSize, out += step * outSize)
         {
             uint64 words[step];
             for (size_t k = 0; k < step; ++k)
-                words[k] = Convert::apply (loadWord (in + i + k * inSize, 8) & groupBits);
+                words[k] = loadWord (in + i + k * inSize, 8) & groupBits;
+            if constexpr (Convert::inPairs)
+            {
+                GroupPair pairs[sizeof (words) / sizeof (GroupPair)];
+                std::memcpy (pairs, words, sizeof (pairs));
+                for (auto& pair : pairs)
+                    pair = Convert::apply (pair);
+                std::memcpy (words, pairs, sizeof (pairs));
+            }
+            else
+            {
+                for (auto& word : words)
+                    word = Convert::apply (word);
+            }
             for (size_t k = 0; k < step; ++k)
                 storeWord (out + k * outSize, words[k], 8);
         }
@@ -93,11 +118,13 @@ namespace
 #if ZQ8_HAS_BIT_DEPOSIT_PATH
     struct DepositSpread
     {
+        static constexpr bool inPairs = false;
         ZQ8_BIT_DEPOSIT_TARGET static uint64 apply (uint64 x) noexcept { return _pdep_u64 (x, septetLanes); }
     };
 
     struct DepositGather
     {
+        static constexpr bool inPairs = false;
         ZQ8_BIT_DEPOSIT_TARGET static uint64 apply (uint64 x) noexcept { return _pext_u64 (x, septetLanes); }
     };
 

@@ -1,6 +1,7 @@
 // Draws every picture of the manifest, writes it as PNG, and writes the two sources that build
 // the pictures into the program:
-//  - EmbeddedImages.S: each PNG once (.incbin), and for every manifest line the static pair
+//  - EmbeddedImages.S: each PNG once (.incbin), the frames of a filmstrip and the cells of an
+//    atlas once more each as a PNG of its own, and for every manifest line the static pair
 //    Holder::name_png (a pointer to the bytes) and Holder::name_pngSize (an int), defined under
 //    their C++ names so that a holder class only declares them;
 //  - EmbeddedImageTable.cpp: the table of all pictures with their geometry (EmbeddedImages).
@@ -15,6 +16,7 @@
 
 #include <iostream>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -49,6 +51,21 @@ namespace
             << symbol << ":\n";
     }
 
+    /** Where each frame of a filmstrip or each cell of an atlas (row by row) lies in the picture;
+        nothing for a plain picture. */
+    juce::Array<juce::Rectangle<int>> cellsOf (const ManifestEntry& e)
+    {
+        juce::Array<juce::Rectangle<int>> cells;
+        if (e.kind == "filmstrip")
+            for (int n = 0; n < e.frames; ++n)
+                cells.add ({ e.offset + e.pitch * n, 0, e.frameWidth, e.frameHeight });
+        else if (e.kind == "atlas")
+            for (int r = 0; r < e.rows; ++r)
+                for (int c = 0; c < e.columns; ++c)
+                    cells.add ({ e.cellWidth * c, e.cellHeight * r, e.cellWidth, e.cellHeight });
+        return cells;
+    }
+
     int fail (const juce::String& message)
     {
         std::cerr << "zq8_image_generator: " << message << std::endl;
@@ -72,7 +89,8 @@ int main (int argc, char** argv)
     if (! readManifest (manifest, entries, error))
         return fail (error);
 
-    juce::String data, pointers, sizes, declarations, table;
+    juce::String data, pointers, sizes, declarations, table, cellTables;
+    std::set<int> blobsWithCells;
     std::map<juce::String, int> blobByContent; // PNG bytes (as hex of their hash + size) -> blob index
     juce::StringArray blobFiles;
     juce::PNGImageFormat png;
@@ -109,6 +127,33 @@ int main (int argc, char** argv)
             data << "    .incbin " << quoted (file.getFullPathName()) << "\n"
                  << "    .byte 0\n";
             declarations << "extern \"C\" const char " << label << "[];\n";
+
+            // Each frame or cell once more as a picture of its own, so that a holder showing one
+            // of them decodes only that one.
+            const auto cells = cellsOf (e);
+            if (! cells.isEmpty())
+            {
+                juce::String cellTable;
+                for (int k = 0; k < cells.size(); ++k)
+                {
+                    juce::MemoryOutputStream cellBytes;
+                    if (! png.writeImageToStream (image.getClippedImage (cells.getReference (k)), cellBytes))
+                        return fail ("cannot encode a cell of " + e.holder + "::" + e.name);
+                    const auto cellFile = pngFolder.getChildFile (e.holder + "_" + e.name + "_" + juce::String (k) + ".png");
+                    if (! writeIfChanged (cellFile, cellBytes.getData(), cellBytes.getDataSize()))
+                        return fail ("cannot write " + cellFile.getFullPathName());
+
+                    const auto cellLabel = label + "_" + juce::String (k);
+                    data << "    .balign 16\n";
+                    defineSymbol (data, cellLabel, (int) cellBytes.getDataSize());
+                    data << "    .incbin " << quoted (cellFile.getFullPathName()) << "\n"
+                         << "    .byte 0\n";
+                    declarations << "extern \"C\" const char " << cellLabel << "[];\n";
+                    cellTable << "    { " << cellLabel << ", " << (int) cellBytes.getDataSize() << " },\n";
+                }
+                cellTables << "static const EmbeddedImages::Cell " << label << "_cells[] = {\n" << cellTable << "};\n";
+                blobsWithCells.insert (index);
+            }
         }
 
         const auto label = "zq8_png_data_" + juce::String (found->second);
@@ -124,7 +169,8 @@ int main (int argc, char** argv)
         table << "    { " << quoted (e.holder) << ", " << quoted (e.name) << ", " << label << ", " << size << ", " << e.width << ", "
               << e.height << ", " << (e.hasAlpha ? "true" : "false") << ", EmbeddedImages::Kind::" << kind << ", " << e.frames
               << ", " << e.pitch << ", " << e.offset << ", " << e.frameWidth << ", " << e.frameHeight << ", " << e.columns << ", "
-              << e.rows << ", " << e.cellWidth << ", " << e.cellHeight << " },\n";
+              << e.rows << ", " << e.cellWidth << ", " << e.cellHeight << ", "
+              << (blobsWithCells.count (found->second) > 0 ? label + "_cells" : juce::String ("nullptr")) << " },\n";
     }
 
     const juce::String header = "/* Made by zq8_image_generator from tools/images/manifest.txt: do not edit. */\n";
@@ -137,7 +183,7 @@ int main (int argc, char** argv)
 
     juce::String source;
     source << header << "#include \"EmbeddedImages.h\"\n\n"
-           << declarations << "\nconst EmbeddedImages::Entry EmbeddedImages::entries[] = {\n"
+           << declarations << "\n" << cellTables << "\nconst EmbeddedImages::Entry EmbeddedImages::entries[] = {\n"
            << table << "};\n\nconst int EmbeddedImages::numEntries = " << entries.size() << ";\n";
 
     if (! writeIfChanged (out.getChildFile ("EmbeddedImages.S"), assembly)
