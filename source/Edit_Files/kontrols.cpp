@@ -280,3 +280,18 @@ void kontrols::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     g.drawImageAt (keptBackdrop(), offsetX, offsetY);
 }
+
+void kontrols::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    SetPosition (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+    ShowMe();
+}
+
+void kontrols::liveMidi (int status, int channel, int value)
+{
+    if (status == 0xE0)
+        Wheel_Pb_Change (channel, value);
+    else if (status == 0xB0)
+        Wheel_Md_Change (channel, value);
+}

@@ -106,3 +106,9 @@ void FxEditClass::Action_Button (NrvBut* button, int)
     messages.add (makeStateMessage64 (callTypeClose, 0, 0, 0, 0));
     sendChangeMessage();
 }
+
+void FxEditClass::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    FxEditShowMe (call.channel, call.kind, a.getX(), a.getY(), a.getWidth(), a.getHeight(), call.item);
+}

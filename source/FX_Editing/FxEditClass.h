@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "LCD_Comp.h"
 #include "NrvBut.h"
 #include "StateMessage64.h"
@@ -12,9 +13,18 @@ class MidiCntrState;
     from the FX-chain selector's edit mode for one channel and FX slot. It edits nothing; CLOSE asks
     the main view (word 13) to close it.
 */
-class FxEditClass : public juce::Component, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
+class FxEditClass : public juce::Component, public MainPage, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shows the frame for the call's channel, slot (kind) and chain (item). */
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    bool isPageOpen() const override { return shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+
     /** The PanelCode of the shown frame. */
     static constexpr int panelCode = 1171;
 

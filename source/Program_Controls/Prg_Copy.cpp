@@ -211,3 +211,11 @@ void Prg_Copy::MakeRackPanel (juce::Graphics& g)
         look.MakeRamka (g, frame.getX(), frame.getY(), frame.getWidth(), frame.getHeight());
     }
 }
+
+void Prg_Copy::showPage (const PageCall& call)
+{
+    objectKind = 11;
+    SortBank (BLM_EXISTING, 0);
+    const auto& a = call.area;
+    ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+}

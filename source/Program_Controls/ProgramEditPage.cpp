@@ -294,3 +294,15 @@ void ProgramEditPage::HideArp()
     if (auto* close = buttons[0])
         close->setVisible (true);
 }
+
+void ProgramEditPage::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    RestoreMe (call.channel, { a.getX(), a.getY(), a.getWidth(), a.getHeight() });
+}
+
+void ProgramEditPage::placePage (const PageCall& call)
+{
+    if (shown)
+        setBounds (call.area);
+}

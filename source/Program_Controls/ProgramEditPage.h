@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "Edit_Arp.h"
 #include "LCD_Comp.h"
 #include "NrvBut.h"
@@ -28,9 +29,22 @@ class MidiCntrState;
 
     Message thread only.
 */
-class ProgramEditPage : public juce::Component, public nrvbutListener, public juce::ChangeListener, public juce::ChangeBroadcaster
+class ProgramEditPage : public juce::Component, public MainPage, public nrvbutListener, public juce::ChangeListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shown (and restored) for the call's channel in its area. */
+    void showPage (const PageCall& call) override;
+    /** A resize moves the shown editor only: its restore would ask the instrument for the common
+        section again. An editor hidden under the FX-chain selector stays hidden. */
+    void placePage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    bool isPageOpen() const override { return shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+    QvtCont* requestedControl() override { return boundControl; }
+
     /** Button ids (editor pages' codes). */
     enum ButtonId
     {

@@ -424,3 +424,29 @@ void iPrgSelClass::paint (juce::Graphics& g)
         for (auto* button : *group)
             button->DropShadow (g, 0, 0, 2.0f, 3.0f);
 }
+
+void iPrgSelClass::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    const bool fresh = ! visibility.shown || channel != call.channel;
+    if (fresh)
+    {
+        list.SetParams (editKind, call.channel);
+        SortBank (BLM_EXISTING, 0);
+        list.SelectItem (call.item, false);
+    }
+    ShowMe (call.channel, a.getX(), a.getY(), a.getWidth(), a.getHeight());
+    if (fresh)
+        DisplayMe (call.channel, call.item);
+}
+
+void iPrgSelClass::pickFavourite (int button)
+{
+    ShowFavorites();
+    favorites->PushButton (button);
+}
+
+QvtCont* iPrgSelClass::requestedControl()
+{
+    return favorites != nullptr ? &favorites->assign : nullptr;
+}

@@ -513,3 +513,9 @@ void SetupEdit::paint (juce::Graphics& g)
     for (auto* b : actionButtons)
         b->DropShadow (g, 0, 0, 2.0f, 3.0f);
 }
+
+void SetupEdit::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    ShowMe (call.item, a.getX(), a.getY(), a.getWidth(), a.getHeight());
+}

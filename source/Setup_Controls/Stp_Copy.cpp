@@ -199,3 +199,11 @@ juce::String Stp_Copy::Heading() const
 {
     return "Copy to " + editedName + " Zone " + juce::String (targetZone + 1) + " From:";
 }
+
+void Stp_Copy::showPage (const PageCall& call)
+{
+    grid.SetParams (call.kind, call.channel);
+    SortBank (BLM_EXISTING, 0);
+    const auto& a = call.area;
+    ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+}

@@ -186,3 +186,9 @@ void VinfoPclass::paint (juce::Graphics& g)
         g.drawText (header.text, left + grid->columnStart (header.column), 36, w, 14, juce::Justification::centred);
     }
 }
+
+void VinfoPclass::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    ShowMe (call.channel, a.getX(), a.getY(), a.getWidth(), a.getHeight());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "LscrollClass.h"
 #include "NrvBut.h"
 #include "QvtCont.h"
@@ -18,9 +19,18 @@ class MidiCntrState;
     program edit buffer, whose cell then shows it. CLOSE queues word 13 for the main view. EDIT and
     WRITE are built hidden. Message thread only.
 */
-class VinfoPclass : public juce::Component, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
+class VinfoPclass : public juce::Component, public MainPage, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    bool isPageOpen() const override { return shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+    QvtCont* requestedControl() override { return valueEntry.get(); }
+
     explicit VinfoPclass (MidiCntrState& engine);
     ~VinfoPclass() override;
 

@@ -391,3 +391,9 @@ void WriteSnd::transferEnded (bool completed)
     notice = "The write was not confirmed.";
     repaint();
 }
+
+void WriteSnd::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight(), call.extra);
+}
