@@ -5,7 +5,6 @@
 
 namespace
 {
-    constexpr int callTypeClose = 13;
     constexpr int closeId = 0;
 
     /** The text of an FX slot on the display's channel line. */
@@ -103,7 +102,7 @@ void FxEditClass::Action_Button (NrvBut* button, int)
     if (button != buttons[closeIndex])
         return;
 
-    messages.add (makeStateMessage64 (callTypeClose, 0, 0, 0, 0));
+    messages.add (makeStateMessage64 (CallType::Close, 0, 0, 0, 0));
     sendChangeMessage();
 }
 

@@ -320,7 +320,7 @@ void MainComp::offLine()
 
 void MainComp::Update_From_State_64 (StateMessage64 word)
 {
-    if (MidiCntrState::get_iCALLTYPE (word) == 1)
+    if (MidiCntrState::get_iCALLTYPE (word) == CallType::ParameterChanged)
         PARAMETER_changed (MidiCntrState::get_iK_INDEX (word), MidiCntrState::get_iVALUE (word));
 }
 

@@ -128,7 +128,7 @@ void MainComp::Action_Mixer (StateMessage64 word)
 {
     const auto channel = channelOf (word);
     engine.set_QVT_CHANNEL (channel);
-    if (callTypeOf (word) != 12)
+    if (callTypeOf (word) != CallType::ChannelRequest)
         return;
 
     const auto kind = kindOf (word);
@@ -141,16 +141,16 @@ void MainComp::Action_Mixer (StateMessage64 word)
 void MainComp::Action_SetupEdit()
 {
     static const WordTable table {
-        { 13, [] (MainComp& v, StateMessage64) { v.show_SETUP_EDIT (false, 0, 0); return true; } },
-        { 19, [] (MainComp& v, StateMessage64)
+        { CallType::Close, [] (MainComp& v, StateMessage64) { v.show_SETUP_EDIT (false, 0, 0); return true; } },
+        { CallType::ValueEntry, [] (MainComp& v, StateMessage64)
           {
               v.showValueEntryFor (v.setupEdit);
               return true;
           } },
-        { 20, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), 0, valueOf (w), 20); return true; } },
-        { 21, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), 0, valueOf (w), 21); return true; } },
-        { 22, [] (MainComp& v, StateMessage64 w) { v.show_COPYSETUPZONE (true, channelOf (w), 0); return true; } },
-        { 23, [] (MainComp& v, StateMessage64 w) { v.show_COPYSETUPZONE (true, channelOf (w), 1); return true; } },
+        { CallType::Write, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), 0, valueOf (w), 20); return true; } },
+        { CallType::WriteInfo, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), 0, valueOf (w), 21); return true; } },
+        { CallType::CopyPart, [] (MainComp& v, StateMessage64 w) { v.show_COPYSETUPZONE (true, channelOf (w), 0); return true; } },
+        { CallType::AddPart, [] (MainComp& v, StateMessage64 w) { v.show_COPYSETUPZONE (true, channelOf (w), 1); return true; } },
     };
     drain (setupEdit, [this] (StateMessage64 w) { return actOn (table, *this, w); });
 }
@@ -161,12 +161,12 @@ namespace
     const WordTable& programEditorWords()
     {
         static const WordTable table {
-            { 13, [] (MainComp& v, StateMessage64) { v.DISPLAY_ProgEdit (false, 0); return true; } },
-            { 16, [] (MainComp& v, StateMessage64 w) { v.show_VinfoP (true, channelOf (w)); return true; } },
-            { 20, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 20); return true; } },
-            { 21, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 21); return true; } },
-            { 22, [] (MainComp& v, StateMessage64 w) { v.show_COPYPRGLAYER (true, channelOf (w), indexOf (w), 0); return true; } },
-            { 23, [] (MainComp& v, StateMessage64 w) { v.show_COPYPRGLAYER (true, channelOf (w), indexOf (w), 1); return true; } },
+            { CallType::Close, [] (MainComp& v, StateMessage64) { v.DISPLAY_ProgEdit (false, 0); return true; } },
+            { CallType::Info, [] (MainComp& v, StateMessage64 w) { v.show_VinfoP (true, channelOf (w)); return true; } },
+            { CallType::Write, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 20); return true; } },
+            { CallType::WriteInfo, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 21); return true; } },
+            { CallType::CopyPart, [] (MainComp& v, StateMessage64 w) { v.show_COPYPRGLAYER (true, channelOf (w), indexOf (w), 0); return true; } },
+            { CallType::AddPart, [] (MainComp& v, StateMessage64 w) { v.show_COPYPRGLAYER (true, channelOf (w), indexOf (w), 1); return true; } },
         };
         return table;
     }
@@ -196,22 +196,22 @@ namespace
 void MainComp::Action_ProgramEdit()
 {
     drain (programEdit, [this] (StateMessage64 w)
-           { return callTypeOf (w) == 19 ? programEditorControl (*this, programEdit, false) : actOn (programEditorWords(), *this, w); });
+           { return callTypeOf (w) == CallType::ValueEntry ? programEditorControl (*this, programEdit, false) : actOn (programEditorWords(), *this, w); });
 }
 
 void MainComp::Action_ProgramHW7Edit()
 {
     drain (organEdit, [this] (StateMessage64 w)
-           { return callTypeOf (w) == 19 ? programEditorControl (*this, organEdit, true) : actOn (programEditorWords(), *this, w); });
+           { return callTypeOf (w) == CallType::ValueEntry ? programEditorControl (*this, organEdit, true) : actOn (programEditorWords(), *this, w); });
 }
 
 void MainComp::Action_Write()
 {
     drain (write, [this] (StateMessage64 w)
            {
-               if (callTypeOf (w) == 13)
+               if (callTypeOf (w) == CallType::Close)
                    discard (write);
-               else if (callTypeOf (w) == 26)
+               else if (callTypeOf (w) == CallType::Written)
                    show_WRITE (false, kindOf (w), 0, valueOf (w), 0);
                return true;
            });
@@ -220,19 +220,19 @@ void MainComp::Action_Write()
 void MainComp::Action_VinfoP()
 {
     static const WordTable table {
-        { 13, [] (MainComp& v, StateMessage64) { v.show_VinfoP (false, 0); return true; } },
-        { 19, [] (MainComp& v, StateMessage64)
+        { CallType::Close, [] (MainComp& v, StateMessage64) { v.show_VinfoP (false, 0); return true; } },
+        { CallType::ValueEntry, [] (MainComp& v, StateMessage64)
           {
               v.showValueEntryFor (v.vinfoP);
               return true;
           } },
-        { 20, [] (MainComp& v, StateMessage64 w)
+        { CallType::Write, [] (MainComp& v, StateMessage64 w)
           {
               v.show_VinfoP (false, 0);
               v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 20);
               return true;
           } },
-        { 21, [] (MainComp& v, StateMessage64 w)
+        { CallType::WriteInfo, [] (MainComp& v, StateMessage64 w)
           {
               v.show_VinfoP (false, 0);
               v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 21);
@@ -269,8 +269,8 @@ void MainComp::FxcSelMessage (StateMessage64 word)
 
     switch (callTypeOf (word))
     {
-        case 7:
-        case 14:
+        case CallType::Chosen:
+        case CallType::Moved:
             if (isChainSlot (slot))
             {
                 applyChain (word);
@@ -278,13 +278,13 @@ void MainComp::FxcSelMessage (StateMessage64 word)
             }
             Select_FXC (slot, channel, chain);
             break;
-        case 13:
+        case CallType::Close:
             if (fxcSel.last.forEdit)
                 DISPLAY_FxSel_ForEdit (false, slot, channel, chain, true);
             else
                 show_FXCSEL (false, slot, channel, chain, false);
             break;
-        case 15:
+        case CallType::Edit:
             fxcSel.hidePage();
             show_FXEDIT (true, slot, channel, chain);
             break;
@@ -295,7 +295,7 @@ void MainComp::FxcSelMessage (StateMessage64 word)
 
 void MainComp::applyChain (StateMessage64 word)
 {
-    const auto send = callTypeOf (word) == 7;
+    const auto send = callTypeOf (word) == CallType::Chosen;
     const auto row = kindOf (word) + channelOf (word) * 16;
     if (mixer.face != nullptr)
     {
@@ -318,7 +318,7 @@ void MainComp::FxEditAction (juce::Array<StateMessage64>& queue)
 
 void MainComp::FxEditMessage (StateMessage64 word)
 {
-    if (callTypeOf (word) == 13)
+    if (callTypeOf (word) == CallType::Close)
         SHOW_PANEL (1171, false, kindOf (word), channelOf (word), valueOf (word));
 }
 
@@ -328,13 +328,13 @@ void MainComp::FxEditMessage (StateMessage64 word)
 void MainComp::PrgSelMessage (StateMessage64 word)
 {
     static const WordTable table {
-        { 7, [] (MainComp& v, StateMessage64 w)
+        { CallType::Chosen, [] (MainComp& v, StateMessage64 w)
           {
               if (kindOf (w) == 11)
                   v.Select_PRG (channelOf (w), valueOf (w), true);
               return true;
           } },
-        { 13, [] (MainComp& v, StateMessage64 w)
+        { CallType::Close, [] (MainComp& v, StateMessage64 w)
           {
               // The program view lies over the program selector: its close leaves the selector up.
               if (v.prgView.shown)
@@ -343,7 +343,7 @@ void MainComp::PrgSelMessage (StateMessage64 word)
                   v.SHOW_PANEL (122, false, 11, channelOf (w), valueOf (w));
               return true;
           } },
-        { 14, [] (MainComp& v, StateMessage64 w)
+        { CallType::Moved, [] (MainComp& v, StateMessage64 w)
           {
               if (kindOf (w) == 11)
                   v.Select_PRG (channelOf (w), valueOf (w), false);
@@ -351,21 +351,21 @@ void MainComp::PrgSelMessage (StateMessage64 word)
                   mixerPage->parameterChanged (indexOf (w) + channelOf (w) * 16, valueOf (w));
               return true;
           } },
-        { 15, [] (MainComp& v, StateMessage64 w) { v.DISPLAY_ProgEdit (true, channelOf (w)); return true; } },
-        { 16, [] (MainComp& v, StateMessage64 w) { v.show_VinfoP (true, channelOf (w)); return true; } },
-        { 19, [] (MainComp& v, StateMessage64)
+        { CallType::Edit, [] (MainComp& v, StateMessage64 w) { v.DISPLAY_ProgEdit (true, channelOf (w)); return true; } },
+        { CallType::Info, [] (MainComp& v, StateMessage64 w) { v.show_VinfoP (true, channelOf (w)); return true; } },
+        { CallType::ValueEntry, [] (MainComp& v, StateMessage64)
           {
               v.showValueEntryFor (v.prgSel);
               return true;
           } },
-        { 24, [] (MainComp& v, StateMessage64 w)
+        { CallType::OtherFavourite, [] (MainComp& v, StateMessage64 w)
           {
               v.Change_MODE (2, true);
               if (v.stpSel.face != nullptr)
                   v.stpSel.face->pickFavourite (valueOf (w));
               return true;
           } },
-        { 25, [] (MainComp& v, StateMessage64)
+        { CallType::ProgramView, [] (MainComp& v, StateMessage64)
           {
               const auto channel = v.engine.QVT_CHANNEL();
               v.show_PRGSEL_EXT (true, channel, v.engine.Get_CUR_PROGRAM (channel));
@@ -378,21 +378,21 @@ void MainComp::PrgSelMessage (StateMessage64 word)
 void MainComp::StpSelMessage (StateMessage64 word)
 {
     static const WordTable table {
-        { 13, [] (MainComp& v, StateMessage64 w) { v.SHOW_PANEL (114, false, kindOf (w), channelOf (w), valueOf (w)); return true; } },
-        { 7, [] (MainComp& v, StateMessage64 w) { v.Select_STP (valueOf (w), true); return true; } },
-        { 14, [] (MainComp& v, StateMessage64 w) { v.Select_STP (valueOf (w), false); return true; } },
-        { 15, [] (MainComp& v, StateMessage64 w)
+        { CallType::Close, [] (MainComp& v, StateMessage64 w) { v.SHOW_PANEL (114, false, kindOf (w), channelOf (w), valueOf (w)); return true; } },
+        { CallType::Chosen, [] (MainComp& v, StateMessage64 w) { v.Select_STP (valueOf (w), true); return true; } },
+        { CallType::Moved, [] (MainComp& v, StateMessage64 w) { v.Select_STP (valueOf (w), false); return true; } },
+        { CallType::Edit, [] (MainComp& v, StateMessage64 w)
           {
               if (kindOf (w) == 114)
                   v.SHOW_PANEL (114, ! v.setupEdit.shown, 0, 0, 0);
               return true;
           } },
-        { 19, [] (MainComp& v, StateMessage64)
+        { CallType::ValueEntry, [] (MainComp& v, StateMessage64)
           {
               v.showValueEntryFor (v.stpSel);
               return true;
           } },
-        { 24, [] (MainComp& v, StateMessage64 w)
+        { CallType::OtherFavourite, [] (MainComp& v, StateMessage64 w)
           {
               v.engine.Params.setValue (v.engine.QVT_CHANNEL() * 16 + 11, valueOf (w));
               v.Change_MODE (1, true);

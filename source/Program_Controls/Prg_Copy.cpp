@@ -3,7 +3,6 @@
 
 namespace
 {
-    constexpr int callTypeClose = 13, callTypeChosen = 7, callTypeMoved = 14;
     constexpr int closeId = 1111, cancelId = 1113;
     constexpr int prgCopyRowPitch = 40, listHeight = 600, prgCopyRowsInView = 15;
     constexpr int programDump = 2, layerPart = 1, dumpData = 1;
@@ -98,7 +97,7 @@ void Prg_Copy::changeListenerCallback (juce::ChangeBroadcaster* source)
 void Prg_Copy::PrgSelMessage (StateMessage64 word)
 {
     const auto callType = MidiCntrState::get_iCALLTYPE (word);
-    if (callType == callTypeChosen || callType == callTypeMoved)
+    if (callType == CallType::Chosen || callType == CallType::Moved)
         Select_PRG (MidiCntrState::get_iVALUE (word));
 }
 
@@ -174,7 +173,7 @@ juce::String Prg_Copy::CapStr() const
 void Prg_Copy::Action_Button (NrvBut*, int id)
 {
     if (id == closeId || id == cancelId)
-        Format_Message (callTypeClose, 0, 0, 0, 0);
+        Format_Message (CallType::Close, 0, 0, 0, 0);
 }
 
 void Prg_Copy::Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value)

@@ -1,4 +1,5 @@
 #include "ProgramEditPage.h"
+#include "ControlWords.h"
 #include "EditrixAudioProcessor.h"
 #include "MidiCntrState.h"
 #include "ParDes.h"
@@ -142,20 +143,8 @@ void ProgramEditPage::Format_Message (int callType, int kEdit, int kIndex, int k
 void ProgramEditPage::passUpFirstRequest (juce::Array<StateMessage64>& sourceWords,
                                           const std::function<QvtCont*()>& askingControl)
 {
-    for (const auto word : sourceWords)
-    {
-        const auto callType = MidiCntrState::get_iCALLTYPE (word);
-        if (callType != valueEntryWord && callType != objectRequestWord)
-            continue;
-
-        if (callType == valueEntryWord)
-            boundControl = askingControl();
-        sourceWords.clearQuick();
-        messages.add (word);
-        sendChangeMessage();
-        return;
-    }
-    sourceWords.clearQuick();
+    if (ControlWords::isValueEntry (ControlWords::relay (sourceWords, messages, *this)))
+        boundControl = askingControl();
 }
 
 void ProgramEditPage::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -212,11 +201,11 @@ void ProgramEditPage::Action_Button (NrvBut* button, int id)
             {infoId, [] (ProgramEditPage& page) { page.command_INFO(); }},
             {importLayerId, [] (ProgramEditPage& page) { page.command_COPYLAYER(); }},
             {writeId, [] (ProgramEditPage& page)
-             { page.Format_Message (writeWord, programKind, 0, page.channel, page.engine.Get_CUR_PROGRAM (page.channel)); }},
+             { page.Format_Message (CallType::Write, programKind, 0, page.channel, page.engine.Get_CUR_PROGRAM (page.channel)); }},
             {addLayerId, [] (ProgramEditPage& page) { page.command_ADDLAYER(); }},
             {arpId, [] (ProgramEditPage& page) { page.command_ARP(); }},
             {closeId, [] (ProgramEditPage& page)
-             { page.Format_Message (closeWord, programKind, 0, page.channel, page.engine.Get_CUR_PROGRAM (page.channel)); }},
+             { page.Format_Message (CallType::Close, programKind, 0, page.channel, page.engine.Get_CUR_PROGRAM (page.channel)); }},
         };
         if (const auto action = actions.find (id); action != actions.end())
             action->second (*this);
@@ -229,12 +218,12 @@ void ProgramEditPage::Action_Button (NrvBut* button, int id)
 
 void ProgramEditPage::command_INFO()
 {
-    Format_Message (infoWord, programKind, 0, channel, engine.Get_CUR_PROGRAM (channel));
+    Format_Message (CallType::Info, programKind, 0, channel, engine.Get_CUR_PROGRAM (channel));
 }
 
 void ProgramEditPage::command_ADDLAYER()
 {
-    Format_Message (addLayerWord, programKind, 0, channel, engine.Get_CUR_PROGRAM (channel));
+    Format_Message (CallType::AddPart, programKind, 0, channel, engine.Get_CUR_PROGRAM (channel));
 }
 
 juce::PopupMenu ProgramEditPage::copyLayerMenu (int layerCount)
@@ -252,7 +241,7 @@ void ProgramEditPage::command_COPYLAYER()
     menu.setLookAndFeel (look.get());
     const auto chosen = menu.show();
     if (chosen > 0)
-        Format_Message (copyLayerWord, programKind, chosen - 1, channel, engine.Get_CUR_PROGRAM (channel));
+        Format_Message (CallType::CopyPart, programKind, chosen - 1, channel, engine.Get_CUR_PROGRAM (channel));
 }
 
 //==================================================================================================

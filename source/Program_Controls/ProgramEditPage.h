@@ -57,18 +57,6 @@ public:
         closeId = 1111
     };
 
-    /** Call types of the words the page queues. */
-    enum CallType
-    {
-        closeWord = 13,
-        infoWord = 16,
-        objectRequestWord = 18,
-        valueEntryWord = 19,
-        writeWord = 20,
-        copyLayerWord = 22,
-        addLayerWord = 23
-    };
-
     /** The object kind of every word the page queues (K_EDIT): a program. */
     static constexpr int programKind = 11;
 

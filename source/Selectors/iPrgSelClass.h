@@ -126,17 +126,6 @@ public:
         libPlace = 6
     };
 
-    /** Words the page sends. */
-    enum Word
-    {
-        closeWord = 13,
-        editWord = 15,
-        infoWord = 16,
-        valueEntryWord = 19,
-        otherKindFavouriteWord = 24,
-        programViewWord = 25
-    };
-
     static constexpr int panelCode = 122;
     static constexpr int editKind = 11;
     static constexpr int displayWidth = 280, displayHeight = 150;

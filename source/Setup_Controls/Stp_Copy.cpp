@@ -3,7 +3,7 @@
 
 namespace
 {
-    constexpr int closeId = 1111, cancelId = 1113, copyCallTypeClose = 13, callTypeChosen = 7, callTypeMoved = 14;
+    constexpr int closeId = 1111, cancelId = 1113;
     constexpr int stripX = 342, stripY = 124, stripWidth = 594, smallestStrip = 136;
     constexpr int msgSetup = 11, editSlot = 0, zonePart = 2, dataFollows = 1;
 } // namespace
@@ -135,7 +135,7 @@ void Stp_Copy::StpSelMessage (StateMessage64 word)
     strip.repaint();
 
     const auto callType = MidiCntrState::get_iCALLTYPE (word);
-    if (callType == callTypeChosen || callType == callTypeMoved)
+    if (callType == CallType::Chosen || callType == CallType::Moved)
         Select_STP (MidiCntrState::get_iVALUE (word));
 }
 
@@ -162,7 +162,7 @@ void Stp_Copy::UpdateMe (ObjMultiClass* setupToShow)
 void Stp_Copy::Action_Button (NrvBut*, int id)
 {
     if (id == closeId || id == cancelId)
-        Format_Message (copyCallTypeClose, 0, 0, 0, 0);
+        Format_Message (CallType::Close, 0, 0, 0, 0);
 }
 
 void Stp_Copy::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -1,4 +1,5 @@
 #include "VinfoPclass.h"
+#include "ControlWords.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -124,24 +125,15 @@ void VinfoPclass::changeListenerCallback (juce::ChangeBroadcaster* source)
     }
     else if (source == valueEntry.get())
     {
-        for (const auto word : valueEntry->messages)
-        {
-            const auto callType = MidiCntrState::get_iCALLTYPE (word);
-            if (callType == 19)
-            {
-                messages.add (word);
-                valueEntry->messages.clear();
-                sendChangeMessage();
-                return;
-            }
-            if (callType == 17)
-            {
-                // One write per callback, so that no value is applied twice or to a later selection.
-                SourceChanged (*valueEntry);
-                break;
-            }
-        }
-        valueEntry->messages.clear();
+        // One write per callback, so that no value is applied twice or to a later selection: the
+        // first edit ends the walk.
+        ControlWords::relay (valueEntry->messages, messages, *this,
+                             [this]
+                             {
+                                 SourceChanged (*valueEntry);
+                                 valueEntry->messages.clear();
+                             },
+                             false);
     }
     else if (source == scrollBar.get())
     {

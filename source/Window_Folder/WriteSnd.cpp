@@ -5,7 +5,6 @@
 namespace
 {
     constexpr int programKind = 11, setupKind = 114;
-    constexpr int callTypeWrite = 20, callTypeWriteInfo = 21;
     constexpr int wordCancel = 13, wordWritten = 26;
     constexpr int gridChosen = 7, gridMoved = 14;
     constexpr int displayName = 502, displayCategory = 503;
@@ -308,13 +307,13 @@ void WriteSnd::WriteObject()
         return;
     }
 
-    if (callType == callTypeWriteInfo && kind == programKind)
+    if (callType == CallType::WriteInfo && kind == programKind)
     {
         engine.Write_PROGRAM_INFOVPT (id, channel, name);
         return;
     }
 
-    if (callType != callTypeWrite || id < 1)
+    if (callType != CallType::Write || id < 1)
         return;
 
     notice = {};
