@@ -9,7 +9,8 @@ namespace
     constexpr int wheelSize[] = {33, 130};
 } // namespace
 
-kontrols::kontrols (EditrixAudioProcessor* processorToUse) : processor (processorToUse)
+kontrols::kontrols (EditrixAudioProcessor* processorToUse)
+    : processor (processorToUse), visibility (*this, processorToUse->engine, panelCode, { -2000, -2000, 50, 50 })
 {
     setOpaque (false);
     wheelWell = juce::ImageCache::getFromMemory (WheelCnt::wheelShadow_bevel_png, WheelCnt::wheelShadow_bevel_pngSize);
@@ -108,22 +109,18 @@ void kontrols::SetPosition (int x, int y, int w, int h)
 
 void kontrols::ShowMe()
 {
-    auto& engine = processor->engine;
-    engine.PreviousPanelCode = engine.CurrentPanelCode;
-    engine.CurrentPanelCode = panelCode;
+    visibility.recordCode();
     setVisible (true);
 }
 
 void kontrols::HideMe()
 {
-    savedBounds = getBounds();
-    setBounds (-2000, -2000, 50, 50);
-    setVisible (false);
+    visibility.hide();
 }
 
 void kontrols::RestoreMe()
 {
-    setBounds (savedBounds);
+    setBounds (visibility.savedBounds);
     ShowMe();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SelectorPage.h"
 #include "MainPage.h"
 #include "ChannelCntrClass.h"
 #include "KeptBackdrop.h"
@@ -101,7 +102,8 @@ public:
     void MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h);
 
     EditrixAudioProcessor* processor;
-    juce::Rectangle<int> savedBounds;
+    /** Saved bounds, parking place and PanelCode. */
+    SelectorPage visibility;
     juce::Array<StateMessage64> messages; ///< never filled: the panel speaks to no page
     std::unique_ptr<WheelCnt> modWheel, pitchWheel;
     int channel = 0;

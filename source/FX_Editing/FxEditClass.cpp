@@ -49,20 +49,14 @@ void FxEditClass::FxEditShowMe (int channelToShow, int slotToShow, int x, int y,
     slot = slotToShow;
     chain = chainToShow;
 
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
-    shown = true;
-    engine->PreviousPanelCode = engine->CurrentPanelCode;
-    engine->CurrentPanelCode = panelCode;
+    visibility.showing();
     setVisible (true);
     setBounds (x, y, w, h);
 }
 
 void FxEditClass::HideMe()
 {
-    shown = false;
-    setVisible (false);
-    setBounds (-3200, -3000, 50, 50);
+    visibility.hide();
 }
 
 void FxEditClass::UpdateMe (int channelShown, int slotShown, int chainToShow)
@@ -86,7 +80,7 @@ void FxEditClass::UpdateMe (int channelShown, int slotShown, int chainToShow)
 
 void FxEditClass::paint (juce::Graphics& g)
 {
-    if (shown)
+    if (visibility.shown)
         g.fillAll (juce::Colour (0xff191919));
 }
 

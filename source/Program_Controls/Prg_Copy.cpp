@@ -63,9 +63,7 @@ void Prg_Copy::SortBank (int newMode, int argument)
 void Prg_Copy::ShowMe (int x, int y, int w, int h)
 {
     destinationName = engine.programSnapshot (channel)->GETNAME().trim();
-    shown = true;
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
+    visibility.showing();
     setVisible (true);
 
     design = { (w - 950) / 2, 0, 950, 660 };
@@ -189,7 +187,7 @@ juce::String Prg_Copy::title() const
 
 void Prg_Copy::paint (juce::Graphics& g)
 {
-    if (! shown)
+    if (! visibility.shown)
         return;
 
     g.fillAll (juce::Colour (0xff191919));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SelectorPage.h"
 #include "MainPage.h"
 #include "LayerSumSm.h"
 #include "LscrollClass.h"
@@ -20,7 +21,7 @@ public:
 
     /** Lists the existing programs and shows the dialog over the call's area. */
     void showPage (const PageCall& call) override;
-    bool isPageOpen() const override { return shown; }
+    bool isPageOpen() const override { return visibility.shown; }
     juce::Array<StateMessage64>* pageWords() override { return &messages; }
 
     /** The dialog for a channel (0-15) and destination layer (0-31); mode 1 (add a layer) is kept
@@ -59,7 +60,8 @@ public:
     NrvGrid grid;
     LayerSumSm layerList;
     LscrollClass scrollBar;
-    bool shown = false;
+    /** Shown flag; the dialog records no PanelCode and is deleted, not parked, on close. */
+    SelectorPage visibility { *this, engine, 0, { -4000, -3000, 50, 50 } };
     int listMode = 0, listArgument = 0;
     juce::Array<StateMessage64> messages;  ///< words for the main view, oldest first
     juce::String sourceName;

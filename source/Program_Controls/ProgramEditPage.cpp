@@ -19,7 +19,8 @@ namespace
 } // namespace
 
 ProgramEditPage::ProgramEditPage (EditrixAudioProcessor* processorToUse, int code)
-    : panelCode (code), processor (processorToUse), engine (processorToUse->engine), display (-1, 216, 48)
+    : panelCode (code), processor (processorToUse), engine (processorToUse->engine), display (-1, 216, 48),
+      visibility (*this, processorToUse->engine, code, parked)
 {
     setOpaque (true);
 }
@@ -72,12 +73,7 @@ void ProgramEditPage::RestoreMe (int channelToShow, std::array<int, 4> bounds)
     // The full refresh below answers whatever the buffer announced before.
     channel = channelToShow;
     seenAnnouncements = engine.programEditAnnouncements (channel);
-    shown = true;
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
-    engine.PreviousPanelCode = engine.CurrentPanelCode;
-    engine.CurrentPanelCode = panelCode;
-
+    visibility.showing();
     setVisible (true);
     refresh (*program);
     setBounds (bounds[0], bounds[1], bounds[2], bounds[3]);
@@ -87,9 +83,7 @@ void ProgramEditPage::RestoreMe (int channelToShow, std::array<int, 4> bounds)
 void ProgramEditPage::HideMe()
 {
     HideArp();
-    shown = false;
-    setVisible (false);
-    setBounds (parked);
+    visibility.hide();
 }
 
 void ProgramEditPage::UpdateMe (int channelToShow)
@@ -123,7 +117,7 @@ void ProgramEditPage::requestCommon()
 
 void ProgramEditPage::paint (juce::Graphics& g)
 {
-    if (!shown)
+    if (! visibility.shown)
         return;
 
     g.fillAll (juce::Colour (pageColour));
@@ -292,6 +286,6 @@ void ProgramEditPage::showPage (const PageCall& call)
 
 void ProgramEditPage::placePage (const PageCall& call)
 {
-    if (shown)
+    if (visibility.shown)
         setBounds (call.area);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SelectorPage.h"
 #include "MainPage.h"
 #include "Edit_Arp.h"
 #include "LCD_Comp.h"
@@ -41,7 +42,7 @@ public:
         section again. An editor hidden under the FX-chain selector stays hidden. */
     void placePage (const PageCall& call) override;
     void hidePage() override { HideMe(); }
-    bool isPageOpen() const override { return shown; }
+    bool isPageOpen() const override { return visibility.shown; }
     juce::Array<StateMessage64>* pageWords() override { return &messages; }
     QvtCont* requestedControl() override { return boundControl; }
 
@@ -100,12 +101,13 @@ public:
     EditrixAudioProcessor* processor;
     MidiCntrState& engine;
     int channel = 0;    ///< MIDI channel 0-15 shown
-    bool shown = false; ///< from RestoreMe to HideMe
     LCD_Comp display;
     juce::Array<StateMessage64> messages; ///< words for the main view, oldest first
     juce::OwnedArray<NrvBut> buttons;     ///< CLOSE, INFO, ARP, WRITE (and IMPORT LAYER)
     std::unique_ptr<Edit_Arp> arpEditor;  ///< the open arpeggiator editor, or null
     QvtCont* boundControl = nullptr;      ///< the control whose value-entry word went up last
+    /** Shown flag (from RestoreMe to HideMe), parking place and PanelCode. */
+    SelectorPage visibility;
 
 protected:
     /** A page of a kind that records panelCode when shown. */

@@ -70,9 +70,7 @@ VinfoPclass::~VinfoPclass()
 void VinfoPclass::ShowMe (int newChannel, int x, int y, int w, int h)
 {
     channel = newChannel;
-    shown = true;
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
+    visibility.showing();
     setVisible (true);
     grid->SetMe (channel);
     setBounds (x, y, w, h);
@@ -81,15 +79,13 @@ void VinfoPclass::ShowMe (int newChannel, int x, int y, int w, int h)
 
 void VinfoPclass::HideMe()
 {
-    savedBounds = getBounds();
-    shown = false;
-    setVisible (false);
-    setBounds (-4000, -3000, 50, 50);
+    visibility.hide();
 }
 
 void VinfoPclass::RestoreMe()
 {
-    ShowMe (channel, savedBounds.getX(), savedBounds.getY(), savedBounds.getWidth(), savedBounds.getHeight());
+    const auto bounds = visibility.savedBounds;
+    ShowMe (channel, bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
 }
 
 void VinfoPclass::Select (int row, int column)

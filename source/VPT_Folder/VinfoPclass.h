@@ -4,6 +4,7 @@
 #include "LscrollClass.h"
 #include "NrvBut.h"
 #include "QvtCont.h"
+#include "SelectorPage.h"
 #include "vptGrid.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ public:
 
     void showPage (const PageCall& call) override;
     void hidePage() override { HideMe(); }
-    bool isPageOpen() const override { return shown; }
+    bool isPageOpen() const override { return visibility.shown; }
     juce::Array<StateMessage64>* pageWords() override { return &messages; }
     QvtCont* requestedControl() override { return valueEntry.get(); }
 
@@ -67,13 +68,13 @@ public:
     MidiCntrState& engine;
     juce::Array<StateMessage64> messages; ///< words for the main view, oldest first
     int channel = 0;
-    bool shown = false;
     std::unique_ptr<QvtCont> valueEntry; ///< bound to the chosen cell; the main view's touch entry sets it
-    juce::Rectangle<int> savedBounds;
     std::unique_ptr<LscrollClass> scrollBar;
     juce::OwnedArray<NrvBut> buttons; ///< EDIT, WRITE, CLOSE
     float scale = 1.0f;
     std::unique_ptr<vptGrid> grid;
+    /** Shown flag, saved bounds and parking place; the window records no PanelCode. */
+    SelectorPage visibility { *this, engine, 0, { -4000, -3000, 50, 50 } };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VinfoPclass)
