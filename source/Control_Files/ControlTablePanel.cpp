@@ -7,7 +7,6 @@
 namespace
 {
     constexpr int panelWidth = 944, panelHeight = 106;
-    constexpr int callTypeObject = 18, callTypeValueEntry = 19;
 }
 
 ControlTablePanel::ControlTablePanel (MidiCntrState& engineToUse, juce::String titleText, int titleXToUse)
@@ -77,7 +76,7 @@ void ControlTablePanel::passUp (StateMessage64 word)
 bool ControlTablePanel::passUpObjectRequest (QvtCont& control)
 {
     for (const auto word : control.messages)
-        if (MidiCntrState::get_iCALLTYPE (word) == callTypeObject)
+        if (MidiCntrState::get_iCALLTYPE (word) == CallType::ObjectPopUp)
         {
             control.messages.clear();
             passUp (word);
@@ -92,14 +91,9 @@ void ControlTablePanel::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (index < 0)
         return;
 
-    const auto request = ControlWords::takeRequest (*controls[index], [&] { SourceChanged (source); });
-    if (request.has_value())
-    {
-        if (MidiCntrState::get_iCALLTYPE (*request) == callTypeValueEntry)
-            touchedIndex = index;
-        passUp (*request);
-        return;
-    }
-
-    wordsTaken (index);
+    const auto request = ControlWords::relay (controls[index]->messages, messages, *this, [&] { SourceChanged (source); });
+    if (ControlWords::isValueEntry (request))
+        touchedIndex = index;
+    if (! request.has_value())
+        wordsTaken (index);
 }

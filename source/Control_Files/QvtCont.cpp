@@ -10,9 +10,6 @@
 
 namespace
 {
-    constexpr int callTypeEdit = 17;
-    constexpr int callTypeObjectPopUp = 18;
-    constexpr int qvtContCallTypeValueEntry = 19;
 
     /** Pixels of slider travel: a vertical thumb runs from 1 (maximum) to 110 (minimum), a
         horizontal one from 10 (minimum) to 119 (maximum). */
@@ -206,7 +203,7 @@ void QvtCont::setValue (int v, bool notify, bool send)
 
     ValueChanged (v);
     if (notify)
-        Format_Message (callTypeEdit);
+        Format_Message (CallType::ControlEdit);
     if (send)
         UpdateSTATE();
 }
@@ -217,7 +214,7 @@ void QvtCont::Send_Change (int v)
         return;
 
     ValueChanged (v);
-    Format_Message (callTypeEdit);
+    Format_Message (CallType::ControlEdit);
     UpdateSTATE();
 }
 
@@ -268,10 +265,10 @@ void QvtCont::setiPadCntr()
 {
     // A locked control takes no value, so it asks for no entry by any gesture.
     if (!locked)
-        Format_Mes (qvtContCallTypeValueEntry, 0, controlId, address.channel, 0);
+        Format_Mes (CallType::ValueEntry, 0, controlId, address.channel, 0);
 }
 
-void QvtCont::setPopObject() { Format_Mes (callTypeObjectPopUp, 0, controlId, address.channel, 0); }
+void QvtCont::setPopObject() { Format_Mes (CallType::ObjectPopUp, 0, controlId, address.channel, 0); }
 
 void QvtCont::setPopUpMenu()
 {

@@ -9,7 +9,8 @@ namespace
     constexpr int wheelSize[] = {33, 130};
 } // namespace
 
-kontrols::kontrols (EditrixAudioProcessor* processorToUse) : processor (processorToUse)
+kontrols::kontrols (EditrixAudioProcessor* processorToUse)
+    : processor (processorToUse), visibility (*this, processorToUse->engine, panelCode, { -2000, -2000, 50, 50 })
 {
     setOpaque (false);
     wheelWell = juce::ImageCache::getFromMemory (WheelCnt::wheelShadow_bevel_png, WheelCnt::wheelShadow_bevel_pngSize);
@@ -108,22 +109,18 @@ void kontrols::SetPosition (int x, int y, int w, int h)
 
 void kontrols::ShowMe()
 {
-    auto& engine = processor->engine;
-    engine.PreviousPanelCode = engine.CurrentPanelCode;
-    engine.CurrentPanelCode = panelCode;
+    visibility.recordCode();
     setVisible (true);
 }
 
 void kontrols::HideMe()
 {
-    savedBounds = getBounds();
-    setBounds (-2000, -2000, 50, 50);
-    setVisible (false);
+    visibility.hide();
 }
 
 void kontrols::RestoreMe()
 {
-    setBounds (savedBounds);
+    setBounds (visibility.savedBounds);
     ShowMe();
 }
 
@@ -279,4 +276,19 @@ void kontrols::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff191919));
     g.drawImageAt (keptBackdrop(), offsetX, offsetY);
+}
+
+void kontrols::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    SetPosition (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+    ShowMe();
+}
+
+void kontrols::liveMidi (int status, int channel, int value)
+{
+    if (status == 0xE0)
+        Wheel_Pb_Change (channel, value);
+    else if (status == 0xB0)
+        Wheel_Md_Change (channel, value);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SelectorPage.h"
+#include "MainPage.h"
 #include "ChannelCntrClass.h"
 #include "KeptBackdrop.h"
 #include "NrvBut.h"
@@ -22,12 +24,26 @@ class EditrixAudioProcessor;
     The 16 channel buttons all carry id 0 and are told apart by object. Message thread only.
 */
 class kontrols : public juce::Component,
+                 public MainPage,
                  public NrvContListener,
                  public nrvbutListener,
                  public juce::ChangeListener,
                  public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    void restorePage (const PageCall&) override { RestoreMe(); }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+    void refreshPage() override { Get_GUI(); }
+    void parameterChanged (int row, int value) override { Kontrol_Change (row, value); }
+    void selectItem (const PageCall& call) override { ChangeChannel (call.channel); }
+    /** The pitch (0xE0) and modulation (0xB0) wheels of a channel. */
+    void liveMidi (int status, int channel, int value) override;
+
     /** The knobs' controllers, in knob order. */
     static constexpr int knobControllers[8] = {71, 72, 73, 79, 12, 13, 22, 23};
     static constexpr int knobCount = 8;
@@ -86,7 +102,8 @@ public:
     void MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h);
 
     EditrixAudioProcessor* processor;
-    juce::Rectangle<int> savedBounds;
+    /** Saved bounds, parking place and PanelCode. */
+    SelectorPage visibility;
     juce::Array<StateMessage64> messages; ///< never filled: the panel speaks to no page
     std::unique_ptr<WheelCnt> modWheel, pitchWheel;
     int channel = 0;

@@ -5,7 +5,6 @@
 
 namespace
 {
-    constexpr int callTypeClose = 13;
     constexpr int closeId = 0;
 
     /** The text of an FX slot on the display's channel line. */
@@ -50,20 +49,14 @@ void FxEditClass::FxEditShowMe (int channelToShow, int slotToShow, int x, int y,
     slot = slotToShow;
     chain = chainToShow;
 
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
-    shown = true;
-    engine->PreviousPanelCode = engine->CurrentPanelCode;
-    engine->CurrentPanelCode = panelCode;
+    visibility.showing();
     setVisible (true);
     setBounds (x, y, w, h);
 }
 
 void FxEditClass::HideMe()
 {
-    shown = false;
-    setVisible (false);
-    setBounds (-3200, -3000, 50, 50);
+    visibility.hide();
 }
 
 void FxEditClass::UpdateMe (int channelShown, int slotShown, int chainToShow)
@@ -87,7 +80,7 @@ void FxEditClass::UpdateMe (int channelShown, int slotShown, int chainToShow)
 
 void FxEditClass::paint (juce::Graphics& g)
 {
-    if (shown)
+    if (visibility.shown)
         g.fillAll (juce::Colour (0xff191919));
 }
 
@@ -103,6 +96,12 @@ void FxEditClass::Action_Button (NrvBut* button, int)
     if (button != buttons[closeIndex])
         return;
 
-    messages.add (makeStateMessage64 (callTypeClose, 0, 0, 0, 0));
+    messages.add (makeStateMessage64 (CallType::Close, 0, 0, 0, 0));
     sendChangeMessage();
+}
+
+void FxEditClass::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    FxEditShowMe (call.channel, call.kind, a.getX(), a.getY(), a.getWidth(), a.getHeight(), call.item);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "MainPage.h"
 #include "LCD_Comp.h"
 #include "NrvBut.h"
+#include "SelectorPage.h"
 #include "StateMessage64.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,9 +14,18 @@ class MidiCntrState;
     from the FX-chain selector's edit mode for one channel and FX slot. It edits nothing; CLOSE asks
     the main view (word 13) to close it.
 */
-class FxEditClass : public juce::Component, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
+class FxEditClass : public juce::Component, public MainPage, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shows the frame for the call's channel, slot (kind) and chain (item). */
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    bool isPageOpen() const override { return visibility.shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+
     /** The PanelCode of the shown frame. */
     static constexpr int panelCode = 1171;
 
@@ -43,11 +54,12 @@ public:
 
     MidiCntrState* engine;
     int channel = 0, slot = 0, chain = 0;
-    bool shown = false;
     juce::Array<StateMessage64> messages; ///< words for the main view, oldest first
     LCD_Comp display;
     juce::OwnedArray<NrvBut> buttons; ///< CLOSE only
     int closeIndex = 0;
+    /** Shown flag, parking place and PanelCode. */
+    SelectorPage visibility { *this, *engine, panelCode, { -3200, -3000, 50, 50 } };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FxEditClass)

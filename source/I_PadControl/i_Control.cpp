@@ -235,3 +235,9 @@ void i_Control::paint (juce::Graphics& g)
     g.setColour (juce::Colour (0xdd457089));
     g.drawRoundedRectangle (panel, 10.0f, 3.0f);
 }
+
+void i_Control::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight(), call.control);
+}

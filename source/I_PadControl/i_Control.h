@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "ContainerClass.h"
 #include "NrvBut.h"
 #include "StateMessage64.h"
@@ -16,9 +17,17 @@ class QvtCont;
     the control at once (setValue with notify and send), which sends it to the instrument. The
     control is held weakly: when its page goes away while the pop-up is open, a choice changes
     nothing and the pop-up hides. The mode (list or slider) is kept between openings. */
-class i_Control : public juce::Component, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
+class i_Control : public juce::Component, public MainPage, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shows the entry over the call's area for the call's control. */
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    bool isPageOpen() const override { return shown; }
+
     explicit i_Control (MidiCntrState& engine);
     ~i_Control() override;
 

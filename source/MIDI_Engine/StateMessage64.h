@@ -23,6 +23,32 @@ constexpr StateMessage64 makeStateMessage64 (int callType, int index, int edit, 
          | (StateMessage64) ((unsigned) value & 0xFFFFu);
 }
 
+/** The call types of StateMessage64 words (CALLTYPE, bits 63-48) that widgets and pages pass up
+    toward the main view. */
+struct CallType
+{
+    enum : int
+    {
+        ParameterChanged = 1, ///< the engine: a parameter row changed
+        Chosen = 7,           ///< an object chosen (and sent)
+        ChannelRequest = 12,  ///< the mixer: a channel's request for an object selector
+        Close = 13,           ///< close this page
+        Moved = 14,           ///< an object moved to (not sent)
+        Edit = 15,            ///< open the editor
+        Info = 16,            ///< open the virtual parameter table
+        ControlEdit = 17,     ///< a control's value was edited
+        ObjectPopUp = 18,     ///< a control asks for its object selector
+        ValueEntry = 19,      ///< a control asks for the touch value entry
+        Write = 20,           ///< open the write dialog
+        WriteInfo = 21,       ///< open the write dialog for the info block
+        CopyPart = 22,        ///< copy a zone or layer
+        AddPart = 23,         ///< copy and add a zone or layer
+        OtherFavourite = 24,  ///< a favourite of the other mode
+        ProgramView = 25,     ///< open the program view
+        Written = 26          ///< the write dialog wrote an object
+    };
+};
+
 /** The StateMessage32 codes of the instrument's state. */
 struct StateCode
 {

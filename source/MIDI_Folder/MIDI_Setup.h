@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "NrvBut.h"
 #include "NrvLabel.h"
 
@@ -22,9 +23,14 @@ public:
     The panel opens no port itself: it reports each choice upward and its owner carries it out,
     then writes the indexes and lamps back before repainting it.
 */
-class MIDI_Setup : public juce::Component, public nrvbutListener, public juce::ChangeListener
+class MIDI_Setup : public juce::Component, public MainPage, public nrvbutListener, public juce::ChangeListener
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    void showPage (const PageCall& call) override { ShowMe (call.area.getWidth(), call.area.getHeight()); }
+
     /** Codes reported upward. */
     enum Code
     {

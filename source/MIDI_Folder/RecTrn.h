@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "NrvBut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -13,9 +14,16 @@ class ProgBar;
     window removes it 200 ms later and clears the flag. CLOSE sets the close code 1111 and asks the
     owner (change message) to close the window.
 */
-class RecTrn : public juce::Component, public nrvbutListener, public juce::ChangeBroadcaster, public juce::Timer
+class RecTrn : public juce::Component, public MainPage, public nrvbutListener, public juce::ChangeBroadcaster, public juce::Timer
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shows the window over the call's area for the direction in the call's kind. */
+    void showPage (const PageCall& call) override { ShowMe (call.area.getWidth(), call.area.getHeight(), call.kind); }
+    int pageCode() const override { return closeCode; }
+
     /** Builds CLOSE and the data-kind buttons; no panel. */
     explicit RecTrn (MidiCntrState& engine);
     /** Deletes a panel still up (clearing the flag) and the buttons. */

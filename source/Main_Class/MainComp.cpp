@@ -165,39 +165,15 @@ void MainComp::ResizePanels()
 
     // Every shown page is placed again for the new size; a resize asks the instrument nothing.
     const auto area = Get_CompDefaultPosition();
-    const auto belowHead = area.withTrimmedTop (selectorHead);
-    struct Placement
+    for (const auto& entry : pageTable())
     {
-        PageSlot MainComp::*slot;
-        juce::Rectangle<int> where;
-    };
-    const Placement placements[]{
-        {&MainComp::mixer, area},
-        {&MainComp::kontrols, area},
-        {&MainComp::algSel, belowHead},
-        {&MainComp::kmpSel, belowHead},
-        {&MainComp::patInSel, belowHead},
-        {&MainComp::patShSel, belowHead},
-        {&MainComp::patVlSel, belowHead},
-        {&MainComp::sngSel, belowHead},
-        {&MainComp::fxcSel, area},
-        {&MainComp::prgSel, belowHead},
-        {&MainComp::stpSel, area},
-        {&MainComp::organEdit, area},
-        {&MainComp::programEdit, area},
-        {&MainComp::write, dialogArea()},
-        {&MainComp::hostUpdate, area.withPosition (0, 0)},
-        {&MainComp::midiSetup, area.withPosition (0, 0)},
-    };
-    for (const auto& placement : placements)
-    {
-        auto& slot = this->*placement.slot;
-        if (! slot.shown || slot.page == nullptr)
+        auto& slot = this->*entry.slot;
+        if (entry.area == PageArea::none || ! slot.shown || slot.page == nullptr)
             continue;
         auto call = slot.last;
-        call.area = placement.where;
+        call.area = areaFor (entry.area, area);
         // The mixer shown as the strip above the program selector stays a strip.
-        if (placement.slot == &MainComp::mixer && slot.last.area.getHeight() == selectorHead)
+        if (&slot == &mixer && slot.last.area.getHeight() == selectorHead)
             call.area = area.withHeight (selectorHead);
         slot.placePage (call);
     }
@@ -208,34 +184,41 @@ void MainComp::ResizePanels()
     footer->setBounds (16, getHeight() - footerStrip, getWidth() - 32, 20);
 }
 
+juce::Rectangle<int> MainComp::areaFor (PageArea where, juce::Rectangle<int> pageArea) const
+{
+    switch (where)
+    {
+        case PageArea::page: return pageArea;
+        case PageArea::belowHead: return pageArea.withTrimmedTop (selectorHead);
+        case PageArea::whole: return getLocalBounds();
+        case PageArea::dialog: return dialogArea();
+        case PageArea::origin: return pageArea.withPosition (0, 0);
+        case PageArea::none: break;
+    }
+    return {};
+}
+
 void MainComp::Clean_Up (bool all)
 {
-    static PageSlot MainComp::*const pages[] {
-        &MainComp::mixer,     &MainComp::kontrols,    &MainComp::stpSel,    &MainComp::sngSel,   &MainComp::algSel,
-        &MainComp::fxcSel,    &MainComp::kmpSel,      &MainComp::patInSel,  &MainComp::patShSel, &MainComp::patVlSel,
-        &MainComp::keyboard,  &MainComp::midiSetup,
-    };
-    static PageSlot MainComp::*const laterPages[] {
-        &MainComp::transfer,  &MainComp::write,      &MainComp::vinfoP,    &MainComp::library,  &MainComp::prgSel,
-        &MainComp::setupEdit, &MainComp::programEdit, &MainComp::organEdit, &MainComp::touchEntry, &MainComp::prgView,
-        &MainComp::stpCopy,   &MainComp::prgCopy,
+    const auto deleteStage = [this] (int stage)
+    {
+        for (const auto& entry : pageTable())
+            if (entry.cleanStage == stage)
+                (this->*entry.slot).reset();
     };
 
-    for (auto slot : pages)
-        (this->*slot).page.reset();
+    deleteStage (0);
     aboutPanel.reset();
-    for (auto slot : laterPages)
-        (this->*slot).page.reset();
+    deleteStage (1);
     if (! all)
         return;
 
-    fxEdit.page.reset();
+    deleteStage (2);
     leftSide.reset();
     rightSide.reset();
     topBar.reset();
     footer.reset();
     scanPanel.reset();
-    hostUpdate.page.reset();
 }
 
 void MainComp::retire (std::unique_ptr<juce::Component> panel)
@@ -300,8 +283,8 @@ void MainComp::Update_From_State_32 (StateMessage32 word)
     static const std::map<juce::uint32, void (*) (MainComp&, StateMessage32)> byCode {
         { 0x90, [] (MainComp& view, StateMessage32 w)
           {
-              if (view.mixer.shown && view.mixer.live != nullptr)
-                  view.mixer.live (*view.mixer.page, 0x90, (int) (w >> 16) & 0xF, (int) w & 0x7F);
+              if (auto* page = view.mixer.shownFace())
+                  page->liveMidi (0x90, (int) (w >> 16) & 0xF, (int) w & 0x7F);
           } },
         { 0xE0, [] (MainComp& view, StateMessage32 w) { view.liveWheel (w, 0, (int) (w & 0xFFFF) >> 7); } },
         { 0xB0, [] (MainComp& view, StateMessage32 w)
@@ -325,11 +308,11 @@ void MainComp::liveWheel (StateMessage32 word, int which, int value)
     if (((word >> 20) & 0xF) != 0)
         return;
     const auto channel = (int) (word >> 16) & 0xF;
-    if (channel == engine.QVT_CHANNEL() && keyboard.page != nullptr && keyboard.wheel != nullptr)
-        if (auto* wheel = keyboard.wheel (*keyboard.page, which))
+    if (channel == engine.QVT_CHANNEL() && keyboard.face != nullptr)
+        if (auto* wheel = keyboard.face->drawerWheel (which))
             wheel->SetValue (value, false);
-    if (kontrols.shown && kontrols.live != nullptr)
-        kontrols.live (*kontrols.page, which == 0 ? 0xE0 : 0xB0, channel, value);
+    if (auto* page = kontrols.shownFace())
+        page->liveMidi (which == 0 ? 0xE0 : 0xB0, channel, value);
 }
 
 void MainComp::onLine()
@@ -353,32 +336,20 @@ void MainComp::offLine()
 
 void MainComp::Update_From_State_64 (StateMessage64 word)
 {
-    if (MidiCntrState::get_iCALLTYPE (word) == 1)
+    if (MidiCntrState::get_iCALLTYPE (word) == CallType::ParameterChanged)
         PARAMETER_changed (MidiCntrState::get_iK_INDEX (word), MidiCntrState::get_iVALUE (word));
 }
 
 void MainComp::PARAMETER_changed (int row, int value)
 {
-    static PageSlot MainComp::*const channelPages[] { &MainComp::mixer, &MainComp::prgSel, &MainComp::prgView };
-    static PageSlot MainComp::*const controllerPages[] { &MainComp::prgView, &MainComp::organEdit, &MainComp::kontrols };
-
-    const auto tell = [this, row, value] (PageSlot& slot)
-    {
-        if (slot.shown && slot.page != nullptr && slot.parameter != nullptr)
-            slot.parameter (*slot.page, row, value);
-    };
-
     const auto group = engine.Params.group (row);
-    if (group == ParamGroup::Channel)
+    if (group == ParamGroup::Channel || group == ParamGroup::Controller)
     {
-        for (auto slot : channelPages)
-            tell (this->*slot);
-        return;
-    }
-    if (group == ParamGroup::Controller)
-    {
-        for (auto slot : controllerPages)
-            tell (this->*slot);
+        const auto rows = group == ParamGroup::Channel ? Rows::channel : Rows::controller;
+        for (const auto& entry : pageTable())
+            if (entry.rows == rows || entry.rows == Rows::both)
+                if (auto* page = (this->*entry.slot).shownFace())
+                    page->parameterChanged (row, value);
         return;
     }
 
@@ -410,8 +381,8 @@ void MainComp::Display_FXPatch()
     }
 
     for (auto* slot : { &mixer, &kontrols })
-        if (slot->shown && slot->refresh != nullptr)
-            slot->refresh (*slot->page);
-    if (mixer.page != nullptr && mixer.refresh != nullptr)
-        mixer.refresh (*mixer.page);
+        if (auto* page = slot->shownFace())
+            page->refreshPage();
+    if (mixer.face != nullptr)
+        mixer.face->refreshPage();
 }

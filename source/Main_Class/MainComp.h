@@ -26,9 +26,10 @@
     the message thread (update_GUI_asyn just triggers the update). Panels it closes are hidden at
     once and deleted later on the message loop, never inside their own callbacks.
 
-    Every page of the main area and every panel over it lives in a PageSlot: the page fills the
-    slot's hooks (plugPages), the view's rules for showing, sweeping, restoring, deleting and routing
-    words are tables over the slots.
+    Every page of the main area and every panel over it lives in a PageSlot and answers the view
+    through its MainPage interface. One table (pageTable) lists the slots with how each is built,
+    restored, placed on a resize, swept, deleted, told of parameter rows and heard; the view's rules
+    for sweeping, resizing, restoring, deleting and routing are read from it.
 */
 class MainComp : public juce::AudioProcessorEditor,
                  public juce::ChangeListener,
@@ -91,23 +92,65 @@ public:
     //==============================================================================================
     // Pages (MainCompPages.cpp)
 
-    /** Fills the slots of the pages this program has: each page's hooks, in one place. */
+    /** Where a resize places a shown page, and where a restore puts it (below the selector head or
+        in the page rectangle). */
+    enum class PageArea
+    {
+        none,      ///< not placed by a resize; restored in the page rectangle
+        page,      ///< the page rectangle above the footer
+        belowHead, ///< the page rectangle below the selector head
+        whole,     ///< the whole view
+        dialog,    ///< the dialogs' rectangle: from the view's top, ending above the footer
+        origin     ///< the page rectangle's size from the view's corner
+    };
+    /** When the sweep (hide_PANELS) closes a page. */
+    enum class Sweep
+    {
+        never,
+        whenShown,       ///< the view records it as shown
+        whenShownOrOpen, ///< ... or its own flag says it is visible
+        always           ///< its close runs every time
+    };
+    /** Which changed parameter rows a shown page is told of. */
+    enum class Rows
+    {
+        none,
+        channel,
+        controller,
+        both
+    };
+    /** One row of the view's table of pages. */
+    struct PageEntry
+    {
+        PageSlot MainComp::*slot;
+        /** The page's name in tests and reports. */
+        const char* name;
+        /** Builds the page and makes the view its listener. */
+        BuiltPage (*make) (MainComp& view);
+        /** The PanelCode RESTORE_PANEL shows this page for; 0 none. */
+        int restoreCode;
+        PageArea area;
+        Sweep sweep;
+        /** The sweep's close of the page. */
+        void (*close) (MainComp& view);
+        /** When Clean_Up deletes it: 0 before the About panel, 1 after it, 2 only with the fixed parts. */
+        int cleanStage;
+        Rows rows;
+        /** What the view does with the page's change message; null: it sends none the view hears. */
+        void (*route) (MainComp& view);
+        /** Its change messages are heard while it is hidden too (the library window). */
+        bool heardHidden = false;
+        /** A window of its own, not a child of the view. */
+        bool ownWindow = false;
+    };
+    /** Every page slot of the view, in the order of the sweep (pages it leaves alone follow). */
+    static const std::vector<PageEntry>& pageTable();
+
+    /** Fills the slots of the pages this program has from the table. */
     void plugPages();
-    /** The browsers' hooks (MainCompSelectorPages.cpp): program, setup and FX-chain selectors and
-        the six object selectors. */
-    void plugProgramSelector();
-    void plugSetupSelector();
-    void plugChainSelector();
-    void plugObjectSelectors();
-    /** The write dialog's and the host program-slot dialog's hooks (MainCompDialogPages.cpp). */
-    void plugDialogs();
     /** A host program change while the host program-slot dialog is open: the dialog shows that
         slot and its name. */
     void showHostSlot (int slot);
-    /** The mixer page's, the keyboard drawer's and the library window's hooks. */
-    void plugMixer();
-    void plugKeyboard();
-    void plugLibrary();
 
     /** The one entry that opens or closes pages: by request code (102 About, 104 MIDI set-up, 105
         keyboard drawer, 107 host update), by page code (113, 111, 110, 114, 115) or by object kind. */
@@ -338,8 +381,12 @@ private:
     void closeSelector (PageSlot& slot);
     /** Opens one of the object selectors below the selector head. */
     void showObjectSelector (PageSlot& slot, bool show, int kind, int channel, int item, bool restoreOnClose);
-    /** The slot of a PanelCode, or null. */
-    PageSlot* slotOfCode (int code);
+    /** The table row of a PanelCode RESTORE_PANEL knows, or null. */
+    static const PageEntry* entryOfCode (int code);
+    /** The rectangle of a PageArea for a page rectangle. */
+    juce::Rectangle<int> areaFor (PageArea where, juce::Rectangle<int> pageArea) const;
+    /** Opens the touch value entry for the control a page's value-entry request is for. */
+    void showValueEntryFor (const PageSlot& slot);
     /** The program editor of a channel's program: the organ editor for an organ program. */
     PageSlot& editorFor (int channel);
     /** Places the keyboard drawer and shows it (or closes it) by a release at the given top. */

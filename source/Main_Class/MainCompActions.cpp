@@ -131,24 +131,26 @@ void MainComp::Action_PianoWin (int code)
 
 void MainComp::WheelPb_playing()
 {
-    if (keyboard.page == nullptr || keyboard.wheel == nullptr)
+    auto* wheel = keyboard.face != nullptr ? keyboard.face->drawerWheel (0) : nullptr;
+    if (wheel == nullptr)
         return;
-    const auto value = (int) keyboard.wheel (*keyboard.page, 0)->value;
+    const auto value = (int) wheel->value;
     const auto channel = engine.QVT_CHANNEL();
     engine.Send_PchBn_Message (channel + 1, value * 128, true, true);
-    if (kontrols.shown && kontrols.live != nullptr)
-        kontrols.live (*kontrols.page, 0xE0, channel, value);
+    if (auto* page = kontrols.shownFace())
+        page->liveMidi (0xE0, channel, value);
 }
 
 void MainComp::WheelMd_playing()
 {
-    if (keyboard.page == nullptr || keyboard.wheel == nullptr)
+    auto* wheel = keyboard.face != nullptr ? keyboard.face->drawerWheel (1) : nullptr;
+    if (wheel == nullptr)
         return;
-    const auto value = (int) keyboard.wheel (*keyboard.page, 1)->value;
+    const auto value = (int) wheel->value;
     const auto channel = engine.QVT_CHANNEL();
     engine.Send_CC_Message (channel + 1, 1, value, true, true);
-    if (kontrols.shown && kontrols.live != nullptr)
-        kontrols.live (*kontrols.page, 0xB0, channel, value);
+    if (auto* page = kontrols.shownFace())
+        page->liveMidi (0xB0, channel, value);
 }
 
 //==================================================================================================

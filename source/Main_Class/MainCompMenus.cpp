@@ -95,9 +95,9 @@ void MainComp::arrangementMenuChoice (int id)
 
 void MainComp::showUPHOST_Act (int slot)
 {
-    if (slot != -1 && hostUpdate.page != nullptr)
+    if (slot != -1 && hostUpdate.face != nullptr)
     {
-        const auto name = hostUpdate.text != nullptr ? hostUpdate.text (*hostUpdate.page) : juce::String();
+        const auto name = hostUpdate.face->pageText();
         juce::MemoryBlock record;
         engine.Arrangements.Pack_Patch (record, [this] (int row) { return engine.Params.value (row); }, name, slot);
         engine.Arrangements.Set_Program_MB (slot, record);

@@ -41,17 +41,13 @@ namespace
 
     bool isChainSlot (int slot) { return slot == 0 || slot == 3 || slot == 6; }
 
-    template <PageSlot MainComp::*slot>
-    bool shownSender (MainComp& view, juce::ChangeBroadcaster* source)
+    /** A wheel of the open drawer. */
+    bool drawerWheelSent (MainComp& view, juce::ChangeBroadcaster* source, int which)
     {
-        return (view.*slot).shown && (view.*slot).sent (source);
-    }
-
-    template <PageSlot MainComp::*slot>
-    void emptyQueue (MainComp& view)
-    {
-        if (auto* queue = (view.*slot).words())
-            queue->clearQuick();
+        if (! view.engine.KeysOpenFlag || view.keyboard.face == nullptr)
+            return false;
+        auto* wheel = view.keyboard.face->drawerWheel (which);
+        return wheel != nullptr && source == static_cast<juce::ChangeBroadcaster*> (wheel);
     }
 }
 
@@ -79,28 +75,16 @@ void MainComp::drain (PageSlot& slot, const std::function<bool (StateMessage64)>
 
 void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    // The view's own parts and the drawer, which tells while open whatever its shown flag.
     static const SenderRule rules[] {
         { [] (MainComp& v, juce::ChangeBroadcaster* s) { return v.engine.KeysOpenFlag && v.keyboard.sent (s); },
           [] (MainComp& v) { v.Action_PianoWin (v.keyboard.codeOf()); } },
-        { [] (MainComp& v, juce::ChangeBroadcaster* s)
-          {
-              return v.engine.KeysOpenFlag && v.keyboard.page != nullptr && v.keyboard.wheel != nullptr
-                  && s == static_cast<juce::ChangeBroadcaster*> (v.keyboard.wheel (*v.keyboard.page, 1));
-          },
-          [] (MainComp& v) { v.WheelMd_playing(); } },
-        { [] (MainComp& v, juce::ChangeBroadcaster* s)
-          {
-              return v.engine.KeysOpenFlag && v.keyboard.page != nullptr && v.keyboard.wheel != nullptr
-                  && s == static_cast<juce::ChangeBroadcaster*> (v.keyboard.wheel (*v.keyboard.page, 0));
-          },
-          [] (MainComp& v) { v.WheelPb_playing(); } },
+        { [] (MainComp& v, juce::ChangeBroadcaster* s) { return drawerWheelSent (v, s, 1); }, [] (MainComp& v) { v.WheelMd_playing(); } },
+        { [] (MainComp& v, juce::ChangeBroadcaster* s) { return drawerWheelSent (v, s, 0); }, [] (MainComp& v) { v.WheelPb_playing(); } },
         { [] (MainComp& v, juce::ChangeBroadcaster* s) { return v.topBar != nullptr && s == v.topBar.get(); },
           [] (MainComp& v) { v.topBar->handOver ([&v] (int code) { v.Action_AppBar (code); }); } },
         { [] (MainComp& v, juce::ChangeBroadcaster* s) { return v.footer != nullptr && s == v.footer.get(); },
           [] (MainComp& v) { v.footer->handOver ([&v] (int code) { v.Action_Footer (code); }); } },
-        { shownSender<&MainComp::mixer>,
-          [] (MainComp& v) { v.drain (v.mixer, [&v] (StateMessage64 w) { v.Action_Mixer (w); return true; }); } },
-        { shownSender<&MainComp::kontrols>, emptyQueue<&MainComp::kontrols> },
         { [] (MainComp& v, juce::ChangeBroadcaster* s) { return v.aboutShown && v.aboutPanel != nullptr && s == v.aboutPanel.get(); },
           [] (MainComp& v)
           {
@@ -114,35 +98,6 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
           } },
         { [] (MainComp& v, juce::ChangeBroadcaster* s) { return v.engine.ScanningFlag && v.scanPanel != nullptr && s == v.scanPanel.get(); },
           [] (MainComp& v) { v.show_SCAN (false); } },
-        { shownSender<&MainComp::algSel>, emptyQueue<&MainComp::algSel> },
-        { shownSender<&MainComp::kmpSel>, emptyQueue<&MainComp::kmpSel> },
-        { shownSender<&MainComp::fxcSel>,
-          [] (MainComp& v)
-          {
-              if (auto* queue = v.fxcSel.words())
-                  v.FxcSelAction (*queue);
-          } },
-        { shownSender<&MainComp::fxEdit>,
-          [] (MainComp& v)
-          {
-              if (auto* queue = v.fxEdit.words())
-                  v.FxEditAction (*queue);
-          } },
-        { shownSender<&MainComp::patInSel>, emptyQueue<&MainComp::patInSel> },
-        { shownSender<&MainComp::patShSel>, emptyQueue<&MainComp::patShSel> },
-        { shownSender<&MainComp::patVlSel>, emptyQueue<&MainComp::patVlSel> },
-        { shownSender<&MainComp::sngSel>, emptyQueue<&MainComp::sngSel> },
-        { [] (MainComp& v, juce::ChangeBroadcaster* s) { return shownSender<&MainComp::transfer> (v, s) && v.transfer.codeOf() == 1111; },
-          [] (MainComp& v) { v.show_RECEIVE_TRANSMIT (false, 0); } },
-        { shownSender<&MainComp::setupEdit>, [] (MainComp& v) { v.Action_SetupEdit(); } },
-        { shownSender<&MainComp::programEdit>, [] (MainComp& v) { v.Action_ProgramEdit(); } },
-        { shownSender<&MainComp::organEdit>, [] (MainComp& v) { v.Action_ProgramHW7Edit(); } },
-        { shownSender<&MainComp::stpCopy>, [] (MainComp& v) { v.show_COPYSETUPZONE (false, 0, 0); } },
-        { shownSender<&MainComp::prgCopy>, [] (MainComp& v) { v.show_COPYPRGLAYER (false, 0, 0, 0); } },
-        { shownSender<&MainComp::write>, [] (MainComp& v) { v.Action_Write(); } },
-        { shownSender<&MainComp::vinfoP>, [] (MainComp& v) { v.Action_VinfoP(); } },
-        { [] (MainComp& v, juce::ChangeBroadcaster* s) { return v.library.sent (s); },
-          [] (MainComp& v) { v.Action_LibW (v.library.codeOf()); } },
     };
 
     for (const auto& rule : rules)
@@ -150,6 +105,17 @@ void MainComp::changeListenerCallback (juce::ChangeBroadcaster* source)
         if (rule.matches (*this, source))
         {
             rule.act (*this);
+            return;
+        }
+    }
+
+    // The pages: each is heard while shown (the library window always), through its row's route.
+    for (const auto& entry : pageTable())
+    {
+        const auto& slot = this->*entry.slot;
+        if (entry.route != nullptr && (slot.shown || entry.heardHidden) && slot.sent (source))
+        {
+            entry.route (*this);
             return;
         }
     }
@@ -162,7 +128,7 @@ void MainComp::Action_Mixer (StateMessage64 word)
 {
     const auto channel = channelOf (word);
     engine.set_QVT_CHANNEL (channel);
-    if (callTypeOf (word) != 12)
+    if (callTypeOf (word) != CallType::ChannelRequest)
         return;
 
     const auto kind = kindOf (word);
@@ -175,17 +141,16 @@ void MainComp::Action_Mixer (StateMessage64 word)
 void MainComp::Action_SetupEdit()
 {
     static const WordTable table {
-        { 13, [] (MainComp& v, StateMessage64) { v.show_SETUP_EDIT (false, 0, 0); return true; } },
-        { 19, [] (MainComp& v, StateMessage64)
+        { CallType::Close, [] (MainComp& v, StateMessage64) { v.show_SETUP_EDIT (false, 0, 0); return true; } },
+        { CallType::ValueEntry, [] (MainComp& v, StateMessage64)
           {
-              if (v.setupEdit.control != nullptr && v.setupEdit.page != nullptr)
-                  v.i_show_Control (true, v.setupEdit.control (*v.setupEdit.page));
+              v.showValueEntryFor (v.setupEdit);
               return true;
           } },
-        { 20, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), 0, valueOf (w), 20); return true; } },
-        { 21, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), 0, valueOf (w), 21); return true; } },
-        { 22, [] (MainComp& v, StateMessage64 w) { v.show_COPYSETUPZONE (true, channelOf (w), 0); return true; } },
-        { 23, [] (MainComp& v, StateMessage64 w) { v.show_COPYSETUPZONE (true, channelOf (w), 1); return true; } },
+        { CallType::Write, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), 0, valueOf (w), 20); return true; } },
+        { CallType::WriteInfo, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), 0, valueOf (w), 21); return true; } },
+        { CallType::CopyPart, [] (MainComp& v, StateMessage64 w) { v.show_COPYSETUPZONE (true, channelOf (w), 0); return true; } },
+        { CallType::AddPart, [] (MainComp& v, StateMessage64 w) { v.show_COPYSETUPZONE (true, channelOf (w), 1); return true; } },
     };
     drain (setupEdit, [this] (StateMessage64 w) { return actOn (table, *this, w); });
 }
@@ -196,12 +161,12 @@ namespace
     const WordTable& programEditorWords()
     {
         static const WordTable table {
-            { 13, [] (MainComp& v, StateMessage64) { v.DISPLAY_ProgEdit (false, 0); return true; } },
-            { 16, [] (MainComp& v, StateMessage64 w) { v.show_VinfoP (true, channelOf (w)); return true; } },
-            { 20, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 20); return true; } },
-            { 21, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 21); return true; } },
-            { 22, [] (MainComp& v, StateMessage64 w) { v.show_COPYPRGLAYER (true, channelOf (w), indexOf (w), 0); return true; } },
-            { 23, [] (MainComp& v, StateMessage64 w) { v.show_COPYPRGLAYER (true, channelOf (w), indexOf (w), 1); return true; } },
+            { CallType::Close, [] (MainComp& v, StateMessage64) { v.DISPLAY_ProgEdit (false, 0); return true; } },
+            { CallType::Info, [] (MainComp& v, StateMessage64 w) { v.show_VinfoP (true, channelOf (w)); return true; } },
+            { CallType::Write, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 20); return true; } },
+            { CallType::WriteInfo, [] (MainComp& v, StateMessage64 w) { v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 21); return true; } },
+            { CallType::CopyPart, [] (MainComp& v, StateMessage64 w) { v.show_COPYPRGLAYER (true, channelOf (w), indexOf (w), 0); return true; } },
+            { CallType::AddPart, [] (MainComp& v, StateMessage64 w) { v.show_COPYPRGLAYER (true, channelOf (w), indexOf (w), 1); return true; } },
         };
         return table;
     }
@@ -210,7 +175,7 @@ namespace
         words behind it are dropped), any other control the touch value entry. */
     bool programEditorControl (MainComp& view, PageSlot& editor, bool organ)
     {
-        auto* control = editor.control != nullptr && editor.page != nullptr ? editor.control (*editor.page) : nullptr;
+        auto* control = editor.face != nullptr ? editor.face->requestedControl() : nullptr;
         if (control == nullptr)
             return true;
 
@@ -231,22 +196,22 @@ namespace
 void MainComp::Action_ProgramEdit()
 {
     drain (programEdit, [this] (StateMessage64 w)
-           { return callTypeOf (w) == 19 ? programEditorControl (*this, programEdit, false) : actOn (programEditorWords(), *this, w); });
+           { return callTypeOf (w) == CallType::ValueEntry ? programEditorControl (*this, programEdit, false) : actOn (programEditorWords(), *this, w); });
 }
 
 void MainComp::Action_ProgramHW7Edit()
 {
     drain (organEdit, [this] (StateMessage64 w)
-           { return callTypeOf (w) == 19 ? programEditorControl (*this, organEdit, true) : actOn (programEditorWords(), *this, w); });
+           { return callTypeOf (w) == CallType::ValueEntry ? programEditorControl (*this, organEdit, true) : actOn (programEditorWords(), *this, w); });
 }
 
 void MainComp::Action_Write()
 {
     drain (write, [this] (StateMessage64 w)
            {
-               if (callTypeOf (w) == 13)
+               if (callTypeOf (w) == CallType::Close)
                    discard (write);
-               else if (callTypeOf (w) == 26)
+               else if (callTypeOf (w) == CallType::Written)
                    show_WRITE (false, kindOf (w), 0, valueOf (w), 0);
                return true;
            });
@@ -255,20 +220,19 @@ void MainComp::Action_Write()
 void MainComp::Action_VinfoP()
 {
     static const WordTable table {
-        { 13, [] (MainComp& v, StateMessage64) { v.show_VinfoP (false, 0); return true; } },
-        { 19, [] (MainComp& v, StateMessage64)
+        { CallType::Close, [] (MainComp& v, StateMessage64) { v.show_VinfoP (false, 0); return true; } },
+        { CallType::ValueEntry, [] (MainComp& v, StateMessage64)
           {
-              if (v.vinfoP.control != nullptr && v.vinfoP.page != nullptr)
-                  v.i_show_Control (true, v.vinfoP.control (*v.vinfoP.page));
+              v.showValueEntryFor (v.vinfoP);
               return true;
           } },
-        { 20, [] (MainComp& v, StateMessage64 w)
+        { CallType::Write, [] (MainComp& v, StateMessage64 w)
           {
               v.show_VinfoP (false, 0);
               v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 20);
               return true;
           } },
-        { 21, [] (MainComp& v, StateMessage64 w)
+        { CallType::WriteInfo, [] (MainComp& v, StateMessage64 w)
           {
               v.show_VinfoP (false, 0);
               v.show_WRITE (true, kindOf (w), channelOf (w), valueOf (w), 21);
@@ -276,6 +240,12 @@ void MainComp::Action_VinfoP()
           } },
     };
     drain (vinfoP, [this] (StateMessage64 w) { return actOn (table, *this, w); });
+}
+
+void MainComp::showValueEntryFor (const PageSlot& slot)
+{
+    if (slot.face != nullptr)
+        i_show_Control (true, slot.face->requestedControl());
 }
 
 void MainComp::Action_LibW (int code)
@@ -299,8 +269,8 @@ void MainComp::FxcSelMessage (StateMessage64 word)
 
     switch (callTypeOf (word))
     {
-        case 7:
-        case 14:
+        case CallType::Chosen:
+        case CallType::Moved:
             if (isChainSlot (slot))
             {
                 applyChain (word);
@@ -308,13 +278,13 @@ void MainComp::FxcSelMessage (StateMessage64 word)
             }
             Select_FXC (slot, channel, chain);
             break;
-        case 13:
+        case CallType::Close:
             if (fxcSel.last.forEdit)
                 DISPLAY_FxSel_ForEdit (false, slot, channel, chain, true);
             else
                 show_FXCSEL (false, slot, channel, chain, false);
             break;
-        case 15:
+        case CallType::Edit:
             fxcSel.hidePage();
             show_FXEDIT (true, slot, channel, chain);
             break;
@@ -325,14 +295,14 @@ void MainComp::FxcSelMessage (StateMessage64 word)
 
 void MainComp::applyChain (StateMessage64 word)
 {
-    const auto send = callTypeOf (word) == 7;
+    const auto send = callTypeOf (word) == CallType::Chosen;
     const auto row = kindOf (word) + channelOf (word) * 16;
-    if (mixer.page != nullptr && mixer.word != nullptr && mixer.parameter != nullptr)
+    if (mixer.face != nullptr)
     {
         if (send)
-            mixer.word (*mixer.page, word);
+            mixer.face->applyWord (word);
         else
-            mixer.parameter (*mixer.page, row, valueOf (word));
+            mixer.face->parameterChanged (row, valueOf (word));
         return;
     }
     // No mixer page takes the choice: the channel's chain row is set here, and sent for word 7.
@@ -348,7 +318,7 @@ void MainComp::FxEditAction (juce::Array<StateMessage64>& queue)
 
 void MainComp::FxEditMessage (StateMessage64 word)
 {
-    if (callTypeOf (word) == 13)
+    if (callTypeOf (word) == CallType::Close)
         SHOW_PANEL (1171, false, kindOf (word), channelOf (word), valueOf (word));
 }
 
@@ -358,13 +328,13 @@ void MainComp::FxEditMessage (StateMessage64 word)
 void MainComp::PrgSelMessage (StateMessage64 word)
 {
     static const WordTable table {
-        { 7, [] (MainComp& v, StateMessage64 w)
+        { CallType::Chosen, [] (MainComp& v, StateMessage64 w)
           {
               if (kindOf (w) == 11)
                   v.Select_PRG (channelOf (w), valueOf (w), true);
               return true;
           } },
-        { 13, [] (MainComp& v, StateMessage64 w)
+        { CallType::Close, [] (MainComp& v, StateMessage64 w)
           {
               // The program view lies over the program selector: its close leaves the selector up.
               if (v.prgView.shown)
@@ -373,30 +343,29 @@ void MainComp::PrgSelMessage (StateMessage64 word)
                   v.SHOW_PANEL (122, false, 11, channelOf (w), valueOf (w));
               return true;
           } },
-        { 14, [] (MainComp& v, StateMessage64 w)
+        { CallType::Moved, [] (MainComp& v, StateMessage64 w)
           {
               if (kindOf (w) == 11)
                   v.Select_PRG (channelOf (w), valueOf (w), false);
-              else if (v.mixer.shown && v.mixer.parameter != nullptr)
-                  v.mixer.parameter (*v.mixer.page, indexOf (w) + channelOf (w) * 16, valueOf (w));
+              else if (auto* mixerPage = v.mixer.shownFace())
+                  mixerPage->parameterChanged (indexOf (w) + channelOf (w) * 16, valueOf (w));
               return true;
           } },
-        { 15, [] (MainComp& v, StateMessage64 w) { v.DISPLAY_ProgEdit (true, channelOf (w)); return true; } },
-        { 16, [] (MainComp& v, StateMessage64 w) { v.show_VinfoP (true, channelOf (w)); return true; } },
-        { 19, [] (MainComp& v, StateMessage64)
+        { CallType::Edit, [] (MainComp& v, StateMessage64 w) { v.DISPLAY_ProgEdit (true, channelOf (w)); return true; } },
+        { CallType::Info, [] (MainComp& v, StateMessage64 w) { v.show_VinfoP (true, channelOf (w)); return true; } },
+        { CallType::ValueEntry, [] (MainComp& v, StateMessage64)
           {
-              if (v.prgSel.control != nullptr && v.prgSel.page != nullptr)
-                  v.i_show_Control (true, v.prgSel.control (*v.prgSel.page));
+              v.showValueEntryFor (v.prgSel);
               return true;
           } },
-        { 24, [] (MainComp& v, StateMessage64 w)
+        { CallType::OtherFavourite, [] (MainComp& v, StateMessage64 w)
           {
               v.Change_MODE (2, true);
-              if (v.stpSel.favourite != nullptr && v.stpSel.page != nullptr)
-                  v.stpSel.favourite (*v.stpSel.page, valueOf (w));
+              if (v.stpSel.face != nullptr)
+                  v.stpSel.face->pickFavourite (valueOf (w));
               return true;
           } },
-        { 25, [] (MainComp& v, StateMessage64)
+        { CallType::ProgramView, [] (MainComp& v, StateMessage64)
           {
               const auto channel = v.engine.QVT_CHANNEL();
               v.show_PRGSEL_EXT (true, channel, v.engine.Get_CUR_PROGRAM (channel));
@@ -409,27 +378,26 @@ void MainComp::PrgSelMessage (StateMessage64 word)
 void MainComp::StpSelMessage (StateMessage64 word)
 {
     static const WordTable table {
-        { 13, [] (MainComp& v, StateMessage64 w) { v.SHOW_PANEL (114, false, kindOf (w), channelOf (w), valueOf (w)); return true; } },
-        { 7, [] (MainComp& v, StateMessage64 w) { v.Select_STP (valueOf (w), true); return true; } },
-        { 14, [] (MainComp& v, StateMessage64 w) { v.Select_STP (valueOf (w), false); return true; } },
-        { 15, [] (MainComp& v, StateMessage64 w)
+        { CallType::Close, [] (MainComp& v, StateMessage64 w) { v.SHOW_PANEL (114, false, kindOf (w), channelOf (w), valueOf (w)); return true; } },
+        { CallType::Chosen, [] (MainComp& v, StateMessage64 w) { v.Select_STP (valueOf (w), true); return true; } },
+        { CallType::Moved, [] (MainComp& v, StateMessage64 w) { v.Select_STP (valueOf (w), false); return true; } },
+        { CallType::Edit, [] (MainComp& v, StateMessage64 w)
           {
               if (kindOf (w) == 114)
                   v.SHOW_PANEL (114, ! v.setupEdit.shown, 0, 0, 0);
               return true;
           } },
-        { 19, [] (MainComp& v, StateMessage64)
+        { CallType::ValueEntry, [] (MainComp& v, StateMessage64)
           {
-              if (v.stpSel.control != nullptr && v.stpSel.page != nullptr)
-                  v.i_show_Control (true, v.stpSel.control (*v.stpSel.page));
+              v.showValueEntryFor (v.stpSel);
               return true;
           } },
-        { 24, [] (MainComp& v, StateMessage64 w)
+        { CallType::OtherFavourite, [] (MainComp& v, StateMessage64 w)
           {
               v.engine.Params.setValue (v.engine.QVT_CHANNEL() * 16 + 11, valueOf (w));
               v.Change_MODE (1, true);
-              if (v.prgSel.favourite != nullptr && v.prgSel.page != nullptr)
-                  v.prgSel.favourite (*v.prgSel.page, indexOf (w));
+              if (v.prgSel.face != nullptr)
+                  v.prgSel.face->pickFavourite (indexOf (w));
               return true;
           } },
     };
@@ -438,9 +406,9 @@ void MainComp::StpSelMessage (StateMessage64 word)
 
 void MainComp::Action_Button (NrvBut* button, int)
 {
-    if (! engine.HostUpdateFlag || hostUpdate.page == nullptr || hostUpdate.answer == nullptr)
+    if (! engine.HostUpdateFlag || hostUpdate.face == nullptr)
         return;
-    showUPHOST_Act (hostUpdate.answer (*hostUpdate.page, button));
+    showUPHOST_Act (hostUpdate.face->answerOf (button));
 }
 
 //==================================================================================================
@@ -492,8 +460,8 @@ void MainComp::Select_PRG (int channel, int program, bool send)
     engine.APPLY_PRG_CHANGE (channel * 16 + 11, program, send);
     const PageCall call { {}, channel, 11, program };
     for (auto* slot : { &prgSel, &prgView })
-        if (slot->shown && slot->select != nullptr && slot->page != nullptr)
-            slot->select (*slot->page, call);
+        if (auto* page = slot->shownFace())
+            page->selectItem (call);
 }
 
 void MainComp::Select_STP (int setup, bool send)
@@ -501,8 +469,8 @@ void MainComp::Select_STP (int setup, bool send)
     engine.APPLY_MLT_CHANGE (setup, send);
     juce::MemoryBlock empty;
     engine.EDIT_Setup_Load (setup, empty);
-    if (stpSel.shown && stpSel.select != nullptr && stpSel.page != nullptr)
-        stpSel.select (*stpSel.page, { {}, 0, 114, setup });
+    if (auto* page = stpSel.shownFace())
+        page->selectItem ({ {}, 0, 114, setup });
 }
 
 void MainComp::Select_FXC (int slot, int channel, int chain)
@@ -511,6 +479,6 @@ void MainComp::Select_FXC (int slot, int channel, int chain)
     engine.EDIT_FXChain_Load (channel, slot, chain, empty);
     const PageCall call { {}, channel, slot, chain };
     for (auto* page : { &fxcSel, &programEdit, &organEdit })
-        if (page->shown && page->select != nullptr && page->page != nullptr)
-            page->select (*page->page, call);
+        if (auto* shownPage = page->shownFace())
+            shownPage->selectItem (call);
 }

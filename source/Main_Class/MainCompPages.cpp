@@ -1,353 +1,15 @@
 #include "MainComp.h"
 
-#include "ChMixerComp.h"
-#include "FxEditClass.h"
-#include "KeyBrd.h"
-#include "Lib_Manager_Win.h"
-#include "PrgSelClass.h"
-#include "Prg_Copy.h"
-#include "ProgramEdit.h"
-#include "ProgramHW7Edit.h"
 #include "ProgramLayout.h"
-#include "RecTrn.h"
-#include "i_Control.h"
-#include "VinfoPclass.h"
-#include "kontrols.h"
-#include "SetupEdit.h"
-#include "Stp_Copy.h"
 
 #include <map>
 
 namespace
 {
-    /** One step of the sweep: the page, whether its own visible flag also counts, and its close. */
-    struct SweepStep
-    {
-        PageSlot MainComp::*slot;
-        bool ownFlag;
-        void (*close) (MainComp&);
-    };
-
-    /** The pages a PanelCode restores, and where. */
-    struct RestoreEntry
-    {
-        PageSlot MainComp::*slot;
-        bool belowHead;
-    };
-
     /** The show operation of an object kind (SHOW_PANEL's third step). */
     using KindShow = void (*) (MainComp&, bool, int channel, int item, int kind);
-
-    /** The program view and the virtual parameter table window. */
-    void plugProgramView (MainComp& main)
-    {
-        main.prgView.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-        {
-            auto programView = std::make_unique<PrgSelClass> (view.processor);
-            programView->addListener (static_cast<PrgSelListener*> (&view));
-            return programView;
-        };
-        main.prgView.show = [] (juce::Component& page, const PageCall& call)
-        {
-            auto& programView = static_cast<PrgSelClass&> (page);
-            const auto& a = call.area;
-            programView.ShowMePrgSel (call.channel, a.getX(), a.getY(), a.getWidth(), a.getHeight());
-            programView.DisplayMePrgSel (call.channel, call.item);
-        };
-        main.prgView.hide = [] (juce::Component& page) { static_cast<PrgSelClass&> (page).HideMe(); };
-        main.prgView.parameter = [] (juce::Component& page, int row, int value)
-        { static_cast<PrgSelClass&> (page).Prg_Parameter_Changed (row, value); };
-        main.prgView.select = [] (juce::Component& page, const PageCall& call)
-        { static_cast<PrgSelClass&> (page).EngagePrgSel (call.channel, call.item); };
-
-        main.vinfoP.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-        {
-            auto window = std::make_unique<VinfoPclass> (view.engine);
-            window->addChangeListener (&view);
-            return window;
-        };
-        main.vinfoP.show = [] (juce::Component& page, const PageCall& call)
-        {
-            const auto& a = call.area;
-            static_cast<VinfoPclass&> (page).ShowMe (call.channel, a.getX(), a.getY(), a.getWidth(), a.getHeight());
-        };
-        main.vinfoP.hide = [] (juce::Component& page) { static_cast<VinfoPclass&> (page).HideMe(); };
-        main.vinfoP.open = [] (const juce::Component& page) { return static_cast<const VinfoPclass&> (page).shown; };
-        main.vinfoP.queue = [] (juce::Component& page) { return &static_cast<VinfoPclass&> (page).messages; };
-        main.vinfoP.control = [] (juce::Component& page) { return static_cast<VinfoPclass&> (page).valueEntry.get(); };
-    }
-
-    /** The CONTROLS page. */
-    void plugControlsPage (MainComp& main)
-    {
-        main.kontrols.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-        {
-            auto panel = std::make_unique<::kontrols> (view.processor);
-            panel->addChangeListener (&view);
-            return panel;
-        };
-        main.kontrols.select = [] (juce::Component& page, const PageCall& call)
-        { static_cast<::kontrols&> (page).ChangeChannel (call.channel); };
-        main.kontrols.show = [] (juce::Component& page, const PageCall& call)
-        {
-            auto& panel = static_cast<::kontrols&> (page);
-            const auto& a = call.area;
-            panel.SetPosition (a.getX(), a.getY(), a.getWidth(), a.getHeight());
-            panel.ShowMe();
-        };
-        main.kontrols.hide = [] (juce::Component& page) { static_cast<::kontrols&> (page).HideMe(); };
-        main.kontrols.restore = [] (juce::Component& page, const PageCall&) { static_cast<::kontrols&> (page).RestoreMe(); };
-        main.kontrols.queue = [] (juce::Component& page) { return &static_cast<::kontrols&> (page).messages; };
-        main.kontrols.refresh = [] (juce::Component& page) { static_cast<::kontrols&> (page).Get_GUI(); };
-        main.kontrols.parameter = [] (juce::Component& page, int row, int value)
-        { static_cast<::kontrols&> (page).Kontrol_Change (row, value); };
-        main.kontrols.live = [] (juce::Component& page, int status, int channel, int value)
-        {
-            auto& panel = static_cast<::kontrols&> (page);
-            if (status == 0xE0)
-                panel.Wheel_Pb_Change (channel, value);
-            else if (status == 0xB0)
-                panel.Wheel_Md_Change (channel, value);
-        };
-    }
-
-    /** The hooks shared by the two program editors: shown (and restored) for the call's channel
-        in its area, hidden, their flag, queue and bound control, a chosen FX chain refreshing
-        their FX section. */
-    template <class Page>
-    void plugProgramEditor (PageSlot& slot)
-    {
-        slot.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-        {
-            auto page = std::make_unique<Page> (view.processor);
-            page->addChangeListener (&view);
-            return page;
-        };
-        slot.show = [] (juce::Component& page, const PageCall& call)
-        {
-            const auto& a = call.area;
-            static_cast<Page&> (page).RestoreMe (call.channel, { a.getX(), a.getY(), a.getWidth(), a.getHeight() });
-        };
-        // A resize moves the editor only: its restore would ask the instrument for the common
-        // section again. An editor hidden under the FX-chain selector stays hidden.
-        slot.place = [] (juce::Component& page, const PageCall& call)
-        {
-            if (static_cast<Page&> (page).shown)
-                page.setBounds (call.area);
-        };
-        slot.hide = [] (juce::Component& page) { static_cast<Page&> (page).HideMe(); };
-        slot.open = [] (const juce::Component& page) { return static_cast<const Page&> (page).shown; };
-        slot.queue = [] (juce::Component& page) { return &static_cast<Page&> (page).messages; };
-        slot.control = [] (juce::Component& page) { return static_cast<Page&> (page).boundControl; };
-        slot.select = [] (juce::Component& page, const PageCall& call)
-        {
-            auto& editor = static_cast<Page&> (page);
-            editor.fx.UpdateMe (call.channel, *editor.engine.programSnapshot (call.channel));
-        };
-    }
 }
 
-//==================================================================================================
-// The slots of the pages this program has
-
-void MainComp::plugPages()
-{
-    plugProgramSelector();
-    plugSetupSelector();
-    plugChainSelector();
-    plugObjectSelectors();
-    plugDialogs();
-
-    midiSetup.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        auto panel = std::make_unique<MIDI_Setup>();
-        panel->addListener (&view);
-        return panel;
-    };
-    midiSetup.show = [] (juce::Component& page, const PageCall& call)
-    { static_cast<MIDI_Setup&> (page).ShowMe (call.area.getWidth(), call.area.getHeight()); };
-
-    transfer.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        auto window = std::make_unique<RecTrn> (view.engine);
-        window->addChangeListener (&view);
-        return window;
-    };
-    transfer.show = [] (juce::Component& page, const PageCall& call)
-    { static_cast<RecTrn&> (page).ShowMe (call.area.getWidth(), call.area.getHeight(), call.kind); };
-    transfer.code = [] (juce::Component& page) { return static_cast<RecTrn&> (page).closeCode; };
-
-    setupEdit.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        auto editor = std::make_unique<SetupEdit> (view.engine);
-        editor->addChangeListener (&view);
-        return editor;
-    };
-    setupEdit.show = [] (juce::Component& page, const PageCall& call)
-    {
-        const auto& a = call.area;
-        static_cast<SetupEdit&> (page).ShowMe (call.item, a.getX(), a.getY(), a.getWidth(), a.getHeight());
-    };
-    setupEdit.hide = [] (juce::Component& page) { static_cast<SetupEdit&> (page).HideMe(); };
-    setupEdit.restore = [] (juce::Component& page, const PageCall& call) { static_cast<SetupEdit&> (page).RestoreMe (call.item); };
-    setupEdit.queue = [] (juce::Component& page) { return &static_cast<SetupEdit&> (page).messages; };
-    setupEdit.control = [] (juce::Component& page) { return static_cast<SetupEdit&> (page).boundControl; };
-
-    stpCopy.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        auto dialog = std::make_unique<Stp_Copy> (view.engine, view.stpCopy.last.item, view.stpCopy.last.extra);
-        dialog->addChangeListener (&view);
-        return dialog;
-    };
-    stpCopy.show = [] (juce::Component& page, const PageCall& call)
-    {
-        auto& dialog = static_cast<Stp_Copy&> (page);
-        dialog.grid.SetParams (call.kind, call.channel);
-        dialog.SortBank (BLM_EXISTING, 0);
-        const auto& a = call.area;
-        dialog.ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
-    };
-    stpCopy.queue = [] (juce::Component& page) { return &static_cast<Stp_Copy&> (page).messages; };
-
-    touchEntry.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        auto entry = std::make_unique<i_Control> (view.engine);
-        entry->addChangeListener (&view);
-        return entry;
-    };
-    touchEntry.show = [] (juce::Component& page, const PageCall& call)
-    {
-        const auto& a = call.area;
-        static_cast<i_Control&> (page).ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight(), call.control);
-    };
-    touchEntry.hide = [] (juce::Component& page) { static_cast<i_Control&> (page).HideMe(); };
-    touchEntry.open = [] (const juce::Component& page) { return static_cast<const i_Control&> (page).shown; };
-
-    plugMixer();
-    plugKeyboard();
-    plugLibrary();
-    plugProgramView (*this);
-    plugControlsPage (*this);
-
-    plugProgramEditor<ProgramEdit> (programEdit);
-    plugProgramEditor<ProgramHW7Edit> (organEdit);
-    organEdit.parameter = [] (juce::Component& page, int row, int value)
-    { static_cast<ProgramHW7Edit&> (page).drawbars.PARAMETER_b3d_Change (row, value); };
-
-    fxEdit.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        auto frame = std::make_unique<FxEditClass> (view.engine);
-        frame->addChangeListener (&view);
-        return frame;
-    };
-    fxEdit.show = [] (juce::Component& page, const PageCall& call)
-    {
-        const auto& a = call.area;
-        static_cast<FxEditClass&> (page).FxEditShowMe (call.channel, call.kind, a.getX(), a.getY(), a.getWidth(), a.getHeight(), call.item);
-    };
-    fxEdit.hide = [] (juce::Component& page) { static_cast<FxEditClass&> (page).HideMe(); };
-    fxEdit.open = [] (const juce::Component& page) { return static_cast<const FxEditClass&> (page).shown; };
-    fxEdit.queue = [] (juce::Component& page) { return &static_cast<FxEditClass&> (page).messages; };
-
-    prgCopy.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        const auto& call = view.prgCopy.last;
-        auto dialog = std::make_unique<Prg_Copy> (view.engine, call.channel, call.item, call.extra);
-        dialog->addChangeListener (&view);
-        return dialog;
-    };
-    prgCopy.show = [] (juce::Component& page, const PageCall& call)
-    {
-        auto& dialog = static_cast<Prg_Copy&> (page);
-        dialog.objectKind = 11;
-        dialog.SortBank (BLM_EXISTING, 0);
-        const auto& a = call.area;
-        dialog.ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
-    };
-    prgCopy.open = [] (const juce::Component& page) { return static_cast<const Prg_Copy&> (page).shown; };
-    prgCopy.queue = [] (juce::Component& page) { return &static_cast<Prg_Copy&> (page).messages; };
-}
-
-void MainComp::plugMixer()
-{
-    mixer.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        auto page = std::make_unique<ChMixerComp> (view.processor);
-        page->addChangeListener (&view);
-        return page;
-    };
-    mixer.show = [] (juce::Component& page, const PageCall& call)
-    {
-        auto& mixerPage = static_cast<ChMixerComp&> (page);
-        const auto& a = call.area;
-        mixerPage.SetPosition (a.getX(), a.getY(), a.getWidth(), a.getHeight());
-        mixerPage.ShowMe();
-    };
-    mixer.hide = [] (juce::Component& page) { static_cast<ChMixerComp&> (page).HideMe(); };
-    mixer.restore = [] (juce::Component& page, const PageCall&) { static_cast<ChMixerComp&> (page).RestoreMe(); };
-    mixer.open = [] (const juce::Component& page) { return static_cast<const ChMixerComp&> (page).shown; };
-    mixer.queue = [] (juce::Component& page) { return &static_cast<ChMixerComp&> (page).messages; };
-    mixer.parameter = [] (juce::Component& page, int row, int value) { static_cast<ChMixerComp&> (page).Parameter_Change (row, value); };
-    mixer.refresh = [] (juce::Component& page) { static_cast<ChMixerComp&> (page).Get_GUI(); };
-    mixer.word = [] (juce::Component& page, StateMessage64 word) { static_cast<ChMixerComp&> (page).Action (word, true); };
-    mixer.live = [] (juce::Component& page, int status, int channel, int value)
-    {
-        auto& mixerPage = static_cast<ChMixerComp&> (page);
-        if (status == 0x90 && juce::isPositiveAndBelow (channel, mixerPage.strips.size()))
-            mixerPage.strips[channel]->meter.setValue (value);
-    };
-}
-
-void MainComp::plugKeyboard()
-{
-    keyboard.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        auto drawer = std::make_unique<KeyBrd> (view.engine);
-        drawer->addChangeListener (&view);
-        drawer->pitchWheel->addChangeListener (&view);
-        drawer->modWheel->addChangeListener (&view);
-        drawer->octaveStrip->PutValue (view.engine.KeyboardOctave * 12);
-        return drawer;
-    };
-    keyboard.show = [] (juce::Component& page, const PageCall& call)
-    {
-        page.setBounds (call.area);
-        static_cast<KeyBrd&> (page).ShowMe();
-    };
-    keyboard.code = [] (juce::Component& page) { return static_cast<KeyBrd&> (page).code; };
-    keyboard.wheel = [] (juce::Component& page, int which)
-    {
-        auto& drawer = static_cast<KeyBrd&> (page);
-        return which == 0 ? drawer.pitchWheel.get() : drawer.modWheel.get();
-    };
-}
-
-void MainComp::plugLibrary()
-{
-    library.ownWindow = true;
-    library.make = [] (MainComp& view) -> std::unique_ptr<juce::Component>
-    {
-        auto window = std::make_unique<Lib_Manager_Win> (view.processor);
-        window->content()->addChangeListener (&view);
-        return window;
-    };
-    library.show = [] (juce::Component& page, const PageCall& call)
-    {
-        auto& window = static_cast<Lib_Manager_Win&> (page);
-        window.content()->setBounds (0, 0, call.area.getWidth(), call.area.getHeight());
-        window.setBounds (call.area);
-        window.setAlwaysOnTop (false);
-        window.setAlwaysOnTop (true);
-        window.setVisible (true);
-    };
-    library.sender = [] (juce::Component& page) -> juce::ChangeBroadcaster*
-    { return static_cast<Lib_Manager_Win&> (page).content(); };
-    library.code = [] (juce::Component& page)
-    {
-        auto* content = static_cast<Lib_Manager_Win&> (page).content();
-        return content != nullptr ? content->code : 0;
-    };
-}
 //==================================================================================================
 // Dispatch, sweep and restore
 
@@ -408,58 +70,29 @@ void MainComp::SHOW_PANEL (int code, bool show, int kind, int channel, int item)
 
 void MainComp::hide_PANELS()
 {
-    static const SweepStep steps[] {
-        { &MainComp::kontrols, false, [] (MainComp& view) { view.show_SLIDERSCNT (false); } },
-        { &MainComp::mixer, false, [] (MainComp& view) { view.show_MIXER (false); } },
-        { &MainComp::setupEdit, false, [] (MainComp& view) { view.show_SETUP_EDIT (false, 0, 0); } },
-        { &MainComp::programEdit, false, [] (MainComp& view) { view.DISPLAY_ProgEdit (false, 0); } },
-        { &MainComp::organEdit, false, [] (MainComp& view) { view.DISPLAY_ProgEdit (false, 0); } },
-        { &MainComp::vinfoP, false, [] (MainComp& view) { view.discard (view.vinfoP); } },
-        { &MainComp::fxEdit, true, [] (MainComp& view) { view.show_FXEDIT (false, 0, 0, 0); } },
-        { &MainComp::algSel, true, [] (MainComp& view) { view.show_ALGSEL (false, 0, 0, 0); } },
-        { &MainComp::fxcSel, true, [] (MainComp& view) { view.show_FXCSEL (false, 0, 0, 0, false); } },
-        { &MainComp::kmpSel, true, [] (MainComp& view) { view.show_KMPSEL (false, 0, 0, 0, 0); } },
-        { &MainComp::patInSel, true, [] (MainComp& view) { view.show_PATINSEL (false, 0, 0); } },
-        { &MainComp::patShSel, true, [] (MainComp& view) { view.show_PATSHSEL (false, 0, 0); } },
-        { &MainComp::patVlSel, true, [] (MainComp& view) { view.show_PATVLSEL (false, 0, 0); } },
-        { &MainComp::prgSel, false, nullptr },
-        { &MainComp::stpSel, true, [] (MainComp& view) { view.show_STPSEL (false, 0, 0); } },
-        { &MainComp::sngSel, true, [] (MainComp& view) { view.show_SNGSEL (false, 0, 0); } },
-    };
-
     ++sweeping;
-    for (const auto& step : steps)
+    for (const auto& entry : pageTable())
     {
-        auto& slot = this->*step.slot;
-        if (step.close == nullptr)
-        {
-            // The program selector: closed when visible, its shown flag cleared in any case.
-            if (slot.isOpen())
-                show_PRGSEL (false, 0, 0);
-            slot.shown = false;
-            continue;
-        }
-        if (slot.shown || (step.ownFlag && slot.isOpen()))
-            step.close (*this);
+        auto& slot = this->*entry.slot;
+        const bool close = entry.sweep == Sweep::always
+                        || (entry.sweep == Sweep::whenShown && slot.shown)
+                        || (entry.sweep == Sweep::whenShownOrOpen && (slot.shown || slot.isOpen()));
+        if (close)
+            entry.close (*this);
     }
     if (engine.KeysOpenFlag)
         show_PIANO (false, 0);
     --sweeping;
 }
 
-PageSlot* MainComp::slotOfCode (int code)
+const MainComp::PageEntry* MainComp::entryOfCode (int code)
 {
-    static const std::map<int, RestoreEntry> restorable {
-        { 115, { &MainComp::programEdit, false } }, { 1151, { &MainComp::organEdit, false } },
-        { 114, { &MainComp::setupEdit, false } },   { 113, { &MainComp::mixer, false } },
-        { 111, { &MainComp::kontrols, false } },    { 116, { &MainComp::algSel, true } },
-        { 118, { &MainComp::kmpSel, true } },       { 119, { &MainComp::patInSel, true } },
-        { 120, { &MainComp::patShSel, true } },     { 121, { &MainComp::patVlSel, true } },
-        { 122, { &MainComp::prgSel, true } },       { 123, { &MainComp::stpSel, false } },
-        { 124, { &MainComp::sngSel, true } },
-    };
-    const auto entry = restorable.find (code);
-    return entry == restorable.end() ? nullptr : &(this->*entry->second.slot);
+    if (code == 0)
+        return nullptr;
+    for (const auto& entry : pageTable())
+        if (entry.restoreCode == code)
+            return &entry;
+    return nullptr;
 }
 
 void MainComp::RESTORE_PANEL (int code)
@@ -467,18 +100,19 @@ void MainComp::RESTORE_PANEL (int code)
     if (sweeping > 0)
         return;
 
-    auto* slot = slotOfCode (code);
-    if (slot == nullptr || slot->page == nullptr)
+    const auto* entry = entryOfCode (code);
+    if (entry == nullptr)
+        return;
+    auto& slot = this->*entry->slot;
+    if (slot.page == nullptr)
         return;
 
-    auto call = slot->last;
-    const bool selector = slot != &programEdit && slot != &organEdit && slot != &setupEdit && slot != &mixer
-                       && slot != &kontrols && slot != &stpSel;
-    call.area = selector ? belowSelectorHead() : Get_CompDefaultPosition();
-    if (slot == &setupEdit)
+    auto call = slot.last;
+    call.area = entry->area == PageArea::belowHead ? belowSelectorHead() : Get_CompDefaultPosition();
+    if (&slot == &setupEdit)
         call.item = 0;
-    slot->shown = true;
-    slot->restorePage (call);
+    slot.shown = true;
+    slot.restorePage (call);
 }
 
 //==================================================================================================
@@ -490,7 +124,7 @@ void MainComp::discard (PageSlot& slot)
     if (slot.page == nullptr)
         return;
     slot.hidePage();
-    retire (std::move (slot.page));
+    retire (slot.release());
 }
 
 void MainComp::show_MIXER (bool show)
@@ -509,8 +143,7 @@ void MainComp::show_MIXER (bool show)
         mixer.hidePage();
         mixer.shown = false;
     }
-    if (mixer.refresh != nullptr)
-        mixer.refresh (*mixer.page);
+    mixer.face->refreshPage();
 }
 
 void MainComp::show_SLIDERSCNT (bool show)
@@ -527,11 +160,9 @@ void MainComp::show_SLIDERSCNT (bool show)
     }
     kontrols.shown = true;
     // Opening always starts on channel 1; a resize only places the page again.
-    if (kontrols.select != nullptr)
-        kontrols.select (*kontrols.page, { Get_CompDefaultPosition(), 0 });
+    kontrols.face->selectItem ({ Get_CompDefaultPosition(), 0 });
     kontrols.showPage ({ Get_CompDefaultPosition() });
-    if (kontrols.refresh != nullptr)
-        kontrols.refresh (*kontrols.page);
+    kontrols.face->refreshPage();
 }
 
 void MainComp::show_SETUP_EDIT (bool show, int, int setup)
@@ -776,16 +407,16 @@ void MainComp::show_WRITE (bool show, int kind, int channel, int id, int callTyp
         for (auto* editor : { &programEdit, &organEdit })
             if (editor->page != nullptr)
                 DISPLAY_ProgEdit (false, 0);
-        if (prgSel.page != nullptr && prgSel.selectUser != nullptr)
-            prgSel.selectUser (*prgSel.page, id);
+        if (prgSel.face != nullptr)
+            prgSel.face->selectUserItem (id);
     }
     else if (writtenKind == 114)
     {
         if (setupEdit.page != nullptr)
             show_SETUP_EDIT (false, 0, 0);
         sendModeKeepingPages (2);
-        if (stpSel.page != nullptr && stpSel.selectUser != nullptr)
-            stpSel.selectUser (*stpSel.page, id);
+        if (stpSel.face != nullptr)
+            stpSel.face->selectUserItem (id);
     }
 }
 

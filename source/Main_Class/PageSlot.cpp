@@ -6,56 +6,51 @@ bool PageSlot::build (MainComp& view)
 {
     if (page == nullptr && available())
     {
-        page = make (view);
+        auto built = make (view);
+        face = built.face;
+        page = std::move (built.component);
         if (page != nullptr && ! ownWindow)
             view.addChildComponent (*page);
     }
     return page != nullptr;
 }
 
+std::unique_ptr<juce::Component> PageSlot::release()
+{
+    face = nullptr;
+    return std::move (page);
+}
+
 void PageSlot::showPage (const PageCall& call)
 {
-    showThrough (show, call);
+    if (face == nullptr)
+        return;
+    last = call;
+    face->showPage (call);
     bringToFront();
 }
 
 void PageSlot::hidePage()
 {
-    if (page == nullptr)
-        return;
-
-    if (hide != nullptr)
-        hide (*page);
-    else
-        page->setVisible (false);
+    if (face != nullptr)
+        face->hidePage();
 }
 
 void PageSlot::restorePage (const PageCall& call)
 {
-    showThrough (restore, call);
+    if (face == nullptr)
+        return;
+    last = call;
+    face->restorePage (call);
     bringToFront();
 }
 
 void PageSlot::placePage (const PageCall& call)
 {
-    showThrough (place, call);
-}
-
-void PageSlot::showThrough (const std::function<void (juce::Component&, const PageCall&)>& hook, const PageCall& call)
-{
-    if (page == nullptr)
+    if (face == nullptr)
         return;
-
     last = call;
-    if (hook != nullptr)
-        hook (*page, call);
-    else if (show != nullptr)
-        show (*page, call);
-    else
-    {
-        page->setBounds (call.area);
-        page->setVisible (true);
-    }
+    face->placePage (call);
 }
 
 void PageSlot::bringToFront()
@@ -70,26 +65,20 @@ void PageSlot::bringToFront()
 
 bool PageSlot::isOpen() const
 {
-    if (page == nullptr)
-        return false;
-    return open != nullptr ? open (*page) : page->isVisible();
+    return face != nullptr && face->isPageOpen();
 }
 
 juce::Array<StateMessage64>* PageSlot::words() const
 {
-    return page != nullptr && queue != nullptr ? queue (*page) : nullptr;
+    return face != nullptr ? face->pageWords() : nullptr;
 }
 
 bool PageSlot::sent (juce::ChangeBroadcaster* source) const
 {
-    if (page == nullptr || source == nullptr)
-        return false;
-    if (sender != nullptr)
-        return sender (*page) == source;
-    return dynamic_cast<juce::ChangeBroadcaster*> (page.get()) == source;
+    return face != nullptr && source != nullptr && face->pageSender() == source;
 }
 
 int PageSlot::codeOf() const
 {
-    return page != nullptr && code != nullptr ? code (*page) : 0;
+    return face != nullptr ? face->pageCode() : 0;
 }

@@ -196,3 +196,16 @@ void ChMixerComp::changeListenerCallback (juce::ChangeBroadcaster* source)
             return;
         }
 }
+
+void ChMixerComp::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    SetPosition (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+    ShowMe();
+}
+
+void ChMixerComp::liveMidi (int status, int channel, int value)
+{
+    if (status == 0x90 && juce::isPositiveAndBelow (channel, strips.size()))
+        strips[channel]->meter.setValue (value);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "MixButt.h"
 #include "Mixer_Channel.h"
 #include "NrvContListener.h"
@@ -14,9 +15,23 @@ class EditrixAudioProcessor;
     call type 12 words for the main view: K_EDIT 0, 3 or 6 after an FX-slot change, 11 when a name
     tile is clicked. Message thread only.
 */
-class ChMixerComp : public juce::Component, public NrvContListener, public juce::ChangeListener, public juce::ChangeBroadcaster
+class ChMixerComp : public juce::Component, public MainPage, public NrvContListener, public juce::ChangeListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    void restorePage (const PageCall&) override { RestoreMe(); }
+    bool isPageOpen() const override { return shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+    void parameterChanged (int row, int value) override { Parameter_Change (row, value); }
+    void refreshPage() override { Get_GUI(); }
+    void applyWord (StateMessage64 word) override { Action (word, true); }
+    /** A note-on lights the meter of its channel's strip. */
+    void liveMidi (int status, int channel, int value) override;
+
     /** The page's PanelCode, its built size and the span the sixteen strips need. */
     static constexpr int panelCode = 113, builtWidth = 944, builtHeight = 678, layoutWidth = 974;
     /** Table rows of the channel block (16 channels x 16 parameters). */

@@ -269,3 +269,9 @@ void KeyBrd::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (panelColour));
 }
+
+void KeyBrd::showPage (const PageCall& call)
+{
+    setBounds (call.area);
+    ShowMe();
+}

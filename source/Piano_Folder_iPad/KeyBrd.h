@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "NrvBut.h"
 #include "NrvLabel.h"
 #include "OctaveKeyClass.h"
@@ -16,9 +17,17 @@ class MidiCntrState;
     wheel (sent by the main view, which listens to them), note names over the white keys, a channel
     menu and a "Touch Mode" switch. The top strip drags the drawer; its release posts code 126 and
     the main view decides whether the drawer stays open. */
-class KeyBrd : public juce::Component, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
+class KeyBrd : public juce::Component, public MainPage, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Placed at the call's area and opened. */
+    void showPage (const PageCall& call) override;
+    int pageCode() const override { return code; }
+    WheelCnt* drawerWheel (int which) override { return which == 0 ? pitchWheel.get() : modWheel.get(); }
+
     /** The code of the drawer's only change message: a drag of the top strip was released. */
     static constexpr int dragReleasedCode = 126;
     /** The drawer's place in the main view when it rests. */

@@ -9,7 +9,6 @@
 namespace
 {
     constexpr int rowWidth = 898, rowHeight = 46;
-    constexpr int callTypeValueEntry = 19;
     constexpr juce::uint32 keyMapCaption = 0xff000000;
 
     /** Channel and layer are written by UpdateMe; the row draws the one caption shown (Level). */
@@ -132,14 +131,9 @@ void ButtonLayerClass::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (index < 0)
         return;
 
-    const auto request = ControlWords::takeRequest (*controls[index], [&] { SourceChanged (source); });
-    if (! request.has_value())
-        return;
-
-    if (MidiCntrState::get_iCALLTYPE (*request) == callTypeValueEntry)
+    const auto request = ControlWords::relay (controls[index]->messages, messages, *this, [&] { SourceChanged (source); });
+    if (ControlWords::isValueEntry (request))
         forwardedControlIndex = index;
-    messages.add (*request);
-    sendChangeMessage();
 }
 
 //==================================================================================================

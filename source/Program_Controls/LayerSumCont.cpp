@@ -1,4 +1,5 @@
 #include "LayerSumCont.h"
+#include "ControlWords.h"
 #include "MidiCntrState.h"
 
 namespace
@@ -6,7 +7,6 @@ namespace
     constexpr int rowPitch = 50, layerSumContRowWidth = 898, layerSumContRowHeight = 46;
     /** Rows that fit without scrolling. */
     constexpr int rowsInView = 7;
-    constexpr int callTypeObject = 18, layerSumContCallTypeValueEntry = 19;
 }
 
 LayerSumCont::LayerSumCont (MidiCntrState& engineToUse) : engine (engineToUse)
@@ -83,20 +83,11 @@ void LayerSumCont::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
 
     auto& row = *rows[rowIndex];
-    for (const auto word : row.messages)
+    if (ControlWords::relay (row.messages, messages, *this).has_value())
     {
-        const auto callType = MidiCntrState::get_iCALLTYPE (word);
-        if (callType != layerSumContCallTypeValueEntry && callType != callTypeObject)
-            continue;
-
-        row.messages.clear();
-        messages.add (word);
         forwardedControlIndex = row.forwardedControlIndex;
         forwardedRowIndex = rowIndex;
-        sendChangeMessage();
-        return;
     }
-    row.messages.clear();
 }
 
 void LayerSumCont::scrolled()

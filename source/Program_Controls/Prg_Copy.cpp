@@ -5,7 +5,6 @@
 
 namespace
 {
-    constexpr int callTypeClose = 13, callTypeChosen = 7, callTypeMoved = 14;
     constexpr int closeId = 1111, cancelId = 1113;
     constexpr int prgCopyRowPitch = 40, listHeight = 600, prgCopyRowsInView = 15;
 }
@@ -65,9 +64,7 @@ void Prg_Copy::SortBank (int newMode, int argument)
 void Prg_Copy::ShowMe (int x, int y, int w, int h)
 {
     destinationName = engine.programSnapshot (channel)->GETNAME().trim();
-    shown = true;
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
+    visibility.showing();
     setVisible (true);
 
     design = { (w - 950) / 2, 0, 950, 660 };
@@ -99,7 +96,7 @@ void Prg_Copy::changeListenerCallback (juce::ChangeBroadcaster* source)
 void Prg_Copy::PrgSelMessage (StateMessage64 word)
 {
     const auto callType = MidiCntrState::get_iCALLTYPE (word);
-    if (callType == callTypeChosen || callType == callTypeMoved)
+    if (callType == CallType::Chosen || callType == CallType::Moved)
         Select_PRG (MidiCntrState::get_iVALUE (word));
 }
 
@@ -164,7 +161,7 @@ juce::String Prg_Copy::CapStr() const
 void Prg_Copy::Action_Button (NrvBut*, int id)
 {
     if (id == closeId || id == cancelId)
-        Format_Message (callTypeClose, 0, 0, 0, 0);
+        Format_Message (CallType::Close, 0, 0, 0, 0);
 }
 
 void Prg_Copy::Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value)
@@ -180,7 +177,7 @@ juce::String Prg_Copy::title() const
 
 void Prg_Copy::paint (juce::Graphics& g)
 {
-    if (! shown)
+    if (! visibility.shown)
         return;
 
     g.fillAll (juce::Colour (0xff191919));
@@ -200,4 +197,12 @@ void Prg_Copy::MakeRackPanel (juce::Graphics& g)
         const auto frame = layerList.getBounds().expanded (4);
         look.MakeRamka (g, frame.getX(), frame.getY(), frame.getWidth(), frame.getHeight());
     }
+}
+
+void Prg_Copy::showPage (const PageCall& call)
+{
+    objectKind = 11;
+    SortBank (BLM_EXISTING, 0);
+    const auto& a = call.area;
+    ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SelectorPage.h"
+#include "MainPage.h"
 #include "LayerSumSm.h"
 #include "LscrollClass.h"
 #include "NrvBut.h"
@@ -11,9 +13,17 @@
     program-layer dump, to the instrument. A status line names what was chosen and copied; CLOSE
     asks the main view (word 13) to close the dialog.
 */
-class Prg_Copy : public juce::Component, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
+class Prg_Copy : public juce::Component, public MainPage, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Lists the existing programs and shows the dialog over the call's area. */
+    void showPage (const PageCall& call) override;
+    bool isPageOpen() const override { return visibility.shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+
     /** The dialog for a channel (0-15) and destination layer (0-31); mode 1 (add a layer) is kept
         and, as no layer is added anywhere, copies like mode 0. */
     Prg_Copy (MidiCntrState& engine, int channel, int destinationLayer, int mode);
@@ -50,7 +60,8 @@ public:
     NrvGrid grid;
     LayerSumSm layerList;
     LscrollClass scrollBar;
-    bool shown = false;
+    /** Shown flag; the dialog records no PanelCode and is deleted, not parked, on close. */
+    SelectorPage visibility { *this, engine, 0, { -4000, -3000, 50, 50 } };
     int listMode = 0, listArgument = 0;
     juce::Array<StateMessage64> messages;  ///< words for the main view, oldest first
     juce::String sourceName;

@@ -97,3 +97,8 @@ bool ProgramEdit::sectionSent (juce::ChangeBroadcaster* source)
     }
     return false;
 }
+
+void ProgramEdit::selectItem (const PageCall& call)
+{
+    fx.UpdateMe (call.channel, *engine.programSnapshot (call.channel));
+}

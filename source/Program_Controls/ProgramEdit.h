@@ -16,6 +16,9 @@
 class ProgramEdit : public ProgramEditPage
 {
 public:
+    /** A chosen FX chain: the FX section reads the channel's program again. */
+    void selectItem (const PageCall& call) override;
+
     /** Button indexes. */
     enum ButtonIndex
     {

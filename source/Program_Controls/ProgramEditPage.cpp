@@ -1,4 +1,5 @@
 #include "ProgramEditPage.h"
+#include "ControlWords.h"
 #include "EditrixAudioProcessor.h"
 #include "MidiCntrState.h"
 #include "ParDes.h"
@@ -18,7 +19,8 @@ namespace
 } // namespace
 
 ProgramEditPage::ProgramEditPage (EditrixAudioProcessor* processorToUse, int code)
-    : panelCode (code), processor (processorToUse), engine (processorToUse->engine), display (-1, 216, 48)
+    : panelCode (code), processor (processorToUse), engine (processorToUse->engine), display (-1, 216, 48),
+      visibility (*this, processorToUse->engine, code, parked)
 {
     setOpaque (true);
 }
@@ -71,12 +73,7 @@ void ProgramEditPage::RestoreMe (int channelToShow, std::array<int, 4> bounds)
     // The full refresh below answers whatever the buffer announced before.
     channel = channelToShow;
     seenAnnouncements = engine.programEditAnnouncements (channel);
-    shown = true;
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
-    engine.PreviousPanelCode = engine.CurrentPanelCode;
-    engine.CurrentPanelCode = panelCode;
-
+    visibility.showing();
     setVisible (true);
     refresh (*program);
     setBounds (bounds[0], bounds[1], bounds[2], bounds[3]);
@@ -86,9 +83,7 @@ void ProgramEditPage::RestoreMe (int channelToShow, std::array<int, 4> bounds)
 void ProgramEditPage::HideMe()
 {
     HideArp();
-    shown = false;
-    setVisible (false);
-    setBounds (parked);
+    visibility.hide();
 }
 
 void ProgramEditPage::UpdateMe (int channelToShow)
@@ -122,7 +117,7 @@ void ProgramEditPage::requestCommon()
 
 void ProgramEditPage::paint (juce::Graphics& g)
 {
-    if (!shown)
+    if (! visibility.shown)
         return;
 
     g.fillAll (juce::Colour (pageColour));
@@ -142,20 +137,8 @@ void ProgramEditPage::Format_Message (int callType, int kEdit, int kIndex, int k
 void ProgramEditPage::passUpFirstRequest (juce::Array<StateMessage64>& sourceWords,
                                           const std::function<QvtCont*()>& askingControl)
 {
-    for (const auto word : sourceWords)
-    {
-        const auto callType = MidiCntrState::get_iCALLTYPE (word);
-        if (callType != valueEntryWord && callType != objectRequestWord)
-            continue;
-
-        if (callType == valueEntryWord)
-            boundControl = askingControl();
-        sourceWords.clearQuick();
-        messages.add (word);
-        sendChangeMessage();
-        return;
-    }
-    sourceWords.clearQuick();
+    if (ControlWords::isValueEntry (ControlWords::relay (sourceWords, messages, *this)))
+        boundControl = askingControl();
 }
 
 void ProgramEditPage::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -212,11 +195,11 @@ void ProgramEditPage::Action_Button (NrvBut* button, int id)
             {infoId, [] (ProgramEditPage& page) { page.command_INFO(); }},
             {importLayerId, [] (ProgramEditPage& page) { page.command_COPYLAYER(); }},
             {writeId, [] (ProgramEditPage& page)
-             { page.Format_Message (writeWord, programKind, 0, page.channel, page.engine.Get_CUR_PROGRAM (page.channel)); }},
+             { page.Format_Message (CallType::Write, programKind, 0, page.channel, page.engine.Get_CUR_PROGRAM (page.channel)); }},
             {addLayerId, [] (ProgramEditPage& page) { page.command_ADDLAYER(); }},
             {arpId, [] (ProgramEditPage& page) { page.command_ARP(); }},
             {closeId, [] (ProgramEditPage& page)
-             { page.Format_Message (closeWord, programKind, 0, page.channel, page.engine.Get_CUR_PROGRAM (page.channel)); }},
+             { page.Format_Message (CallType::Close, programKind, 0, page.channel, page.engine.Get_CUR_PROGRAM (page.channel)); }},
         };
         if (const auto action = actions.find (id); action != actions.end())
             action->second (*this);
@@ -229,12 +212,12 @@ void ProgramEditPage::Action_Button (NrvBut* button, int id)
 
 void ProgramEditPage::command_INFO()
 {
-    Format_Message (infoWord, programKind, 0, channel, engine.Get_CUR_PROGRAM (channel));
+    Format_Message (CallType::Info, programKind, 0, channel, engine.Get_CUR_PROGRAM (channel));
 }
 
 void ProgramEditPage::command_ADDLAYER()
 {
-    Format_Message (addLayerWord, programKind, 0, channel, engine.Get_CUR_PROGRAM (channel));
+    Format_Message (CallType::AddPart, programKind, 0, channel, engine.Get_CUR_PROGRAM (channel));
 }
 
 juce::PopupMenu ProgramEditPage::copyLayerMenu (int layerCount)
@@ -252,7 +235,7 @@ void ProgramEditPage::command_COPYLAYER()
     menu.setLookAndFeel (look.get());
     const auto chosen = menu.show();
     if (chosen > 0)
-        Format_Message (copyLayerWord, programKind, chosen - 1, channel, engine.Get_CUR_PROGRAM (channel));
+        Format_Message (CallType::CopyPart, programKind, chosen - 1, channel, engine.Get_CUR_PROGRAM (channel));
 }
 
 //==================================================================================================
@@ -286,4 +269,16 @@ void ProgramEditPage::HideArp()
     }
     if (auto* close = buttons[0])
         close->setVisible (true);
+}
+
+void ProgramEditPage::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    RestoreMe (call.channel, { a.getX(), a.getY(), a.getWidth(), a.getHeight() });
+}
+
+void ProgramEditPage::placePage (const PageCall& call)
+{
+    if (visibility.shown)
+        setBounds (call.area);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SelectorPage.h"
+#include "MainPage.h"
 #include "Edit_Arp.h"
 #include "LCD_Comp.h"
 #include "LaterDeleter.h"
@@ -29,9 +31,22 @@ class MidiCntrState;
 
     Message thread only.
 */
-class ProgramEditPage : public juce::Component, public nrvbutListener, public juce::ChangeListener, public juce::ChangeBroadcaster
+class ProgramEditPage : public juce::Component, public MainPage, public nrvbutListener, public juce::ChangeListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shown (and restored) for the call's channel in its area. */
+    void showPage (const PageCall& call) override;
+    /** A resize moves the shown editor only: its restore would ask the instrument for the common
+        section again. An editor hidden under the FX-chain selector stays hidden. */
+    void placePage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    bool isPageOpen() const override { return visibility.shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+    QvtCont* requestedControl() override { return boundControl; }
+
     /** Button ids (editor pages' codes). */
     enum ButtonId
     {
@@ -42,18 +57,6 @@ public:
         addLayerId = 970,
         arpId = 971,
         closeId = 1111
-    };
-
-    /** Call types of the words the page queues. */
-    enum CallType
-    {
-        closeWord = 13,
-        infoWord = 16,
-        objectRequestWord = 18,
-        valueEntryWord = 19,
-        writeWord = 20,
-        copyLayerWord = 22,
-        addLayerWord = 23
     };
 
     /** The object kind of every word the page queues (K_EDIT): a program. */
@@ -99,12 +102,13 @@ public:
     EditrixAudioProcessor* processor;
     MidiCntrState& engine;
     int channel = 0;    ///< MIDI channel 0-15 shown
-    bool shown = false; ///< from RestoreMe to HideMe
     LCD_Comp display;
     juce::Array<StateMessage64> messages; ///< words for the main view, oldest first
     juce::OwnedArray<NrvBut> buttons;     ///< CLOSE, INFO, ARP, WRITE (and IMPORT LAYER)
     std::unique_ptr<Edit_Arp> arpEditor;  ///< the open arpeggiator editor, or null
     QvtCont* boundControl = nullptr;      ///< the control whose value-entry word went up last
+    /** Shown flag (from RestoreMe to HideMe), parking place and PanelCode. */
+    SelectorPage visibility;
 
 protected:
     /** A page of a kind that records panelCode when shown. */

@@ -66,3 +66,8 @@ bool ProgramHW7Edit::sectionSent (juce::ChangeBroadcaster* source)
     passUpFirstRequest (fx.messages, [this] { return fx.controls[fx.touchedIndex]; });
     return true;
 }
+
+void ProgramHW7Edit::selectItem (const PageCall& call)
+{
+    fx.UpdateMe (call.channel, *engine.programSnapshot (call.channel));
+}

@@ -13,6 +13,11 @@
 class ProgramHW7Edit : public ProgramEditPage
 {
 public:
+    /** A chosen FX chain: the FX section reads the channel's program again. */
+    void selectItem (const PageCall& call) override;
+    /** A controller row: the drawbars follow. */
+    void parameterChanged (int row, int value) override { drawbars.PARAMETER_b3d_Change (row, value); }
+
     /** Button indexes. */
     enum ButtonIndex
     {

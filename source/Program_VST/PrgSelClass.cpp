@@ -449,3 +449,10 @@ void PrgSelClass::resized()
     if (fxcShown && fxcSel != nullptr)
         fxcSel->FxcShowMe (channel, fxcSel->slotKind, 0, 0, getWidth(), getHeight(), fxcSel->chainId);
 }
+
+void PrgSelClass::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    ShowMePrgSel (call.channel, a.getX(), a.getY(), a.getWidth(), a.getHeight());
+    DisplayMePrgSel (call.channel, call.item);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "EmbeddedImages.h"
 #include "FxcSelClass.h"
 #include "LCD_Comp.h"
@@ -33,12 +34,21 @@ class EditrixAudioProcessor;
     this program does. Message thread only.
 */
 class PrgSelClass : public juce::Component,
+                    public MainPage,
                     public NrvContListener,
                     public juce::ChangeListener,
                     public nrvbutListener,
                     public juce::Timer
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    void parameterChanged (int row, int value) override { Prg_Parameter_Changed (row, value); }
+    void selectItem (const PageCall& call) override { EngagePrgSel (call.channel, call.item); }
+
     /** Builds the view: hidden program list panel, display, 50 hidden fields, status label. */
     explicit PrgSelClass (EditrixAudioProcessor* processor);
     ~PrgSelClass() override;

@@ -1,6 +1,6 @@
 #include "AlgSelClass.h"
 
 AlgSelClass::AlgSelClass (MidiCntrState& engine)
-    : ObjectSelectorPage (engine, { 787, 0, 116, -3100, bankIds (false), true })
+    : ObjectSelectorPage (engine, { 787, 0, 116, -3100, bankIds (false), true, true })
 {
 }

@@ -206,3 +206,18 @@ void FxcSelClass::paint (juce::Graphics& g)
         for (auto* button : *group)
             button->DropShadow (g, 0, 0, 2.0f, 3.0f);
 }
+
+void FxcSelClass::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    if (visibility.shown)
+    {
+        FxcShowMe (channel, slotKind, a.getX(), a.getY(), a.getWidth(), a.getHeight(), chainId);
+        return;
+    }
+    MakeBanks (call.kind);
+    list->SetParams (call.kind, call.channel);
+    SortBank (BLM_EXISTING, 0);
+    list->SelectItem (call.item, false);
+    FxcShowMe (call.channel, call.kind, a.getX(), a.getY(), a.getWidth(), a.getHeight() - 20, call.item);
+}

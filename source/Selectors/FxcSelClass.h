@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "BigKnob.h"
 #include "LCD_Comp.h"
 #include "MidiCntrState.h"
@@ -18,9 +19,20 @@
     id 0 and are told apart by object. Owners make a selector per opening and delete it on close,
     never inside its own callback.
 */
-class FxcSelClass : public juce::Component, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
+class FxcSelClass : public juce::Component, public MainPage, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shown for the call's channel, slot (kind) and chain (item); shown again while up (a resize)
+        it keeps its own channel, slot and chain over the new area. */
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    bool isPageOpen() const override { return visibility.shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+    void selectItem (const PageCall& call) override { UpdateMe (call.channel, call.kind, call.item); }
+
     /** Builds the page: display, keypad and knob, CLOSE and SELECT NONE, the type buttons. The edit
         flag is not kept: no EDIT button is built. */
     FxcSelClass (MidiCntrState& engine, bool edit);

@@ -229,3 +229,22 @@ void ObjectSelectorPage::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     MakeRackPanel (g, panel.getX(), panel.getY(), panel.getWidth(), panel.getHeight());
 }
+
+void ObjectSelectorPage::showPage (const PageCall& call)
+{
+    if (! visibility.shown)
+    {
+        MakeBanks();
+        if (member.kindFromCall)
+            editKind = call.kind;
+        // The algorithm page has no list: every list step is left out.
+        if (list != nullptr)
+        {
+            list->SetParams (editKind, call.channel);
+            SortBank (BLM_EXISTING, 0);
+            list->SelectItem (call.item, false);
+        }
+    }
+    const auto& a = call.area;
+    ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "BigKnob.h"
 #include "LCD_Comp.h"
 #include "MidiCntrState.h"
@@ -23,11 +24,23 @@
     Each browser is a small class of its own that gives this page its Member description.
 */
 class ObjectSelectorPage : public juce::Component,
+                           public MainPage,
                            public nrvbutListener,
                            public juce::ChangeListener,
                            public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shown for the call's channel and item (and kind, when the page takes its kind from the
+        call); shown again while up it is only placed. */
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    void restorePage (const PageCall&) override { RestoreMe(); }
+    bool isPageOpen() const override { return visibility.shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+
     /** What tells one browser from another. */
     struct Member
     {
@@ -37,6 +50,7 @@ public:
         int parkingX = 0;         ///< x of the parking place when hidden
         std::vector<int> bankIds; ///< the uncaptioned bank buttons; only the first is ever shown
         bool stepLamps = false;   ///< the step keys show their lamps
+        bool kindFromCall = false; ///< the edit kind comes with each call that shows the page
     };
 
     /** Builds the page hidden: EDIT, LIBRARY, OK, keypad, knob, hidden bank buttons and display. */

@@ -36,7 +36,13 @@ void SelectorPage::showing()
 {
     shown = true;
     bringToFront (page);
-    engine.PreviousPanelCode = std::exchange (engine.CurrentPanelCode, panelCode);
+    recordCode();
+}
+
+void SelectorPage::recordCode()
+{
+    if (panelCode != 0)
+        engine.PreviousPanelCode = std::exchange (engine.CurrentPanelCode, panelCode);
 }
 
 void SelectorPage::hide()

@@ -6,9 +6,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** How a browser page of the main area shows, hides and comes back: its shown flag (which the main
-    view reads and paint obeys), the bounds saved when it is hidden, its parking place far outside
-    the window and the PanelCode it records in the engine. Every browser holds one. */
+/** How a page of the main area shows, hides and comes back: its shown flag (which the main view
+    reads and paint obeys), the bounds saved when it is hidden, its parking place far outside the
+    window and the PanelCode it records in the engine (0: it records none). Every page holds one. */
 class SelectorPage
 {
 public:
@@ -17,6 +17,8 @@ public:
 
     /** Sets the shown flag, brings the page to the front and records the PanelCode. */
     void showing();
+    /** Records the PanelCode as the current one (the current one becomes the previous); nothing for 0. */
+    void recordCode();
     /** Saves the bounds, clears the shown flag, hides the page and parks it. */
     void hide();
     /** Puts the page back at the saved bounds, shown and in front, and records the PanelCode. */

@@ -343,3 +343,27 @@ void StpSelClass::paint (juce::Graphics& g)
         for (auto* button : *group)
             button->DropShadow (g, 0, 0, 2.0f, 3.0f);
 }
+
+void StpSelClass::showPage (const PageCall& call)
+{
+    if (! visibility.shown)
+    {
+        list.SetParams (editKind, call.channel);
+        SortBank (BLM_EXISTING, 0);
+        list.SelectItem (call.item, false);
+    }
+    const auto& a = call.area;
+    StpShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
+}
+
+void StpSelClass::pickFavourite (int setup)
+{
+    ShowFavorites();
+    SortBank (BLM_EXISTING, 0);
+    list.SelectItem (setup, true);
+}
+
+QvtCont* StpSelClass::requestedControl()
+{
+    return favorites != nullptr ? &favorites->assign : nullptr;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "BigKnob.h"
 #include "FavoriteCont.h"
 #include "LCD_Comp.h"
@@ -23,9 +24,25 @@
     Ids repeat across the button lists (0 and 200), so a press is resolved by the list that holds the
     button first. The lit bank button always names the list shown.
 */
-class StpSelClass : public juce::Component, public nrvbutListener, public juce::ChangeListener
+class StpSelClass : public juce::Component, public MainPage, public nrvbutListener, public juce::ChangeListener
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shown for the call's setup; shown again while up (a resize) it is only laid out again. */
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    void restorePage (const PageCall&) override { RestoreMe(); }
+    bool isPageOpen() const override { return visibility.shown; }
+    void selectItem (const PageCall& call) override { UpdateMe (call.item); }
+    void selectUserItem (int id) override { SelectUserItem (id); }
+    /** A setup favourite of the program selector: shown among the favourites and chosen with its
+        words, so that it is sent and loaded. */
+    void pickFavourite (int setup) override;
+    /** The favourites' assign control, when the favourites are built. */
+    QvtCont* requestedControl() override;
+
     /** Builds the whole page hidden: keypad, knob, bank buttons, display, zone preview, list, EDIT
         and FAVORITES. */
     explicit StpSelClass (MidiCntrState& engine);

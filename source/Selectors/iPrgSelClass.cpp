@@ -264,7 +264,7 @@ void iPrgSelClass::Action_Button (NrvBut* button, int id)
 
 void iPrgSelClass::closeFromButton()
 {
-    Format_Message (closeWord, 0, 0, 0, 0);
+    Format_Message (CallType::Close, 0, 0, 0, 0);
 }
 
 bool iPrgSelClass::currentProgramExists() const
@@ -274,19 +274,19 @@ bool iPrgSelClass::currentProgramExists() const
 
 void iPrgSelClass::ShowControllers()
 {
-    Format_Message (programViewWord, editKind, 0, channel, 0);
+    Format_Message (CallType::ProgramView, editKind, 0, channel, 0);
 }
 
 void iPrgSelClass::command_EDIT()
 {
     if (currentProgramExists())
-        Format_Message (editWord, editKind, 0, channel, 0);
+        Format_Message (CallType::Edit, editKind, 0, channel, 0);
 }
 
 void iPrgSelClass::command_INFO()
 {
     if (currentProgramExists())
-        Format_Message (infoWord, editKind, engine.Get_CUR_PROGRAM (channel), channel, 0);
+        Format_Message (CallType::Info, editKind, engine.Get_CUR_PROGRAM (channel), channel, 0);
 }
 
 void iPrgSelClass::command_ARP()
@@ -332,10 +332,10 @@ void iPrgSelClass::favouriteSlotChanged (juce::ChangeBroadcaster* source)
     switch (event.action)
     {
         case FavoriteCont::SlotEvent::longPress:
-            Format_Message (valueEntryWord, editKind, 0, channel, 0);
+            Format_Message (CallType::ValueEntry, editKind, 0, channel, 0);
             break;
         case FavoriteCont::SlotEvent::recallOther:
-            Format_Message (otherKindFavouriteWord, editKind, event.slot, channel, event.id);
+            Format_Message (CallType::OtherFavourite, editKind, event.slot, channel, event.id);
             break;
         case FavoriteCont::SlotEvent::recallOwn:
             SortBank (BLM_EXISTING, 0);
@@ -423,4 +423,30 @@ void iPrgSelClass::paint (juce::Graphics& g)
     for (auto* group : { &bankButtons, &functionButtons, &keypad, &categoryButtons })
         for (auto* button : *group)
             button->DropShadow (g, 0, 0, 2.0f, 3.0f);
+}
+
+void iPrgSelClass::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    const bool fresh = ! visibility.shown || channel != call.channel;
+    if (fresh)
+    {
+        list.SetParams (editKind, call.channel);
+        SortBank (BLM_EXISTING, 0);
+        list.SelectItem (call.item, false);
+    }
+    ShowMe (call.channel, a.getX(), a.getY(), a.getWidth(), a.getHeight());
+    if (fresh)
+        DisplayMe (call.channel, call.item);
+}
+
+void iPrgSelClass::pickFavourite (int button)
+{
+    ShowFavorites();
+    favorites->PushButton (button);
+}
+
+QvtCont* iPrgSelClass::requestedControl()
+{
+    return favorites != nullptr ? &favorites->assign : nullptr;
 }

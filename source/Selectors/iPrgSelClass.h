@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "BigKnob.h"
 #include "FavoriteCont.h"
 #include "LCD_Comp.h"
@@ -24,9 +25,26 @@
     apart by their place in the function list. A number being typed lives in the display's insert
     mode: at most four digits, no leading 0, nothing chosen until Enter.
 */
-class iPrgSelClass : public juce::Component, public nrvbutListener, public juce::ChangeListener
+class iPrgSelClass : public juce::Component, public MainPage, public nrvbutListener, public juce::ChangeListener
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shown for the call's channel and program; shown again while up (a resize of the window) it is
+        only laid out for the new area, so that the channel's program is not chosen once more. */
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    void restorePage (const PageCall&) override { RestoreMe(); }
+    bool isPageOpen() const override { return visibility.shown; }
+    void selectItem (const PageCall& call) override { DisplayMe (call.channel, call.item); }
+    void parameterChanged (int row, int value) override { Parameter_Change (row, value); }
+    void selectUserItem (int id) override { SelectUserItem (id); }
+    /** Shows the favourites and pushes the favourite button of that number. */
+    void pickFavourite (int button) override;
+    /** The favourites' assign control, when the favourites are built. */
+    QvtCont* requestedControl() override;
+
     /** Builds the page hidden: list, function, bank, keypad and category buttons, display, wheel. */
     explicit iPrgSelClass (MidiCntrState& engine);
     ~iPrgSelClass() override;
@@ -106,17 +124,6 @@ public:
         parametersPlace = 4,
         writePlace = 5,
         libPlace = 6
-    };
-
-    /** Words the page sends. */
-    enum Word
-    {
-        closeWord = 13,
-        editWord = 15,
-        infoWord = 16,
-        valueEntryWord = 19,
-        otherKindFavouriteWord = 24,
-        programViewWord = 25
     };
 
     static constexpr int panelCode = 122;

@@ -95,7 +95,6 @@ namespace
     }
 
     constexpr int modeDisplayId = 382;
-    constexpr int callTypeValueEntry = 19;
     constexpr int scrollingStripCut = 60;
 }
 
@@ -187,7 +186,7 @@ void ControllerPage::changeListenerCallback (juce::ChangeBroadcaster* source)
             if (const auto request = ControlWords::takeRequest (control, nullptr))
             {
                 messages.add (*request);
-                if (MidiCntrState::get_iCALLTYPE (*request) == callTypeValueEntry)
+                if (MidiCntrState::get_iCALLTYPE (*request) == CallType::ValueEntry)
                 {
                     stripPosition = i;
                     controlPosition = j;

@@ -16,19 +16,12 @@ Multi_Key::~Multi_Key()
 
 void Multi_Key::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    constexpr int callTypeValueEntry = 19;
-
     const auto position = controls.indexOf (dynamic_cast<QvtCont*> (source));
     if (position < 0)
         return;
 
-    if (const auto request = ControlWords::takeRequest (*controls[position], nullptr))
-    {
-        messages.add (*request);
-        if (MidiCntrState::get_iCALLTYPE (*request) == callTypeValueEntry)
-            touchedPosition = position;
-        sendChangeMessage();
-    }
+    if (ControlWords::isValueEntry (ControlWords::relay (controls[position]->messages, messages, *this)))
+        touchedPosition = position;
 }
 
 const ControllerStrip::Layout& Multi_Key::layoutOf()

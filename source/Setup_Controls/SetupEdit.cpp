@@ -1,5 +1,5 @@
 #include "SetupEdit.h"
-
+#include "ControlWords.h"
 #include "ControllerPage.h"
 #include "Edit_Arp.h"
 #include "KitText.h"
@@ -26,7 +26,6 @@
 
 namespace
 {
-    constexpr int callTypeClose = 13, callTypeObject = 18, editorCallTypeValueEntry = 19, callTypeWrite = 20, callTypeCopyZone = 22;
     constexpr int setupKind = 114, setupEditorPanel = 114;
     constexpr int pageX = 110, pageY = 160, editorPageWidth = 840, editorPageHeight = 500;
 
@@ -352,20 +351,8 @@ void SetupEdit::refresh (int code)
 
 void SetupEdit::forward (juce::Array<StateMessage64>& words, QvtCont* touched, bool takesObjectRequests)
 {
-    for (const auto word : words)
-    {
-        const auto callType = MidiCntrState::get_iCALLTYPE (word);
-        if (callType != editorCallTypeValueEntry && !(takesObjectRequests && callType == callTypeObject))
-            continue;
-
-        if (callType == editorCallTypeValueEntry)
-            boundControl = touched;
-        messages.add (word);
-        words.clear();
-        sendChangeMessage();
-        return;
-    }
-    words.clear();
+    if (ControlWords::isValueEntry (ControlWords::relay (words, messages, *this, nullptr, takesObjectRequests)))
+        boundControl = touched;
 }
 
 void SetupEdit::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -414,11 +401,11 @@ void SetupEdit::Action_Button (NrvBut* button, int)
     {
         const auto setup = engine.Get_CUR_SETUP();
         if (button->id == importZoneId)
-            Format_Message (callTypeCopyZone, setupKind, 0, currentZone, setup);
+            Format_Message (CallType::CopyPart, setupKind, 0, currentZone, setup);
         else if (button->id == writeId)
-            Format_Message (callTypeWrite, setupKind, 0, 0, setup);
+            Format_Message (CallType::Write, setupKind, 0, 0, setup);
         else if (button->id == closeId)
-            Format_Message (callTypeClose, 0, 0, 0, 0);
+            Format_Message (CallType::Close, 0, 0, 0, 0);
         return;
     }
 
@@ -498,4 +485,10 @@ void SetupEdit::paint (juce::Graphics& g)
         b->DropShadow (g, 0, 0, 2.0f, 3.0f);
     for (auto* b : actionButtons)
         b->DropShadow (g, 0, 0, 2.0f, 3.0f);
+}
+
+void SetupEdit::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    ShowMe (call.item, a.getX(), a.getY(), a.getWidth(), a.getHeight());
 }

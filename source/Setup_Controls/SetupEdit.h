@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "LCD_Comp.h"
 #include "LaterDeleter.h"
 #include "NrvBut.h"
@@ -23,9 +24,19 @@ class Edit_Arp;
     entry (19, and 18 where the page passes it) goes up to the main view with the control bound;
     CLOSE (13), WRITE (20) and IMPORT ZONE (22) are words for the main view.
 */
-class SetupEdit : public juce::Component, public juce::ChangeListener, public juce::ChangeBroadcaster, public nrvbutListener
+class SetupEdit : public juce::Component, public MainPage, public juce::ChangeListener, public juce::ChangeBroadcaster, public nrvbutListener
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shows the editor for the setup in the call's item. */
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    void restorePage (const PageCall& call) override { RestoreMe (call.item); }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+    QvtCont* requestedControl() override { return boundControl; }
+
     /** Page numbers: the tab ids (5, 9 and 14 have pages but no tab). */
     enum Page
     {

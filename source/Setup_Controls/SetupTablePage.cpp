@@ -6,7 +6,6 @@
 
 namespace
 {
-    constexpr int setupTablePageCallTypeValueEntry = 19;
 }
 
 SetupTablePage::SetupTablePage (MidiCntrState& engineToUse) : engine (engineToUse) {}
@@ -53,17 +52,11 @@ void SetupTablePage::changeListenerCallback (juce::ChangeBroadcaster* source)
     if (index < 0)
         return;
 
-    const auto request = ControlWords::takeRequest (*controls[index], [&] { SourceChanged (source); });
-    if (!request.has_value())
-    {
-        wordsTaken (index);
-        return;
-    }
-
-    if (MidiCntrState::get_iCALLTYPE (*request) == setupTablePageCallTypeValueEntry)
+    const auto request = ControlWords::relay (controls[index]->messages, messages, *this, [&] { SourceChanged (source); });
+    if (ControlWords::isValueEntry (request))
         touchedIndex = index;
-    messages.add (*request);
-    sendChangeMessage();
+    if (! request.has_value())
+        wordsTaken (index);
 }
 
 void SetupTablePage::drawCaptionAbove (juce::Graphics& g, const QvtCont& control, juce::Colour colour, float fontSize) const

@@ -5,7 +5,7 @@
 
 namespace
 {
-    constexpr int closeId = 1111, cancelId = 1113, copyCallTypeClose = 13, callTypeChosen = 7, callTypeMoved = 14;
+    constexpr int closeId = 1111, cancelId = 1113;
     constexpr int stripX = 342, stripY = 124, stripWidth = 594, smallestStrip = 136;
 } // namespace
 
@@ -124,7 +124,7 @@ void Stp_Copy::StpSelMessage (StateMessage64 word)
     strip.repaint();
 
     const auto callType = MidiCntrState::get_iCALLTYPE (word);
-    if (callType == callTypeChosen || callType == callTypeMoved)
+    if (callType == CallType::Chosen || callType == CallType::Moved)
         Select_STP (MidiCntrState::get_iVALUE (word));
 }
 
@@ -151,7 +151,7 @@ void Stp_Copy::UpdateMe (ObjMultiClass* setupToShow)
 void Stp_Copy::Action_Button (NrvBut*, int id)
 {
     if (id == closeId || id == cancelId)
-        Format_Message (copyCallTypeClose, 0, 0, 0, 0);
+        Format_Message (CallType::Close, 0, 0, 0, 0);
 }
 
 void Stp_Copy::changeListenerCallback (juce::ChangeBroadcaster* source)
@@ -187,4 +187,12 @@ void Stp_Copy::paint (juce::Graphics& g)
 juce::String Stp_Copy::Heading() const
 {
     return "Copy to " + editedName + " Zone " + juce::String (targetZone + 1) + " From:";
+}
+
+void Stp_Copy::showPage (const PageCall& call)
+{
+    grid.SetParams (call.kind, call.channel);
+    SortBank (BLM_EXISTING, 0);
+    const auto& a = call.area;
+    ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "NrvBut.h"
 #include "NrvGrid.h"
 #include "ObjMultiClass.h"
@@ -18,9 +19,16 @@ class MidiCntrState;
     buffer refuses (a target beyond its zone count + 1) is neither sent nor reported as copied.
     CLOSE (and the hidden CANCEL) post word 13 for the main view, which deletes the dialog.
 */
-class Stp_Copy : public juce::Component, public nrvbutListener, public juce::ChangeListener, public juce::ChangeBroadcaster
+class Stp_Copy : public juce::Component, public MainPage, public nrvbutListener, public juce::ChangeListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Lists the existing setups for the call's kind and channel and shows the dialog. */
+    void showPage (const PageCall& call) override;
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+
     /** The engine, the target zone (0-15) and the mode (kept; nothing depends on it). */
     Stp_Copy (MidiCntrState& engine, int targetZone, int mode);
     ~Stp_Copy() override;

@@ -1,5 +1,5 @@
 #include "VinfoPclass.h"
-
+#include "ControlWords.h"
 #include "KitText.h"
 #include "MidiCntrState.h"
 
@@ -71,9 +71,7 @@ VinfoPclass::~VinfoPclass()
 void VinfoPclass::ShowMe (int newChannel, int x, int y, int w, int h)
 {
     channel = newChannel;
-    shown = true;
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
+    visibility.showing();
     setVisible (true);
     grid->SetMe (channel);
     setBounds (x, y, w, h);
@@ -82,15 +80,13 @@ void VinfoPclass::ShowMe (int newChannel, int x, int y, int w, int h)
 
 void VinfoPclass::HideMe()
 {
-    savedBounds = getBounds();
-    shown = false;
-    setVisible (false);
-    setBounds (-4000, -3000, 50, 50);
+    visibility.hide();
 }
 
 void VinfoPclass::RestoreMe()
 {
-    ShowMe (channel, savedBounds.getX(), savedBounds.getY(), savedBounds.getWidth(), savedBounds.getHeight());
+    const auto bounds = visibility.savedBounds;
+    ShowMe (channel, bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight());
 }
 
 void VinfoPclass::Select (int row, int column)
@@ -126,24 +122,15 @@ void VinfoPclass::changeListenerCallback (juce::ChangeBroadcaster* source)
     }
     else if (source == valueEntry.get())
     {
-        for (const auto word : valueEntry->messages)
-        {
-            const auto callType = MidiCntrState::get_iCALLTYPE (word);
-            if (callType == 19)
-            {
-                messages.add (word);
-                valueEntry->messages.clear();
-                sendChangeMessage();
-                return;
-            }
-            if (callType == 17)
-            {
-                // One write per callback, so that no value is applied twice or to a later selection.
-                SourceChanged (*valueEntry);
-                break;
-            }
-        }
-        valueEntry->messages.clear();
+        // One write per callback, so that no value is applied twice or to a later selection: the
+        // first edit ends the walk.
+        ControlWords::relay (valueEntry->messages, messages, *this,
+                             [this]
+                             {
+                                 SourceChanged (*valueEntry);
+                                 valueEntry->messages.clear();
+                             },
+                             false);
     }
     else if (source == scrollBar.get())
     {
@@ -187,4 +174,10 @@ void VinfoPclass::paint (juce::Graphics& g)
         const auto w = header.width > 0 ? header.width : grid->columnWidths[header.column];
         KitText::draw (g, header.text, left + grid->columnStart (header.column), 36, w, 14, juce::Justification::centred);
     }
+}
+
+void VinfoPclass::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    ShowMe (call.channel, a.getX(), a.getY(), a.getWidth(), a.getHeight());
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "MainPage.h"
 #include "LscrollClass.h"
 #include "NrvBut.h"
 #include "QvtCont.h"
+#include "SelectorPage.h"
 #include "vptGrid.h"
 
 #include <memory>
@@ -18,9 +20,18 @@ class MidiCntrState;
     program edit buffer, whose cell then shows it. CLOSE queues word 13 for the main view. EDIT and
     WRITE are built hidden. Message thread only.
 */
-class VinfoPclass : public juce::Component, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
+class VinfoPclass : public juce::Component, public MainPage, public juce::ChangeListener, public nrvbutListener, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    void showPage (const PageCall& call) override;
+    void hidePage() override { HideMe(); }
+    bool isPageOpen() const override { return visibility.shown; }
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+    QvtCont* requestedControl() override { return valueEntry.get(); }
+
     explicit VinfoPclass (MidiCntrState& engine);
     ~VinfoPclass() override;
 
@@ -57,13 +68,13 @@ public:
     MidiCntrState& engine;
     juce::Array<StateMessage64> messages; ///< words for the main view, oldest first
     int channel = 0;
-    bool shown = false;
     std::unique_ptr<QvtCont> valueEntry; ///< bound to the chosen cell; the main view's touch entry sets it
-    juce::Rectangle<int> savedBounds;
     std::unique_ptr<LscrollClass> scrollBar;
     juce::OwnedArray<NrvBut> buttons; ///< EDIT, WRITE, CLOSE
     float scale = 1.0f;
     std::unique_ptr<vptGrid> grid;
+    /** Shown flag, saved bounds and parking place; the window records no PanelCode. */
+    SelectorPage visibility { *this, engine, 0, { -4000, -3000, 50, 50 } };
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VinfoPclass)

@@ -24,3 +24,19 @@ Lib_Manager_Comp* Lib_Manager_Win::content() const
 {
     return dynamic_cast<Lib_Manager_Comp*> (getContentComponent());
 }
+
+void Lib_Manager_Win::showPage (const PageCall& call)
+{
+    if (auto* inside = content())
+        inside->setBounds (0, 0, call.area.getWidth(), call.area.getHeight());
+    setBounds (call.area);
+    setAlwaysOnTop (false);
+    setAlwaysOnTop (true);
+    setVisible (true);
+}
+
+int Lib_Manager_Win::pageCode() const
+{
+    const auto* inside = content();
+    return inside != nullptr ? inside->code : 0;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "Lib_Manager_Comp.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -8,9 +9,18 @@ class EditrixAudioProcessor;
 
 /** The library manager's own window: black, no title bar and no title-bar buttons, holding a
     Lib_Manager_Comp on the processor. Destroying it destroys the content. */
-class Lib_Manager_Win : public juce::DocumentWindow
+class Lib_Manager_Win : public juce::DocumentWindow, public MainPage
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** The window over the call's area, its content filling it, on top. */
+    void showPage (const PageCall& call) override;
+    /** The content tells the view, not the window. */
+    juce::ChangeBroadcaster* pageSender() override { return content(); }
+    int pageCode() const override;
+
     /** Builds the window on the desktop and its content. */
     explicit Lib_Manager_Win (EditrixAudioProcessor* processor);
     ~Lib_Manager_Win() override;

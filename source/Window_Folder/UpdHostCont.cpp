@@ -66,3 +66,9 @@ void UpdHostCont::paint (juce::Graphics& g)
     KitText::draw (g, "Current Host FX Program:", boxX, boxY + 15, boxWidth, 24, juce::Justification::centred);
     KitText::draw (g, "Select the Host FX Program slot to be updated!", boxX, boxY + 85, boxWidth, 24, juce::Justification::centred);
 }
+
+void UpdHostCont::showPage (const PageCall& call)
+{
+    setBounds (0, 0, call.area.getWidth(), call.area.getHeight());
+    setVisible (true);
+}

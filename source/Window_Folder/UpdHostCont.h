@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "NrvBut.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -12,9 +13,19 @@
     they are told apart by the button) and stores or cancels. While it is open, the host's program
     changes are only reported, and SetPatchIndex makes the dialog follow them.
 */
-class UpdHostCont : public juce::Component, public juce::ChangeBroadcaster
+class UpdHostCont : public juce::Component, public MainPage, public juce::ChangeBroadcaster
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Fills the call's area from the view's corner. */
+    void showPage (const PageCall& call) override;
+    juce::String pageText() const override { return nameField.getText(); }
+    int pageCode() const override { return slotIndex; }
+    /** Both buttons carry id 999: OK answers the slot shown, CANCEL -1. */
+    int answerOf (NrvBut* button) override { return button == &okButton ? slotIndex : -1; }
+
     /** Builds the dialog for a slot (0-63) and its name over a main view of the given size. */
     UpdHostCont (int slot, juce::String name, int width, int height);
     ~UpdHostCont() override;

@@ -7,7 +7,6 @@
 namespace
 {
     constexpr int programKind = 11, setupKind = 114;
-    constexpr int callTypeWrite = 20, callTypeWriteInfo = 21;
     constexpr int wordCancel = 13, wordWritten = 26;
     constexpr int gridChosen = 7, gridMoved = 14;
     constexpr int displayName = 502, displayCategory = 503;
@@ -300,13 +299,13 @@ void WriteSnd::WriteObject()
         return;
     }
 
-    if (callType == callTypeWriteInfo && kind == programKind)
+    if (callType == CallType::WriteInfo && kind == programKind)
     {
         engine.Write_PROGRAM_INFOVPT (id, channel, name);
         return;
     }
 
-    if (callType != callTypeWrite || id < 1)
+    if (callType != CallType::Write || id < 1)
         return;
 
     notice = {};
@@ -382,4 +381,10 @@ void WriteSnd::transferEnded (bool completed)
 
     notice = "The write was not confirmed.";
     repaint();
+}
+
+void WriteSnd::showPage (const PageCall& call)
+{
+    const auto& a = call.area;
+    ShowMe (a.getX(), a.getY(), a.getWidth(), a.getHeight(), call.extra);
 }

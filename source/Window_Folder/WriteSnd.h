@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainPage.h"
 #include "LCD_Comp.h"
 #include "LaterDeleter.h"
 #include "NrvBut.h"
@@ -28,6 +29,7 @@ class MidiCntrState;
     program's info, virtual-parameter table and common parts instead, and reads nothing back.
 */
 class WriteSnd : public juce::Component,
+                 public MainPage,
                  public juce::ChangeListener,
                  public nrvbutListener,
                  public juce::ChangeBroadcaster,
@@ -35,6 +37,15 @@ class WriteSnd : public juce::Component,
                  private ObjectTransfer::Listener
 {
 public:
+    //==============================================================================================
+    // As a page of the main view
+
+    /** Shown over the call's area for the call type in the call's extra. */
+    void showPage (const PageCall& call) override;
+    juce::Array<StateMessage64>* pageWords() override { return &messages; }
+    /** The kind of object written (11 program, 114 setup). */
+    int pageCode() const override { return kind; }
+
     /** Button indexes in the button array. */
     enum ButtonIndex
     {

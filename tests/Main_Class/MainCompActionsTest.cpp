@@ -30,8 +30,8 @@ TEST_F (PageRulesTest, TheDrawerWheelsPlayOnTheInstrumentChannelAndFollowTheInst
     auto& engine = processor->engine;
     engine.set_QVT_CHANNEL (3);
     view->SHOW_PANEL (105, true);
-    auto& pitch = *view->keyboard.wheel (*view->keyboard.page, 0);
-    auto& modulation = *view->keyboard.wheel (*view->keyboard.page, 1);
+    auto& pitch = *view->keyboard.face->drawerWheel (0);
+    auto& modulation = *view->keyboard.face->drawerWheel (1);
 
     pitch.SetValue (100, true);
     modulation.SetValue (37, true);

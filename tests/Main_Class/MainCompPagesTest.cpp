@@ -206,3 +206,64 @@ TEST_F (PageRulesTest, ShowPanelDispatchesRequestsPagesAndObjectKinds)
     EXPECT_TRUE (view->stpSel.page->isVisible());
     EXPECT_TRUE (entriesEndingWith (log, " hide").empty());
 }
+
+// The view's one table of pages names every page slot once, and every rule read from it reaches each
+// page it lists: a swept page is closed by the sweep, a placed page is laid out again by a resize,
+// a routed page's change message is heard.
+TEST_F (PageRulesTest, TheTableOfPagesCoversEverySlotAndEveryRuleReachesItsPages)
+{
+    const auto& table = MainComp::pageTable();
+    for (const auto& slot : testsupport::standInSlots())
+        EXPECT_EQ (std::count_if (table.begin(), table.end(), [&] (const MainComp::PageEntry& e) { return e.slot == slot.slot; }), 1)
+            << slot.name;
+    for (const auto& entry : table)
+    {
+        EXPECT_TRUE (((*view).*entry.slot).available()) << entry.name;
+        EXPECT_EQ (entry.sweep != MainComp::Sweep::never, entry.close != nullptr) << entry.name;
+    }
+
+    for (const auto& entry : table)
+    {
+        auto& slot = (*view).*entry.slot;
+        // The MIDI set-up panel and the transfer window keep their real pages here.
+        if (! slot.build (*view) || standIn (slot) == nullptr)
+            continue;
+        const auto name = standIn (slot)->name;
+
+        if (entry.sweep != MainComp::Sweep::never)
+        {
+            showDirectly (slot);
+            view->hide_PANELS();
+            EXPECT_FALSE (slot.shown) << name << " swept";
+            testsupport::dispatchPending();
+        }
+
+        if (entry.area != MainComp::PageArea::none)
+        {
+            showDirectly (slot);
+            log.clear();
+            view->setSize (view->getWidth() + 8, view->getHeight() + 8);
+            EXPECT_TRUE (std::any_of (log.begin(), log.end(), [&] (const std::string& e) { return e.rfind (name + " show", 0) == 0; }))
+                << name << " placed";
+            view->hide_PANELS();
+            slot.shown = false;
+            testsupport::dispatchPending();
+        }
+
+        if (entry.route != nullptr && slot.build (*view))
+        {
+            auto& page = showDirectly (slot);
+            // The library window is heard by its closing code.
+            page.code = &slot == &view->library ? 1113 : 0;
+            page.post ({ pageWord (99, 0, 0, 0, 0) });
+            // Heard: its words were read (or the page was closed by its code).
+            EXPECT_TRUE (slot.page == nullptr || page.messages.isEmpty()) << name << " routed";
+            if (slot.page != nullptr)
+            {
+                slot.hidePage();
+                slot.shown = false;
+            }
+            testsupport::dispatchPending();
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "ProgramEdit.h"
 #include "ProgramLayout.h"
 #include "RenderSupport.h"
+#include "StandInPages.h"
 #include "../Program_Controls/ProgramPageFixture.h"
 #include "i_Control.h"
 
@@ -76,6 +77,8 @@ namespace
         /** The byte at a position of the simulator's program edit buffer of the channel. */
         juce::int8 held (int position) { return (juce::int8) simulator->programEdit (channel)[(size_t) position]; }
 
+        /** What stand-in pages record; it outlives the view. */
+        std::vector<std::string> log;
         std::unique_ptr<MainComp> view;
         std::unique_ptr<testsupport::TestWindow> window;
     };
@@ -169,4 +172,43 @@ TEST_F (TouchEntryWalk, ANegativeValueIsTypedDigitsFirstOnTheOutPanKnob)
     EXPECT_FALSE (entry->shown);
     EXPECT_EQ (pan.value, -10);
     EXPECT_EQ (held (ProgramLayout::outPan), -10);
+}
+
+// A control's request for the value entry climbs every holder (row, section, page) to the view once,
+// and the view opens the entry for that very control.
+TEST_F (TouchEntryWalk, AValueEntryRequestOfADeepControlReachesTheViewOnceWithItsControl)
+{
+    auto* page = openEditPage();
+    ASSERT_NE (page, nullptr);
+    testsupport::plugStandIn (*view, view->touchEntry, "touchEntry", 0, log);
+
+    const auto firstOpen = [] (juce::OwnedArray<QvtCont>& controls) -> QvtCont*
+    {
+        for (auto* c : controls)
+            if (! c->locked && c->controlId != 84 && c->controlId != 96 && c->controlId != 108)
+                return c;
+        return nullptr;
+    };
+    struct Case
+    {
+        const char* holder;
+        QvtCont* control;
+    };
+    const Case cases[] {
+        { "layer row", firstOpen (page->layers.rows[1]->controls) },
+        { "common section", firstOpen (page->common.controls) },
+        { "FX section", firstOpen (page->fx.controls) },
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_NE (c.control, nullptr) << c.holder;
+        log.clear();
+        c.control->setiPadCntr();
+        testsupport::dispatchPending();
+
+        EXPECT_EQ (testsupport::entriesEndingWith (log, " 0 0 0"), (std::vector<std::string> { "touchEntry show 0 0 0" })) << c.holder;
+        EXPECT_EQ (view->touchEntry.last.control, c.control) << c.holder;
+        EXPECT_TRUE (c.control->messages.isEmpty()) << c.holder;
+        EXPECT_TRUE (page->messages.isEmpty()) << c.holder;
+    }
 }

@@ -49,7 +49,7 @@ TEST_F (ProgramEditOnSimulator, OpensOnAZoltProgramFilledFromTheBufferAndAsksFor
 
     EXPECT_EQ (heard, (std::vector<Bytes>{commonRequest (editChannel)}));
     EXPECT_TRUE (page.isVisible());
-    EXPECT_TRUE (page.shown);
+    EXPECT_TRUE (page.visibility.shown);
     EXPECT_EQ (page.getBounds(), juce::Rectangle<int> (16, 64, 992, 684));
     EXPECT_EQ (engine().CurrentPanelCode, 115);
     EXPECT_EQ (engine().PreviousPanelCode, 122);
@@ -92,7 +92,7 @@ TEST_F (ProgramEditOnSimulator, AnOrganProgramLeavesThePageUntouched)
     ProgramEdit page (processor.get());
     const auto heard = heardBy ([&] { page.RestoreMe (2, mainArea); });
     EXPECT_TRUE (heard.empty());
-    EXPECT_FALSE (page.shown);
+    EXPECT_FALSE (page.visibility.shown);
     EXPECT_EQ (page.channel, 0);
     EXPECT_EQ (engine().CurrentPanelCode, 122);
     EXPECT_EQ (engine().PreviousPanelCode, 113);

@@ -46,7 +46,7 @@ TEST_F (OrganEditPage, OpensOnAnOrganProgramOnlyWithFourButtonsAndAFixedClose)
     engine().CurrentPanelCode = 122;
     auto page = openOn<ProgramHW7Edit> (organChannel, id);
 
-    EXPECT_TRUE (page->shown);
+    EXPECT_TRUE (page->visibility.shown);
     EXPECT_EQ (engine().CurrentPanelCode, 1151);
     EXPECT_EQ (engine().PreviousPanelCode, 122);
     EXPECT_EQ (page->display.line3, "Ch. 4");

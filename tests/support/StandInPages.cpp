@@ -18,6 +18,7 @@ namespace testsupport
         struct DrawerStandIn : StandInPage
         {
             using StandInPage::StandInPage;
+            WheelCnt* drawerWheel (int which) override { return which == 0 ? &pitch : &modulation; }
             WheelCnt pitch { 0, 127, 64, true };
             WheelCnt modulation { 0, 127, 0, false };
         };
@@ -53,103 +54,64 @@ namespace testsupport
         return slot.as<StandInPage>();
     }
 
+    void StandInPage::showPage (const PageCall& call)
+    {
+        log.push_back (name + " show" + numbers ({ call.channel, call.kind, call.item }));
+        setBounds (call.area);
+        setVisible (true);
+        if (panelCode != 123)
+            recordCode();
+    }
+
+    void StandInPage::hidePage()
+    {
+        log.push_back (name + " hide");
+        setVisible (false);
+    }
+
+    void StandInPage::restorePage (const PageCall& call)
+    {
+        log.push_back (name + " restore" + numbers ({ call.channel }));
+        setBounds (call.area);
+        setVisible (true);
+        recordCode();
+    }
+
+    void StandInPage::parameterChanged (int row, int value) { log.push_back (name + " parameter" + numbers ({ row, value })); }
+    void StandInPage::refreshPage() { log.push_back (name + " refresh"); }
+    void StandInPage::selectItem (const PageCall& call) { log.push_back (name + " select" + numbers ({ call.channel, call.kind, call.item })); }
+    void StandInPage::selectUserItem (int id) { log.push_back (name + " selectUser" + numbers ({ id })); }
+    void StandInPage::pickFavourite (int item) { log.push_back (name + " favourite" + numbers ({ item })); }
+
+    void StandInPage::applyWord (StateMessage64 word)
+    {
+        log.push_back (name + " word" + numbers ({ MidiCntrState::get_iCALLTYPE (word), MidiCntrState::get_iVALUE (word) }));
+    }
+
+    void StandInPage::liveMidi (int status, int channel, int value) { log.push_back (name + " live" + numbers ({ status, channel, value })); }
+
     void plugStandIn (MainComp& view, PageSlot& slot, const std::string& name, int panelCode, std::vector<std::string>& log)
     {
         auto* logPointer = &log;
-        // The stand-in takes the slot over whole: no hook of the real page is left behind.
+        // The stand-in takes the slot over whole: nothing of the real page is left behind.
         slot = PageSlot();
-        slot.make = [name, panelCode, logPointer] (MainComp& v) -> std::unique_ptr<juce::Component>
+        slot.make = [name, panelCode, logPointer] (MainComp& v) -> BuiltPage
         {
             std::unique_ptr<StandInPage> page;
             if (name == "keyboard")
-                page = std::make_unique<DrawerStandIn> (name, panelCode, v.engine, *logPointer);
-            else
-                page = std::make_unique<StandInPage> (name, panelCode, v.engine, *logPointer);
-            page->addChangeListener (&v);
-            if (auto* drawer = dynamic_cast<DrawerStandIn*> (page.get()))
             {
+                auto drawer = std::make_unique<DrawerStandIn> (name, panelCode, v.engine, *logPointer);
                 drawer->pitch.addChangeListener (&v);
                 drawer->modulation.addChangeListener (&v);
+                page = std::move (drawer);
             }
+            else
+            {
+                page = std::make_unique<StandInPage> (name, panelCode, v.engine, *logPointer);
+            }
+            page->addChangeListener (&v);
             logPointer->push_back (name + " built");
             return page;
-        };
-        slot.show = [] (juce::Component& c, const PageCall& call)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " show" + numbers ({ call.channel, call.kind, call.item }));
-            page.setBounds (call.area);
-            page.setVisible (true);
-            if (page.panelCode != 123)
-                page.recordCode();
-        };
-        slot.hide = [] (juce::Component& c)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " hide");
-            page.setVisible (false);
-        };
-        slot.restore = [] (juce::Component& c, const PageCall& call)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " restore" + numbers ({ call.channel }));
-            page.setBounds (call.area);
-            page.setVisible (true);
-            page.recordCode();
-        };
-        // The component's own visibility and broadcaster serve, whatever the real page's hooks were.
-        slot.open = nullptr;
-        slot.sender = nullptr;
-        slot.queue = [] (juce::Component& c) { return &static_cast<StandInPage&> (c).messages; };
-        slot.code = [] (juce::Component& c) { return static_cast<StandInPage&> (c).code; };
-        slot.text = [] (juce::Component& c) { return static_cast<StandInPage&> (c).text; };
-        slot.control = [] (juce::Component& c) { return static_cast<StandInPage&> (c).bound; };
-        slot.parameter = [] (juce::Component& c, int row, int value)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " parameter" + numbers ({ row, value }));
-        };
-        slot.refresh = [] (juce::Component& c)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " refresh");
-        };
-        slot.select = [] (juce::Component& c, const PageCall& call)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " select" + numbers ({ call.channel, call.kind, call.item }));
-        };
-        slot.selectUser = [] (juce::Component& c, int id)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " selectUser" + numbers ({ id }));
-        };
-        slot.favourite = [] (juce::Component& c, int item)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " favourite" + numbers ({ item }));
-        };
-        slot.word = [] (juce::Component& c, StateMessage64 word)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " word" + numbers ({ MidiCntrState::get_iCALLTYPE (word), MidiCntrState::get_iVALUE (word) }));
-        };
-        slot.live = [] (juce::Component& c, int status, int channel, int value)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            page.log.push_back (page.name + " live" + numbers ({ status, channel, value }));
-        };
-        slot.answer = [] (juce::Component& c, NrvBut* button)
-        {
-            auto& page = static_cast<StandInPage&> (c);
-            return button == nullptr ? -1 : page.code;
-        };
-        slot.wheel = [] (juce::Component& c, int which) -> WheelCnt*
-        {
-            auto* drawer = dynamic_cast<DrawerStandIn*> (&c);
-            if (drawer == nullptr)
-                return nullptr;
-            return which == 0 ? &drawer->pitch : &drawer->modulation;
         };
 
         if (&slot == &view.mixer || &slot == &view.keyboard)
