@@ -392,6 +392,9 @@ private:
     /** Places the keyboard drawer and shows it (or closes it) by a release at the given top. */
     void placeDrawer (int y);
     void settleDrawer (bool open);
+    /** Records whether the drawer is open. The footer lies over the open drawer's lowest keys, so
+        while it is open the footer lets clicks through to them (it opens the drawer only when closed). */
+    void setDrawerOpen (bool open);
     /** A pitch-bend (0) or modulation (1) word from the instrument to the drawer's wheel and the
         CONTROLS page. */
     void liveWheel (StateMessage32 word, int which, int value);

@@ -78,9 +78,15 @@ void MainComp::placeDrawer (int y)
     keyboard.page->setBounds (drawerX, y, drawerWidth, drawerHeight);
 }
 
-void MainComp::settleDrawer (bool open)
+void MainComp::setDrawerOpen (bool open)
 {
     engine.KeysOpenFlag = open;
+    footer->setInterceptsMouseClicks (! open, ! open);
+}
+
+void MainComp::settleDrawer (bool open)
+{
+    setDrawerOpen (open);
     placeDrawer (drawerOpenY);
     if (! open)
         keyboard.page->setVisible (false);

@@ -561,7 +561,7 @@ void MainComp::show_PIANO (bool show, int)
     if (keyboard.page == nullptr)
         return;
 
-    engine.KeysOpenFlag = show;
+    setDrawerOpen (show);
     if (show)
     {
         ResizePanels();

@@ -41,7 +41,7 @@ juce::Image EmbeddedImages::decodeCell (const Entry& entry, int k)
 {
     if (! juce::isPositiveAndBelow (k, entry.cellCount()))
         return {};
-    return juce::ImageCache::getFromMemory (entry.cells[k].data, entry.cells[k].size);
+    return ImagePieces::decode (entry.cells[k].data, entry.cells[k].size);
 }
 
 juce::Image EmbeddedImages::decode (const Entry& entry)

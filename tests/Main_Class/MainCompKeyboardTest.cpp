@@ -168,3 +168,28 @@ TEST_F (KeyboardInTheView, ANewUserPlaysTheDrawerAndTheComputerKeyboard)
     EXPECT_EQ (player.caption, "All Notes OFF");
     EXPECT_TRUE (testsupport::waitFor ([&] { return player.caption.isEmpty(); }, 3000));
 }
+
+TEST_F (KeyboardInTheView, TheFooterLetsPressesThroughToTheOpenDrawersLowestKeys)
+{
+    ZQ8_REQUIRE_DISPLAY();
+    startOnScreen();
+    // The view of a window at its opening size: the footer lies over the drawer's lowest keys.
+    view->setSize (1016, 760);
+    testsupport::dispatchPending();
+
+    clickBar (AppBar::KEYS);
+    ASSERT_TRUE (processor->engine.KeysOpenFlag);
+    const auto overlap = view->footer->getBounds().getIntersection (drawer().getBounds());
+    ASSERT_FALSE (overlap.isEmpty());
+    const auto underFooter = overlap.getCentre().withX (drawer().getX() + 140);
+    const auto* atKey = view->getComponentAt (underFooter);
+    EXPECT_TRUE (atKey == &drawer() || drawer().isParentOf (atKey))
+        << (atKey != nullptr ? typeid (*atKey).name() : "nothing") << " at " << underFooter.toString();
+
+    // Closed, the footer takes the press that opens the drawer again.
+    view->show_PIANO (false, 0);
+    ASSERT_FALSE (processor->engine.KeysOpenFlag);
+    const auto* atFooter = view->getComponentAt (underFooter);
+    EXPECT_TRUE (atFooter == view->footer.get() || view->footer->isParentOf (atFooter))
+        << (atFooter != nullptr ? typeid (*atFooter).name() : "nothing");
+}
