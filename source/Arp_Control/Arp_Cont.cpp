@@ -1,6 +1,7 @@
 #include "Arp_Cont.h"
 #include "ArpBlockFields.h"
 #include "ControlRow.h"
+#include "ControlWords.h"
 #include "KitText.h"
 #include "MidiCntrState.h"
 
@@ -311,32 +312,28 @@ bool Arp_Cont::takeWords (int i)
 {
     auto& c = control (i);
     bool asked = false;
-
-    for (const auto word : c.messages)
-    {
-        const auto callType = MidiCntrState::get_iCALLTYPE (word);
-        if (callType == 19 && c.locked)
+    const auto request = ControlWords::takeRequest (c, [&] {
+        // A new mode asks for the arpeggiator's data once, however many edits came together.
+        if (! asked)
         {
-            c.messages.clear();
-            return false;
-        }
-        if (callType == 19 || callType == 18)
-        {
-            messages.add (word);
-            if (callType == 19)
-                requestingControl = i;
-            c.messages.clear();
-            sendChangeMessage();
-            return false;
-        }
-        if (callType == 17 && !asked)
-        {
+            asked = true;
             SourceChanged (&c);
-            asked = i == Mode;
         }
-    }
-    c.messages.clear();
-    return true;
+    });
+
+    if (! request.has_value())
+        return true;
+
+    // A locked control's request for the value entry is dropped.
+    const auto valueEntry = ControlWords::isValueEntry (request);
+    if (valueEntry && c.locked)
+        return false;
+
+    messages.add (*request);
+    if (valueEntry)
+        requestingControl = i;
+    sendChangeMessage();
+    return false;
 }
 
 void Arp_Cont::SourceChanged (juce::ChangeBroadcaster* source)

@@ -67,24 +67,6 @@ void ControlTablePanel::showChannel (int channelToShow)
         c->address.channel = (juce::uint8) channel;
 }
 
-void ControlTablePanel::passUp (StateMessage64 word)
-{
-    messages.add (word);
-    sendChangeMessage();
-}
-
-bool ControlTablePanel::passUpObjectRequest (QvtCont& control)
-{
-    for (const auto word : control.messages)
-        if (MidiCntrState::get_iCALLTYPE (word) == CallType::ObjectPopUp)
-        {
-            control.messages.clear();
-            passUp (word);
-            return true;
-        }
-    return false;
-}
-
 void ControlTablePanel::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));

@@ -43,8 +43,6 @@ protected:
     void buildFromTable (const std::vector<QvtContSpec>& rows);
     /** Stores the channel and writes it into every control's address. */
     void showChannel (int channelToShow);
-    /** The first object-selector request (18) in the control's queue goes up; true when one did. */
-    bool passUpObjectRequest (QvtCont& control);
     /** Called after a control's words were taken without a request. */
     virtual void wordsTaken (int index) { juce::ignoreUnused (index); }
     /** Draws what the section adds to the backdrop. */
@@ -54,7 +52,6 @@ private:
     juce::Image makeBackdrop();
     /** The backdrop at the panel's size. */
     const juce::Image& keptBackdrop();
-    void passUp (StateMessage64 word);
 
     /** The backdrop, built once: paint draws it, never builds it anew. */
     KeptBackdrop backdrop;

@@ -260,11 +260,11 @@ void NrvCont::report (int callType, int v)
         Value_Changed (callType, v);
 }
 
-void NrvCont::Send_Change (int v) { report (1, v); }
+void NrvCont::Send_Change (int v) { report (NrvContListener::dragged, v); }
 
-void NrvCont::Send_Wheel (int v) { report (7, v); }
+void NrvCont::Send_Wheel (int v) { report (NrvContListener::stepped, v); }
 
-void NrvCont::Send_autoChange (int v) { report (5, v); }
+void NrvCont::Send_autoChange (int v) { report (NrvContListener::autoChanged, v); }
 
 void NrvCont::SwitchGesture()
 {
@@ -275,7 +275,7 @@ void NrvCont::SwitchGesture()
         newValue = value == 0 ? 1 : 0;
 
     pendingValue = newValue;
-    Value_Changed (6, newValue);
+    Value_Changed (NrvContListener::switched, newValue);
 }
 
 void NrvCont::stepUp()
@@ -284,7 +284,7 @@ void NrvCont::stepUp()
     if (newValue > maximum)
         newValue = minimum;
     pendingValue = newValue;
-    Value_Changed (7, newValue);
+    Value_Changed (NrvContListener::stepped, newValue);
 }
 
 //==================================================================================================
@@ -293,13 +293,13 @@ void NrvCont::stepUp()
 void NrvCont::mouseEnter (const juce::MouseEvent&)
 {
     if (hoverReport)
-        Value_Changed (2, 0);
+        Value_Changed (NrvContListener::entered, 0);
 }
 
 void NrvCont::mouseExit (const juce::MouseEvent&)
 {
     if (hoverReport)
-        Value_Changed (3, 0);
+        Value_Changed (NrvContListener::left, 0);
 }
 
 void NrvCont::mouseDown (const juce::MouseEvent& e)
@@ -371,7 +371,7 @@ void NrvCont::mouseUp (const juce::MouseEvent& e)
     if (type == 0)
     {
         if (armed && e.y >= reportBelow)
-            Value_Changed (4, value);
+            Value_Changed (NrvContListener::clicked, value);
     }
     else if (isSwitch (type))
     {

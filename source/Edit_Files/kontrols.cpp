@@ -213,7 +213,7 @@ void kontrols::Wheel_Md_Action (int channelIndex, int value)
 
 void kontrols::Value_Changed (NrvCont*, StateMessage64 word)
 {
-    if (MidiCntrState::get_iCALLTYPE (word) != 1)
+    if (MidiCntrState::get_iCALLTYPE (word) != dragged)
         return;
 
     const auto row = MidiCntrState::get_iK_INDEX (word);

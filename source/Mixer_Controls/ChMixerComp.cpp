@@ -131,7 +131,7 @@ void ChMixerComp::Action (StateMessage64 word, bool apply)
     const auto callType = MidiCntrState::get_iCALLTYPE (word);
     const auto row = MidiCntrState::get_iK_INDEX (word) + 16 * MidiCntrState::get_iK_CHANNEL (word);
     const auto value = MidiCntrState::get_iVALUE (word);
-    if (!apply || (callType != 1 && callType != 7) || row >= channelRows)
+    if (!apply || (callType != dragged && callType != stepped) || row >= channelRows)
         return;
     Parameter_Change (row, value);
     processor->PARAM_CHANGE (row, value, true, false, false, true);
@@ -139,7 +139,7 @@ void ChMixerComp::Action (StateMessage64 word, bool apply)
 
 void ChMixerComp::Format_Select (int slot, int channel)
 {
-    messages.add (makeStateMessage64 (12, 0, slot, channel, 0));
+    messages.add (makeStateMessage64 (CallType::ChannelRequest, 0, slot, channel, 0));
     sendChangeMessage();
 }
 

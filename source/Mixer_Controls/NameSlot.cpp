@@ -75,7 +75,7 @@ void NameSlot::FilterText (const juce::String& name)
 
 void NameSlot::Format_Message()
 {
-    messages.add (makeStateMessage64 (12, 0, 11, channel, 0));
+    messages.add (makeStateMessage64 (CallType::ChannelRequest, 0, 11, channel, 0));
     sendChangeMessage();
 }
 

@@ -10,7 +10,6 @@
 namespace
 {
     constexpr int panelWidth = 944, panelHeight = 600;
-    constexpr int callTypeDrag = 1;
 
     /** A drawbar: its footage mark, its controller and the handle picture by colour. */
     struct Drawbar
@@ -150,7 +149,7 @@ void B3drawers::Value_Changed (NrvCont*, StateMessage64 word) { Action (word); }
 
 void B3drawers::Action (StateMessage64 word)
 {
-    if (MidiCntrState::get_iCALLTYPE (word) != callTypeDrag)
+    if (MidiCntrState::get_iCALLTYPE (word) != dragged)
         return;
 
     const auto row = MidiCntrState::get_iK_INDEX (word);

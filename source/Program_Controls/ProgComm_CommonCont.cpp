@@ -93,9 +93,3 @@ void ProgComm_CommonCont::wordsTaken (int index)
     if (index == Monophonic || index == Portamento)
         setMonolitic();
 }
-
-void ProgComm_CommonCont::SourceChanged (juce::ChangeBroadcaster* source)
-{
-    if (source == controls[Song])
-        passUpObjectRequest (*controls[Song]);
-}

@@ -43,8 +43,6 @@ public:
     /** Shows a channel's program (0-15) from a snapshot of it: the controls' channel and values,
         then the monophonic rule. Nothing is sent. */
     void UpdateMe (int channelToShow, const ObjProgramEditClass& program);
-    /** Forwards an object-selector request (18) of "Song"; no control posts one. */
-    void SourceChanged (juce::ChangeBroadcaster* source) override;
     /** Shows the portamento controls only with "Monophonic" on, "Rate" and "Attack" only with
         "Portamento" on too. */
     void setMonolitic();

@@ -78,13 +78,6 @@ void ProgComm_FXCont::UpdateMe (int channelToShow, const ObjProgramEditClass& pr
 void ProgComm_FXCont::SourceChanged (juce::ChangeBroadcaster* source)
 {
     const auto index = controls.indexOf (dynamic_cast<QvtCont*> (source));
-
-    if (index == InsertFX || index == Aux1FX || index == Aux2FX)
-    {
-        passUpObjectRequest (*controls[index]);
-        return;
-    }
-
     if (index != Aux1Type && index != Aux2Type)
         return;
 

@@ -42,8 +42,7 @@ public:
 
     /** Shows the FX settings of a channel's program (0-15) from a snapshot of it, without sending. */
     void UpdateMe (int channelToShow, const ObjProgramEditClass& program);
-    /** After a user edit: a chain control's object-selector request (18) goes up; a type switch
-        re-ranges its send and reloads the send from the buffer. */
+    /** After a user edit: a type switch re-ranges its send and reloads the send from the buffer. */
     void SourceChanged (juce::ChangeBroadcaster* source) override;
 
 private:

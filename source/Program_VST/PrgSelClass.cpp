@@ -3,25 +3,6 @@
 
 namespace
 {
-    /** The field gestures the view acts on (NrvCont's call types). */
-    enum FieldWord
-    {
-        dragged = 1,
-        entered = 2,
-        left = 3,
-        clicked = 4,
-        switched = 6,
-        wheelStep = 7
-    };
-
-    /** Words of the FX-chain chooser. */
-    enum ChooserWord
-    {
-        chainChosen = 7,
-        chooserClosed = 13,
-        chainMoved = 14
-    };
-
     /** The controllers whose fields are switches; every other controller gets a knob. */
     constexpr int switchControllers[] = {29, 64, 66, 80, 81, 82, 83, 85, 86, 87, 89, 90};
 
@@ -240,7 +221,7 @@ void PrgSelClass::Action (StateMessage64 word)
     {
     case dragged:
     case switched:
-    case wheelStep:
+    case stepped:
         if (wordChannel == channel)
             Prg_Parameter_Changed (row, value);
         processor->PARAM_CHANGE (row, value, true, false, false, true);
@@ -317,13 +298,13 @@ void PrgSelClass::Fxc_SelAction()
 bool PrgSelClass::Fxc_SelMessage (StateMessage64 word)
 {
     const auto callType = MidiCntrState::get_iCALLTYPE (word);
-    if (callType == chooserClosed)
+    if (callType == CallType::Close)
     {
         show_FXC_SEL (false, 0, 0, 0);
         DisplayMePrgSel (channel, programId);
         return false;
     }
-    if (callType != chainChosen && callType != chainMoved)
+    if (callType != CallType::Chosen && callType != CallType::Moved)
         return true;
 
     const auto slotKind = MidiCntrState::get_iK_EDIT (word);
@@ -339,7 +320,7 @@ bool PrgSelClass::Fxc_SelMessage (StateMessage64 word)
 
     // The grid reports a moved selection (14) when it opens on the current chain and on every
     // step; only a chosen chain (7) is applied and sent.
-    if (callType == chainChosen)
+    if (callType == CallType::Chosen)
     {
         if (wordChannel == channel)
             Prg_Parameter_Changed (row, chain);
@@ -360,7 +341,7 @@ void PrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
         // The first press asks the main view to close the view; the release that follows finds
         // it closed.
         if (visibility.shown && display->mouseCode != displayRelease)
-            Format_Message (13, editKind, 0, channel, programId);
+            Format_Message (CallType::Close, editKind, 0, channel, programId);
         return;
     }
 
@@ -420,7 +401,7 @@ void PrgSelClass::command_EDIT()
 {
     auto& engine = processor->engine;
     if (engine.VQ5.ProgramBank->exists (engine.Get_CUR_PROGRAM (channel)))
-        Format_Message (15, editKind, 0, progPanel->list.channel, 0);
+        Format_Message (CallType::Edit, editKind, 0, progPanel->list.channel, 0);
 }
 
 void PrgSelClass::command_INFO()
@@ -428,7 +409,7 @@ void PrgSelClass::command_INFO()
     auto& engine = processor->engine;
     const auto gridChannel = progPanel->list.channel;
     if (engine.VQ5.ProgramBank->exists (engine.Get_CUR_PROGRAM (channel)))
-        Format_Message (16, editKind, engine.Get_CUR_PROGRAM (gridChannel), gridChannel, 0);
+        Format_Message (CallType::Info, editKind, engine.Get_CUR_PROGRAM (gridChannel), gridChannel, 0);
 }
 
 //==================================================================================================

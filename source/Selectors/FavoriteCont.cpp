@@ -261,9 +261,9 @@ std::optional<int> FavoriteCont::takeAssignment()
     for (const auto word : assign.messages)
     {
         const auto callType = MidiCntrState::get_iCALLTYPE (word);
-        if (callType == 19)
+        if (callType == CallType::ValueEntry)
             break;
-        if (callType == 17)
+        if (callType == CallType::ControlEdit)
         {
             assigned = MidiCntrState::get_iVALUE (word);
             break;

@@ -180,7 +180,7 @@ void FxcSelClass::Action_Button (NrvBut* button, int id)
     if (keypad.contains (button))
         ManualEntry (id);
     else if (button == functionButtons[closePlace])
-        Format_Message (13, 0, 0, 0, 0);
+        Format_Message (CallType::Close, 0, 0, 0, 0);
     else if (button == functionButtons[selectNonePlace] && list != nullptr)
         list->SetToNone();
 }

@@ -152,7 +152,7 @@ void ObjectSelectorPage::Action_Button (NrvBut* button, int id)
     if (keypad.contains (button))
         ManualEntry (id);
     else if (button == okButton)
-        Format_Message (13, 0, 0, 0, 0);
+        Format_Message (CallType::Close, 0, 0, 0, 0);
     else if (button == editButton)
         command_EDIT();
     else if (button == libraryButton)

@@ -1,7 +1,5 @@
 #include "StpSelClass.h"
 
-#include <map>
-
 namespace
 {
     const juce::Rectangle<int> stpSelClassListPlace { 24, 24, 240, 544 };
@@ -9,9 +7,6 @@ namespace
     const juce::Rectangle<int> stpSelClassWheelPlace { 653, 17, 120, 120 };
     const juce::Rectangle<int> zonesPlace { 310, 174, 594, 460 };
     constexpr juce::uint32 pageFill = 0xff191919, panelFill = 0xff161616;
-
-    /** Places of FACTORY, USER and ALL in the bank list. */
-    constexpr int factoryPlace = 0, userPlace = 1, allPlace = 2;
 }
 
 const SelectorButtons::Layout StpSelClass::buttonLayout = [] {
@@ -28,13 +23,13 @@ const SelectorButtons::Layout StpSelClass::buttonLayout = [] {
 }();
 
 StpSelClass::StpSelClass (MidiCntrState& engineToUse)
-    : engine (engineToUse), list (*engineToUse.VQ5.getBank (OBJ_SETUP)), zones (engineToUse, false)
+    : FavouritesSelector (engineToUse, { OBJ_SETUP, editKind, FavoriteCont::setupKind, false }),
+      zones (engineToUse, false)
 {
     setOpaque (true);
 
     InitNumericButtons();
     addAndMakeVisible (wheel);
-    wheel.addChangeListener (this);
     wheel.layoutXH = stpSelClassWheelPlace.getX();
     wheel.layoutYH = stpSelClassWheelPlace.getY();
     wheel.setPosition (stpSelClassWheelPlace.getX(), stpSelClassWheelPlace.getY(), stpSelClassWheelPlace.getWidth(), stpSelClassWheelPlace.getHeight());
@@ -48,7 +43,6 @@ StpSelClass::StpSelClass (MidiCntrState& engineToUse)
     addChildComponent (zones);
 
     addAndMakeVisible (list);
-    list.addChangeListener (this);
     list.Initialize ({ 40, 160, 0, 0 });
     list.InitializeProp (128, 34, 2);
     list.LoadColorSet (0);
@@ -65,12 +59,9 @@ StpSelClass::StpSelClass (MidiCntrState& engineToUse)
 
 StpSelClass::~StpSelClass()
 {
-    list.removeChangeListener (this);
-    wheel.removeChangeListener (this);
     bankButtons.clear();
     keypad.clear();
     functionButtons.clear();
-    favorites.reset();
 }
 
 //==================================================================================================
@@ -117,11 +108,6 @@ void StpSelClass::addListener (StpSelListener* listener)
 void StpSelClass::StpSelMessage (StateMessage64 word)
 {
     listeners.call ([word] (StpSelListener& listener) { listener.StpSelMessage (word); });
-}
-
-void StpSelClass::Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value)
-{
-    StpSelMessage (makeStateMessage64 (callType, kIndex, kEdit, kChannel, value));
 }
 
 //==================================================================================================
@@ -181,17 +167,9 @@ void StpSelClass::UpdateMe (int setupId)
     zones.UpdateMe (engine.setupSnapshot().get());
 }
 
-void StpSelClass::SelectUserItem (int setupId)
-{
-    auto* user = bankButtons[userPlace];
-    Action_Button (user, user->id);
-    list.SelectItem (setupId, true);
-    Action_Button (user, user->id);
-}
-
 void StpSelClass::command_EDIT()
 {
-    Format_Message (15, editKind, 0, list.channel, 0);
+    Format_Message (CallType::Edit, editKind, 0, list.channel, 0);
 }
 
 //==================================================================================================
@@ -199,14 +177,8 @@ void StpSelClass::command_EDIT()
 
 void StpSelClass::Action_Button (NrvBut* button, int id)
 {
-    if (bankButtons.contains (button))
-    {
-        if (id < 100)
-            SortBank (BLM_BANK, id);
-        else if (id == SelectorButtons::allBanks)
-            SortBank (BLM_EXISTING, 0);
+    if (takeBankOrClosePress (button, id))
         return;
-    }
 
     if (keypad.contains (button))
     {
@@ -221,103 +193,7 @@ void StpSelClass::Action_Button (NrvBut* button, int id)
     }
 
     if (button == functionButtons[favoritesPlace])
-    {
         ShowFavorites();
-        return;
-    }
-
-    if (favorites != nullptr && button == &favorites->closeButton)
-        favorites->HideMe();
-}
-
-//==================================================================================================
-// Favourites
-
-void StpSelClass::InitFavorites()
-{
-    favoritesBuilt = true;
-    favorites = std::make_unique<FavoriteCont> (engine, FavoriteCont::setupKind);
-    addChildComponent (*favorites);
-    favorites->HideMe();
-    favorites->addOwner (this, this);
-}
-
-void StpSelClass::ShowFavorites()
-{
-    if (favorites == nullptr)
-        InitFavorites();
-    favorites->ShowMe (0, 0, getWidth(), getHeight(), false);
-}
-
-void StpSelClass::SetFavorites (int slot, int favouriteKind, int id)
-{
-    if (! favorites->SetOneFavorite (slot, favouriteKind, id))
-        return;
-
-    if (favouriteKind != FavoriteCont::setupKind || id < 1)
-        return;
-
-    if (listMode != BLM_EXISTING)
-        SortBank (BLM_EXISTING, 0);
-
-    // Shown in the list, not chosen: the word the list queues for the move is dropped.
-    const auto queued = list.messages.size();
-    list.SelectItem (id, false);
-    list.messages.removeRange (queued, list.messages.size() - queued);
-}
-
-void StpSelClass::favouriteSlotChanged (juce::ChangeBroadcaster* source)
-{
-    const auto event = favorites->takeSlotEvent (source);
-    switch (event.action)
-    {
-        case FavoriteCont::SlotEvent::longPress:
-            Format_Message (19, editKind, 0, list.channel, 0);
-            break;
-        case FavoriteCont::SlotEvent::recallOther:
-            Format_Message (24, editKind, event.slot, list.channel, event.id);
-            break;
-        case FavoriteCont::SlotEvent::recallOwn:
-            SortBank (BLM_EXISTING, 0);
-            list.SelectItem (event.id, true);
-            break;
-        case FavoriteCont::SlotEvent::selectOnly:
-        case FavoriteCont::SlotEvent::none:
-            break;
-    }
-}
-
-//==================================================================================================
-// Notifications
-
-void StpSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
-{
-    if (source == &list)
-    {
-        juce::Array<StateMessage64> words;
-        words.swapWith (list.messages);
-        for (const auto word : words)
-            StpSelMessage (word);
-        return;
-    }
-
-    if (source == &wheel)
-    {
-        list.Increment (wheel.direction);
-        return;
-    }
-
-    if (favorites == nullptr)
-        return;
-
-    if (source == &favorites->assign)
-    {
-        if (const auto value = favorites->takeAssignment())
-            SetFavorites (favorites->assign.controlId, FavoriteCont::setupKind, *value);
-        return;
-    }
-
-    favouriteSlotChanged (source);
 }
 
 //==================================================================================================
@@ -363,7 +239,3 @@ void StpSelClass::pickFavourite (int setup)
     list.SelectItem (setup, true);
 }
 
-QvtCont* StpSelClass::requestedControl()
-{
-    return favorites != nullptr ? &favorites->assign : nullptr;
-}

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "MainPage.h"
-#include "BigKnob.h"
-#include "FavoriteCont.h"
+#include "FavouritesSelector.h"
 #include "LCD_Comp.h"
-#include "MidiCntrState.h"
-#include "NrvBut.h"
-#include "NrvGrid.h"
 #include "SelectorButtons.h"
 #include "SelectorListeners.h"
 #include "SelectorPage.h"
@@ -22,9 +17,10 @@
     setup and calls UpdateMe. Only the zone preview's controls send edits to the instrument.
 
     Ids repeat across the button lists (0 and 200), so a press is resolved by the list that holds the
-    button first. The lit bank button always names the list shown.
+    button first. The lit bank button always names the list shown. The list, knob, bank buttons,
+    USER list and favourites are the part it shares with the program selector.
 */
-class StpSelClass : public juce::Component, public MainPage, public nrvbutListener, public juce::ChangeListener
+class StpSelClass : public FavouritesSelector
 {
 public:
     //==============================================================================================
@@ -36,12 +32,9 @@ public:
     void restorePage (const PageCall&) override { RestoreMe(); }
     bool isPageOpen() const override { return visibility.shown; }
     void selectItem (const PageCall& call) override { UpdateMe (call.item); }
-    void selectUserItem (int id) override { SelectUserItem (id); }
     /** A setup favourite of the program selector: shown among the favourites and chosen with its
         words, so that it is sent and loaded. */
     void pickFavourite (int setup) override;
-    /** The favourites' assign control, when the favourites are built. */
-    QvtCont* requestedControl() override;
 
     /** Builds the whole page hidden: keypad, knob, bank buttons, display, zone preview, list, EDIT
         and FAVORITES. */
@@ -55,16 +48,12 @@ public:
     void resized() override {}
     /** Bank filters, keypad, EDIT, FAVORITES and the overlay's CLOSE. */
     void Action_Button (NrvBut* button, int id) override;
-    /** The list's words, the knob's step, the favourites' slots and assign control. */
-    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     //==============================================================================================
     /** Registers a listener once; the last added hears each word first. */
     void addListener (StpSelListener* listener);
     /** Hands a word to every listener, the last added first. */
     void StpSelMessage (StateMessage64 word);
-    /** Builds a word of the fields and hands it on at once. */
-    void Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value);
 
     /** Shows the page over the area, in front, and records PanelCode 123. */
     void StpShowMe (int x, int y, int width, int height);
@@ -76,20 +65,11 @@ public:
     void MoveEverything();
 
     /** Filters the list (a BankListMode and its argument) and lights the bank button of that list. */
-    void SortBank (int mode, int argument);
+    void SortBank (int mode, int argument) override;
     /** Typed numbers, Clear, Enter and the step keys (the browsers' shared rules). */
     void ManualEntry (int id);
     /** Shows a setup on the display and the setup edit buffer's zones in the preview. */
     void UpdateMe (int setupId);
-    /** Lists USER and chooses the id there (a written setup); no row stays highlighted. */
-    void SelectUserItem (int setupId);
-    /** Builds the favourites overlay (setup mode) on first use and shows it over the whole page. */
-    void ShowFavorites();
-    /** Builds the favourites overlay and listens to its CLOSE, slots and assign control. */
-    void InitFavorites();
-    /** Stores a favourite; a setup (kind 1, id above 0) is then shown in the ALL list, chosen
-        without a word: an assignment sends and loads nothing. */
-    void SetFavorites (int slot, int kind, int id);
     /** EDIT: asks for the setup editor (word 15). */
     void command_EDIT();
     /** No button: nothing. */
@@ -112,24 +92,19 @@ public:
     /** Where the selector's keypad and bank buttons lie. */
     static const SelectorButtons::Layout buttonLayout;
 
-    MidiCntrState& engine;
     SelectorListeners<StpSelListener> listeners;
     /** Shown flag, saved bounds, parking place and PanelCode. */
     SelectorPage visibility { *this, engine, panelCode, { -3800, -3000, 50, 50 } };
-    const int kind = editKind;
-    /** The setup list; the main view calls its SetParams and SelectItem directly. */
-    NrvGrid list;
     LCD_Comp display { 1, displayWidth, displayHeight };
-    BigKnob wheel;
     /** The live preview of the setup edit buffer's zones. */
     ZonesArray zones;
-    /** Built on the first request for favourites; the main view reaches its assign control. */
-    std::unique_ptr<FavoriteCont> favorites;
-    bool favoritesBuilt = false;
-    int listMode = BLM_EXISTING, listArgument = 0;
     int litBank = 0;
-    juce::OwnedArray<NrvBut> bankButtons, keypad, functionButtons;
+    juce::OwnedArray<NrvBut> keypad, functionButtons;
     juce::Rectangle<int> listFrame, displayFrame;
+
+protected:
+    void handOn (StateMessage64 word) override { StpSelMessage (word); }
+    int wordChannel() const override { return list.channel; }
 
 private:
     void InitNumericButtons();
@@ -137,7 +112,6 @@ private:
     void InitFunctionButtons();
     /** Lights the bank button at a place in the bank list alone. */
     void lightBank (int place);
-    void favouriteSlotChanged (juce::ChangeBroadcaster* source);
 
     JUCE_LEAK_DETECTOR (StpSelClass)
 };

@@ -42,11 +42,10 @@ const SelectorButtons::Layout iPrgSelClass::buttonLayout = [] {
 }();
 
 iPrgSelClass::iPrgSelClass (MidiCntrState& engineToUse)
-    : engine (engineToUse), list (*engineToUse.VQ5.getBank (OBJ_PROGRAM))
+    : FavouritesSelector (engineToUse, { OBJ_PROGRAM, editKind, FavoriteCont::programKind, true })
 {
     setOpaque (true);
     addAndMakeVisible (list);
-    list.addChangeListener (this);
 
     InitFunctionButtons();
     InitBankButtons();
@@ -57,14 +56,11 @@ iPrgSelClass::iPrgSelClass (MidiCntrState& engineToUse)
 
 iPrgSelClass::~iPrgSelClass()
 {
-    list.removeChangeListener (this);
     display.removeChangeListener (this);
-    wheel.removeChangeListener (this);
     bankButtons.clear();
     functionButtons.clear();
     keypad.clear();
     categoryButtons.clear();
-    favorites.reset();
 }
 
 //==================================================================================================
@@ -105,7 +101,6 @@ void iPrgSelClass::InitNumericButtons()
     wheel.layoutXH = iPrgSelClassWheelPlace.getX();
     wheel.layoutYH = iPrgSelClassWheelPlace.getY();
     wheel.setPosition (iPrgSelClassWheelPlace.getX(), iPrgSelClassWheelPlace.getY(), iPrgSelClassWheelPlace.getWidth(), iPrgSelClassWheelPlace.getHeight());
-    wheel.addChangeListener (this);
 
     SelectorButtons::InitNumericButtons (*this, keypad, buttonLayout, this);
 }
@@ -140,11 +135,6 @@ void iPrgSelClass::PrgSelMessage (StateMessage64 word)
     listeners.call ([word] (iPrgSelListener& listener) { listener.PrgSelMessage (word); });
 }
 
-void iPrgSelClass::Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value)
-{
-    PrgSelMessage (makeStateMessage64 (callType, kIndex, kEdit, kChannel, value));
-}
-
 //==================================================================================================
 // Showing
 
@@ -173,10 +163,6 @@ void iPrgSelClass::RestoreMe()
 
 void iPrgSelClass::SortBank (int mode, int argument)
 {
-    // An FX-slot kind (0, 3, 6) has no categories: a category request lists nothing.
-    if ((kind == 0 || kind == 3 || kind == 6) && mode == BLM_CATEGORY)
-        mode = 5;
-
     listMode = mode;
     listArgument = argument;
     list.Populate (mode, argument);
@@ -211,27 +197,13 @@ void iPrgSelClass::Parameter_Change (int row, int value)
         DisplayMe (channel, value);
 }
 
-void iPrgSelClass::SelectUserItem (int id)
-{
-    auto* user = bankButtons[1];
-    Action_Button (user, user->id);
-    list.SelectItem (id, true);
-    Action_Button (user, user->id);
-}
-
 //==================================================================================================
 // Buttons
 
 void iPrgSelClass::Action_Button (NrvBut* button, int id)
 {
-    if (bankButtons.contains (button))
-    {
-        if (id < 100)
-            SortBank (BLM_BANK, id);
-        else if (id == SelectorButtons::allBanks)
-            SortBank (BLM_EXISTING, 0);
+    if (takeBankOrClosePress (button, id))
         return;
-    }
 
     if (categoryButtons.contains (button))
     {
@@ -255,11 +227,7 @@ void iPrgSelClass::Action_Button (NrvBut* button, int id)
         const auto action = byPlace.find (functionButtons.indexOf (button));
         if (action != byPlace.end())
             (this->*(action->second)) ();
-        return;
     }
-
-    if (favorites != nullptr && button == &favorites->closeButton)
-        favorites->HideMe();
 }
 
 void iPrgSelClass::closeFromButton()
@@ -295,101 +263,19 @@ void iPrgSelClass::command_ARP()
 }
 
 //==================================================================================================
-// Favourites
-
-void iPrgSelClass::InitFavorites()
-{
-    favoritesBuilt = true;
-    favorites = std::make_unique<FavoriteCont> (engine, FavoriteCont::programKind);
-    addChildComponent (*favorites);
-    favorites->HideMe();
-    favorites->addOwner (this, this);
-}
-
-void iPrgSelClass::ShowFavorites()
-{
-    if (favorites == nullptr)
-        InitFavorites();
-    favorites->ShowMe (0, 0, getWidth(), getHeight(), false);
-}
-
-void iPrgSelClass::SetFavorites (int slot, int favouriteKind, int id)
-{
-    if (! favorites->SetOneFavorite (slot, favouriteKind, id))
-        return;
-
-    if (favouriteKind == FavoriteCont::programKind && id > 0)
-    {
-        if (listMode != BLM_EXISTING)
-            SortBank (BLM_EXISTING, 0);
-        list.SelectItem (id, true);
-    }
-}
-
-void iPrgSelClass::favouriteSlotChanged (juce::ChangeBroadcaster* source)
-{
-    const auto event = favorites->takeSlotEvent (source);
-    switch (event.action)
-    {
-        case FavoriteCont::SlotEvent::longPress:
-            Format_Message (CallType::ValueEntry, editKind, 0, channel, 0);
-            break;
-        case FavoriteCont::SlotEvent::recallOther:
-            Format_Message (CallType::OtherFavourite, editKind, event.slot, channel, event.id);
-            break;
-        case FavoriteCont::SlotEvent::recallOwn:
-            SortBank (BLM_EXISTING, 0);
-            list.SelectItem (event.id, true);
-            break;
-        case FavoriteCont::SlotEvent::selectOnly:
-        case FavoriteCont::SlotEvent::none:
-            break;
-    }
-}
-
-void iPrgSelClass::assignControlChanged()
-{
-    if (const auto value = favorites->takeAssignment())
-        SetFavorites (favorites->assign.controlId, FavoriteCont::programKind, *value);
-}
-
-//==================================================================================================
 // Notifications
 
 void iPrgSelClass::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source == &list)
+    if (source != &display)
     {
-        // Taken off the queue first: a listener's answer may queue words of its own, which come
-        // with the next notification.
-        juce::Array<StateMessage64> words;
-        words.swapWith (list.messages);
-        for (const auto word : words)
-            PrgSelMessage (word);
+        FavouritesSelector::changeListenerCallback (source);
         return;
     }
 
-    if (source == &display)
-    {
-        // The display reports a press and again a release: one click asks once.
-        if (display.mouseCode != 506)
-            ShowControllers();
-        return;
-    }
-
-    if (source == &wheel)
-    {
-        list.Increment (wheel.direction);
-        return;
-    }
-
-    if (favorites == nullptr)
-        return;
-
-    if (source == &favorites->assign)
-        assignControlChanged();
-    else
-        favouriteSlotChanged (source);
+    // The display reports a press and again a release: one click asks once.
+    if (display.mouseCode != 506)
+        ShowControllers();
 }
 
 //==================================================================================================
@@ -446,7 +332,3 @@ void iPrgSelClass::pickFavourite (int button)
     favorites->PushButton (button);
 }
 
-QvtCont* iPrgSelClass::requestedControl()
-{
-    return favorites != nullptr ? &favorites->assign : nullptr;
-}

@@ -1,12 +1,7 @@
 #pragma once
 
-#include "MainPage.h"
-#include "BigKnob.h"
-#include "FavoriteCont.h"
+#include "FavouritesSelector.h"
 #include "LCD_Comp.h"
-#include "MidiCntrState.h"
-#include "NrvBut.h"
-#include "NrvGrid.h"
 #include "SelectorButtons.h"
 #include "SelectorListeners.h"
 #include "SelectorPage.h"
@@ -23,9 +18,10 @@
 
     Function buttons share ids (EDIT, INFO and PARAMETERS 6; CLOSE and FAVORITES 0) and are told
     apart by their place in the function list. A number being typed lives in the display's insert
-    mode: at most four digits, no leading 0, nothing chosen until Enter.
+    mode: at most four digits, no leading 0, nothing chosen until Enter. The list, wheel, bank
+    buttons, USER list and favourites are the part it shares with the setup selector.
 */
-class iPrgSelClass : public juce::Component, public MainPage, public nrvbutListener, public juce::ChangeListener
+class iPrgSelClass : public FavouritesSelector
 {
 public:
     //==============================================================================================
@@ -39,11 +35,8 @@ public:
     bool isPageOpen() const override { return visibility.shown; }
     void selectItem (const PageCall& call) override { DisplayMe (call.channel, call.item); }
     void parameterChanged (int row, int value) override { Parameter_Change (row, value); }
-    void selectUserItem (int id) override { SelectUserItem (id); }
     /** Shows the favourites and pushes the favourite button of that number. */
     void pickFavourite (int button) override;
-    /** The favourites' assign control, when the favourites are built. */
-    QvtCont* requestedControl() override;
 
     /** Builds the page hidden: list, function, bank, keypad and category buttons, display, wheel. */
     explicit iPrgSelClass (MidiCntrState& engine);
@@ -54,8 +47,7 @@ public:
     /** The selector panel, the list frame, the category frame and the buttons' shadows (while shown). */
     void paint (juce::Graphics& g) override;
     void resized() override {}
-    /** The list's words, the display's press, the wheel's step, the favourites' slots and assign
-        control. */
+    /** The display's press; the list, the wheel and the favourites as every favourites selector. */
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     /** Bank and category filters, keypad, function buttons and the overlay's CLOSE. */
     void Action_Button (NrvBut* button, int id) override;
@@ -65,8 +57,6 @@ public:
     void addListener (iPrgSelListener* listener);
     /** Hands a word to every listener, the last added first. */
     void PrgSelMessage (StateMessage64 word);
-    /** Builds a word of the fields and hands it on at once. */
-    void Format_Message (int callType, int kEdit, int kIndex, int kChannel, int value);
 
     /** Shows the page over the area for the channel, in front, and records PanelCode 122. */
     void ShowMe (int channel, int x, int y, int width, int height);
@@ -79,7 +69,7 @@ public:
 
     /** Filters the list (a BankListMode and its argument) and lights the button of that filter
         alone; the selection and scrolling start afresh. */
-    void SortBank (int mode, int argument);
+    void SortBank (int mode, int argument) override;
     /** Typed numbers: digits, Clear (99), Enter (100) and the step keys (200, 201). */
     void ManualEntry (int id);
     /** Shows a program on the display when the channel is the page's. */
@@ -88,14 +78,6 @@ public:
     void UpdateMe (int channel, int program);
     /** A parameter-table row changed: the channel's program row updates the display. */
     void Parameter_Change (int row, int value);
-    /** Lists USER and chooses the id there (a written program); no row stays highlighted. */
-    void SelectUserItem (int id);
-    /** Builds the favourites overlay on first use and shows it over the whole page. */
-    void ShowFavorites();
-    /** Builds the favourites overlay and listens to its CLOSE, slots and assign control. */
-    void InitFavorites();
-    /** Stores a favourite; a program favourite (kind 0, id above 0) is then chosen in the ALL list. */
-    void SetFavorites (int slot, int kind, int id);
 
     /** PARAMETERS: asks for the program view (word 25). */
     void ShowControllers();
@@ -133,21 +115,16 @@ public:
     static const SelectorButtons::Layout buttonLayout;
 
     SelectorListeners<iPrgSelListener> listeners;
-    MidiCntrState& engine;
-    const int kind = editKind;
-    BigKnob wheel;
-    /** The program list; the main view calls its SetParams and SelectItem directly. */
-    NrvGrid list;
     /** Shown flag, saved bounds, parking place and PanelCode. */
     SelectorPage visibility { *this, engine, panelCode, { -3600, -3000, 50, 50 } };
     int channel = 0;
-    juce::OwnedArray<NrvBut> bankButtons, keypad, functionButtons, categoryButtons;
+    juce::OwnedArray<NrvBut> keypad, functionButtons, categoryButtons;
     LCD_Comp display { 0, displayWidth, displayHeight };
-    int listMode = BLM_EXISTING, listArgument = 0;
-    /** Built on the first request for favourites; the main view reaches its assign control. */
-    std::unique_ptr<FavoriteCont> favorites;
-    bool favoritesBuilt = false;
     juce::Rectangle<int> listFrame;
+
+protected:
+    void handOn (StateMessage64 word) override { PrgSelMessage (word); }
+    int wordChannel() const override { return channel; }
 
 private:
     void InitFunctionButtons();
@@ -158,8 +135,6 @@ private:
     bool currentProgramExists() const;
     /** The hidden CLOSE: word 13 with every other field 0. */
     void closeFromButton();
-    void favouriteSlotChanged (juce::ChangeBroadcaster* source);
-    void assignControlChanged();
 
     JUCE_LEAK_DETECTOR (iPrgSelClass)
 };

@@ -183,15 +183,13 @@ void ControllerPage::changeListenerCallback (juce::ChangeBroadcaster* source)
             if (&control != source)
                 continue;
 
-            if (const auto request = ControlWords::takeRequest (control, nullptr))
+            if (const auto request = ControlWords::relay (control.messages, messages, *this))
             {
-                messages.add (*request);
-                if (MidiCntrState::get_iCALLTYPE (*request) == CallType::ValueEntry)
+                if (ControlWords::isValueEntry (request))
                 {
                     stripPosition = i;
                     controlPosition = j;
                 }
-                sendChangeMessage();
                 return;
             }
 

@@ -145,7 +145,7 @@ void VinfoPclass::Action_Button (NrvBut* button, int id)
     if (id == writeId)
         command_WRITE();
     else if (id == closeId)
-        Format_Message (13, 11, 0, channel, engine.Get_CUR_PROGRAM (channel));
+        Format_Message (CallType::Close, 11, 0, channel, engine.Get_CUR_PROGRAM (channel));
 }
 
 void VinfoPclass::command_WRITE()

@@ -7,8 +7,6 @@
 namespace
 {
     constexpr int programKind = 11, setupKind = 114;
-    constexpr int wordCancel = 13, wordWritten = 26;
-    constexpr int gridChosen = 7, gridMoved = 14;
     constexpr int displayName = 502, displayCategory = 503;
     constexpr int firstUserId = 1025, lastUserId = 2048;
     constexpr const char* noOutputNotice = "Not written: no MIDI output is open.";
@@ -188,7 +186,7 @@ void WriteSnd::changeListenerCallback (juce::ChangeBroadcaster* source)
 void WriteSnd::PrgSelMessage (StateMessage64 word)
 {
     const auto code = MidiCntrState::get_iCALLTYPE (word);
-    if ((code == gridChosen || code == gridMoved) && (kind == programKind || kind == setupKind))
+    if ((code == CallType::Chosen || code == CallType::Moved) && (kind == programKind || kind == setupKind))
         display.Set_Num (MidiCntrState::get_iVALUE (word));
 }
 
@@ -227,7 +225,7 @@ void WriteSnd::Action_Button (NrvBut* pressed, int)
     {
         // A dialog on its way out reads nothing back.
         stopTimer();
-        Format_Message (wordCancel, 0, 0, 0, 0);
+        Format_Message (CallType::Close, 0, 0, 0, 0);
     }
 }
 
@@ -375,7 +373,7 @@ void WriteSnd::transferEnded (bool completed)
 
     if (confirmed)
     {
-        Format_Message (wordWritten, kind, 0, channel, id);
+        Format_Message (CallType::Written, kind, 0, channel, id);
         return;
     }
 
