@@ -1,10 +1,11 @@
 #include "ArpPGrid.h"
+#include "ImagePieces.h"
 #include "MidiCntrState.h"
 
 ArpPGrid::ArpPGrid (MidiCntrState& engine) : NrvGrid (engine.VQ5.Arp.Holder)
 {
-    NrvGrid::bankBkgrnd = juce::ImageCache::getFromMemory (ArpPGrid::bankBkgrnd_png, ArpPGrid::bankBkgrnd_pngSize);
-    NrvGrid::suvGridTmb = juce::ImageCache::getFromMemory (ArpPGrid::suvGridTmb_png, ArpPGrid::suvGridTmb_pngSize);
+    NrvGrid::bankBkgrnd = ImagePieces::decode (ArpPGrid::bankBkgrnd_png, ArpPGrid::bankBkgrnd_pngSize);
+    NrvGrid::suvGridTmb = ImagePieces::decode (ArpPGrid::suvGridTmb_png, ArpPGrid::suvGridTmb_pngSize);
     setOpaque (true);
 }
 

@@ -1,8 +1,9 @@
 #include "ChBut.h"
+#include "ImagePieces.h"
 
 #include "KitText.h"
 
-ChBut::ChBut (unsigned char id) : Id (id), Background (juce::ImageCache::getFromMemory (mixLab_png, mixLab_pngSize)) {}
+ChBut::ChBut (unsigned char id) : Id (id), Background (ImagePieces::decode (mixLab_png, mixLab_pngSize)) {}
 
 ChBut::~ChBut() = default;
 

@@ -23,8 +23,8 @@ namespace
 ChannelCntrClass::ChannelCntrClass (int channelNumber) : channel (channelNumber)
 {
     values[pitchPlace] = 64;
-    panelImage = juce::ImageCache::getFromMemory (controlsPanelsmall_png, controlsPanelsmall_pngSize);
-    wheelThumb = juce::ImageCache::getFromMemory (wheel_thumb_png, wheel_thumb_pngSize);
+    panelImage = ImagePieces::decode (controlsPanelsmall_png, controlsPanelsmall_pngSize);
+    wheelThumb = ImagePieces::decode (wheel_thumb_png, wheel_thumb_pngSize);
     setOpaque (true);
 }
 

@@ -1,11 +1,12 @@
 #include "Check_But.h"
+#include "ImagePieces.h"
 
 #include "KitText.h"
 
 Check_But::Check_But()
-    : OnImage (juce::ImageCache::getFromMemory (ch_on_png, ch_on_pngSize)),
-      OffImage (juce::ImageCache::getFromMemory (ch_off_png, ch_off_pngSize)),
-      DownImage (juce::ImageCache::getFromMemory (ch_dn_png, ch_dn_pngSize))
+    : OnImage (ImagePieces::decode (ch_on_png, ch_on_pngSize)),
+      OffImage (ImagePieces::decode (ch_off_png, ch_off_pngSize)),
+      DownImage (ImagePieces::decode (ch_dn_png, ch_dn_pngSize))
 {
     setSize (Width, Height);
 }

@@ -27,8 +27,8 @@ namespace
 }
 
 NrvGrid::NrvGrid (DataMBHolderClass& bankToList)
-    : bank (bankToList), bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
-      suvGridTmb (juce::ImageCache::getFromMemory (suvGridTmb_png, suvGridTmb_pngSize))
+    : bank (bankToList), bankBkgrnd (ImagePieces::decode (bankBkgrnd_png, bankBkgrnd_pngSize)),
+      suvGridTmb (ImagePieces::decode (suvGridTmb_png, suvGridTmb_pngSize))
 {
     selectedValue = 1;
 }

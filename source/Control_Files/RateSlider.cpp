@@ -5,8 +5,8 @@
 
 RateSlider::RateSlider()
 {
-    upImage = juce::ImageCache::getFromMemory (rateSlider_up_png, rateSlider_up_pngSize);
-    downImage = juce::ImageCache::getFromMemory (rateSlider_dn_png, rateSlider_dn_pngSize);
+    upImage = ImagePieces::decode (rateSlider_up_png, rateSlider_up_pngSize);
+    downImage = ImagePieces::decode (rateSlider_dn_png, rateSlider_dn_pngSize);
     setSize (200, 18);
 }
 

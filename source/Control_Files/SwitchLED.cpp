@@ -1,10 +1,11 @@
 #include "SwitchLED.h"
+#include "ImagePieces.h"
 
 #include "KitText.h"
 
 SwitchLED::SwitchLED (juce::String caption, juce::uint32 colour, float fontSize, int x, int y, int w, int h)
     : Caption (std::move (caption)), TextColour (colour), FontSize (fontSize),
-      Lamp (juce::ImageCache::getFromMemory (ledXx_png, ledXx_pngSize))
+      Lamp (ImagePieces::decode (ledXx_png, ledXx_pngSize))
 {
     setBounds (x, y, w, h);
 }

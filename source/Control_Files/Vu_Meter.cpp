@@ -4,7 +4,7 @@
 Vu_Meter::Vu_Meter()
 {
     setOpaque (true);
-    meterImage = juce::ImageCache::getFromMemory (vuind_png, vuind_pngSize);
+    meterImage = ImagePieces::decode (vuind_png, vuind_pngSize);
 }
 
 Vu_Meter::~Vu_Meter()

@@ -3,7 +3,7 @@
 #include "NrvResor.h"
 
 WoodSide::WoodSide (bool rightSide)
-    : edgeImage (juce::ImageCache::getFromMemory (NrvResor::RightEdge_png, NrvResor::RightEdge_pngSize)),
+    : edgeImage (ImagePieces::decode (NrvResor::RightEdge_png, NrvResor::RightEdge_pngSize)),
       isRightSide (rightSide)
 {
     setOpaque (true);

@@ -31,9 +31,9 @@ ZoneKeyClass::ZoneKeyClass (int width, int stripMode) : stripWidth (width), mode
     setOpaque (true);
 
     if (width == 505)
-        picture = juce::ImageCache::getFromMemory (uOct127_505x34_png, uOct127_505x34_pngSize);
+        picture = ImagePieces::decode (uOct127_505x34_png, uOct127_505x34_pngSize);
     else if (width == 341)
-        picture = juce::ImageCache::getFromMemory (uOct127_341x14_png, uOct127_341x14_pngSize);
+        picture = ImagePieces::decode (uOct127_341x14_png, uOct127_341x14_pngSize);
 
     if (mode == 3)
         keyMarks.assign (128, false);

@@ -1,4 +1,5 @@
 #include "kontrols.h"
+#include "ImagePieces.h"
 #include "EditrixAudioProcessor.h"
 
 namespace
@@ -13,7 +14,7 @@ kontrols::kontrols (EditrixAudioProcessor* processorToUse)
     : processor (processorToUse), visibility (*this, processorToUse->engine, panelCode, { -2000, -2000, 50, 50 })
 {
     setOpaque (false);
-    wheelWell = juce::ImageCache::getFromMemory (WheelCnt::wheelShadow_bevel_png, WheelCnt::wheelShadow_bevel_pngSize);
+    wheelWell = ImagePieces::decode (WheelCnt::wheelShadow_bevel_png, WheelCnt::wheelShadow_bevel_pngSize);
 
     pitchWheel = std::make_unique<WheelCnt> (0, 127, 64, true);
     modWheel = std::make_unique<WheelCnt> (0, 127, 0, false);

@@ -1,4 +1,5 @@
 #include "iScrollClass.h"
+#include "ImagePieces.h"
 
 iScrollClass::iScrollClass() = default;
 
@@ -6,9 +7,9 @@ void iScrollClass::InitBounds (int x, int y, int w, int h)
 {
     design = juce::Rectangle<int> (x, y, w, h).toFloat();
     setBounds (x, y, w, h);
-    topCap = juce::ImageCache::getFromMemory (top_ver_png, top_ver_pngSize);
-    bottomCap = juce::ImageCache::getFromMemory (bottom_ver_png, bottom_ver_pngSize);
-    thumb = juce::ImageCache::getFromMemory (thumb_ver_png, thumb_ver_pngSize);
+    topCap = ImagePieces::decode (top_ver_png, top_ver_pngSize);
+    bottomCap = ImagePieces::decode (bottom_ver_png, bottom_ver_pngSize);
+    thumb = ImagePieces::decode (thumb_ver_png, thumb_ver_pngSize);
     capHeight = bottomCap.getHeight();
     thumbHeight = thumb.getHeight();
 }

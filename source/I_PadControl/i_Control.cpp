@@ -1,6 +1,7 @@
 #include "i_Control.h"
 
 #include "QvtCont.h"
+#include "SelectorPage.h"
 
 namespace
 {
@@ -78,9 +79,7 @@ void i_Control::InitNumericButtons()
 void i_Control::ShowMe (int x, int y, int w, int h, QvtCont* newControl)
 {
     setBounds (x, y, w, h);
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
-    toFront (false);
+    SelectorPage::bringToFront (*this);
     shown = true;
     setVisible (true);
 

@@ -1,4 +1,5 @@
 #include "i_Grid.h"
+#include "ImagePieces.h"
 
 #include "KitText.h"
 
@@ -9,9 +10,9 @@ namespace
 
 i_Grid::i_Grid (MidiCntrState& engineToUse)
     : engine (engineToUse),
-      background (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
-      thumb (juce::ImageCache::getFromMemory (suvGridTmb_png, suvGridTmb_pngSize)),
-      track (juce::ImageCache::getFromMemory (suv_bkgrnd_png, suv_bkgrnd_pngSize))
+      background (ImagePieces::decode (bankBkgrnd_png, bankBkgrnd_pngSize)),
+      thumb (ImagePieces::decode (suvGridTmb_png, suvGridTmb_pngSize)),
+      track (ImagePieces::decode (suv_bkgrnd_png, suv_bkgrnd_pngSize))
 {
     setOpaque (true);
 }

@@ -1,4 +1,5 @@
 #include "LibPreview.h"
+#include "ImagePieces.h"
 
 #include "ArrangementChunk.h"
 #include "ArrangementRecord.h"
@@ -32,7 +33,7 @@ namespace
     }
 } // namespace
 
-LibPreview::LibPreview() : sheet (juce::ImageCache::getFromMemory (LCD_Cat_sm::lcd_catSm_png, LCD_Cat_sm::lcd_catSm_pngSize))
+LibPreview::LibPreview() : sheet (ImagePieces::decode (LCD_Cat_sm::lcd_catSm_png, LCD_Cat_sm::lcd_catSm_pngSize))
 {
     for (int i = 0; i < channels; ++i)
         channelLabels[(size_t)i] = juce::String (i + 1) + ".";

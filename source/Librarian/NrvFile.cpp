@@ -1,4 +1,5 @@
 #include "NrvFile.h"
+#include "ImagePieces.h"
 
 #include "FileMan.h"
 #include "LibraryFileFormat.h"
@@ -13,10 +14,10 @@ namespace
 
 NrvFile::NrvFile (const juce::File& fileOfTheList)
     : ownFile (fileOfTheList), editedFile (fileOfTheList),
-      bankBkgrnd (juce::ImageCache::getFromMemory (bankBkgrnd_png, bankBkgrnd_pngSize)),
-      liveGrd (juce::ImageCache::getFromMemory (liveGrd_png, liveGrd_pngSize)),
-      suvGridTmb (juce::ImageCache::getFromMemory (suvGridTmb_png, suvGridTmb_pngSize)),
-      suv_bkgrnd (juce::ImageCache::getFromMemory (suv_bkgrnd_png, suv_bkgrnd_pngSize))
+      bankBkgrnd (ImagePieces::decode (bankBkgrnd_png, bankBkgrnd_pngSize)),
+      liveGrd (ImagePieces::decode (liveGrd_png, liveGrd_pngSize)),
+      suvGridTmb (ImagePieces::decode (suvGridTmb_png, suvGridTmb_pngSize)),
+      suv_bkgrnd (ImagePieces::decode (suv_bkgrnd_png, suv_bkgrnd_pngSize))
 {
     selectedValue = -1;
     movedCode = selectedFromCode;

@@ -1,4 +1,5 @@
 #include "NameSlot.h"
+#include "ImagePieces.h"
 
 #include "KitText.h"
 
@@ -14,8 +15,8 @@ namespace
 } // namespace
 
 NameSlot::NameSlot (int tileType, int tileChannel)
-    : type (tileType), channel (tileChannel), nameImage (juce::ImageCache::getFromMemory (mixLab_png, mixLab_pngSize)),
-      categoryImage (juce::ImageCache::getFromMemory (mixCat_png, mixCat_pngSize))
+    : type (tileType), channel (tileChannel), nameImage (ImagePieces::decode (mixLab_png, mixLab_pngSize)),
+      categoryImage (ImagePieces::decode (mixCat_png, mixCat_pngSize))
 {
     setOpaque (true);
     FilterText ("Standard Grand");

@@ -1,4 +1,5 @@
 #include "OctaveKeyClass.h"
+#include "ImagePieces.h"
 
 namespace
 {
@@ -8,7 +9,7 @@ namespace
     constexpr juce::uint32 shade = 0x66000000;
 } // namespace
 
-OctaveKeyClass::OctaveKeyClass() : strip (juce::ImageCache::getFromMemory (uOct127_png, uOct127_pngSize))
+OctaveKeyClass::OctaveKeyClass() : strip (ImagePieces::decode (uOct127_png, uOct127_pngSize))
 {
     setOpaque (true);
     setSize (stripWidth, stripHeight);

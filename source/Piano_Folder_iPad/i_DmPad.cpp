@@ -1,4 +1,5 @@
 #include "i_DmPad.h"
+#include "ImagePieces.h"
 
 #include "MidiCntrState.h"
 
@@ -21,7 +22,7 @@ void i_DmPad::InitializeMe (int left, int top, int width, int height, const juce
     VelocityLow = velocityLow;
     VelocityHigh = velocityHigh;
     Dynamic = dynamic;
-    PadImage = juce::ImageCache::getFromMemory (padImg_png, padImg_pngSize);
+    PadImage = ImagePieces::decode (padImg_png, padImg_pngSize);
     setBounds (left, top, width, height);
 }
 

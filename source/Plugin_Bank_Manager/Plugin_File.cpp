@@ -1,4 +1,5 @@
 #include "Plugin_File.h"
+#include "ImagePieces.h"
 
 #include "ArrangementRecord.h"
 #include "EditrixAudioProcessor.h"
@@ -22,7 +23,7 @@ namespace
 
 Plugin_File::Plugin_File (EditrixAudioProcessor* processorToUse)
     : processor (processorToUse),
-      suvGridTmb (juce::ImageCache::getFromMemory (NrvFile::suvGridTmb_png, NrvFile::suvGridTmb_pngSize))
+      suvGridTmb (ImagePieces::decode (NrvFile::suvGridTmb_png, NrvFile::suvGridTmb_pngSize))
 {
     selectedValue = -1;
     movedCode = selectedFromCode;

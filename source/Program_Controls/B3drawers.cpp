@@ -1,4 +1,5 @@
 #include "B3drawers.h"
+#include "ImagePieces.h"
 
 #include "EditrixAudioProcessor.h"
 #include "FeelAndLook.h"
@@ -62,7 +63,7 @@ int B3drawers::controllerOf (int k) { return drawbarOf (k).controller; }
 
 juce::Image B3drawers::drawbarImage (int k)
 {
-    return juce::ImageCache::getFromMemory (drawbarOf (k).image, drawbarOf (k).imageSize);
+    return ImagePieces::decode (drawbarOf (k).image, drawbarOf (k).imageSize);
 }
 
 int B3drawers::rowOf (int k) const
@@ -175,7 +176,7 @@ juce::Image B3drawers::SetBackDrop()
 
     MakeRackPanel (g, 0, 0, getWidth(), 250);
 
-    const auto edge = juce::ImageCache::getFromMemory (FeelAndLook::mvpanel_b_png, FeelAndLook::mvpanel_b_pngSize);
+    const auto edge = ImagePieces::decode (FeelAndLook::mvpanel_b_png, FeelAndLook::mvpanel_b_pngSize);
     g.drawImage (edge, 0, 17, getWidth(), 7, 0, 0, edge.getWidth(), edge.getHeight());
     g.setColour (juce::Colour (0x77000000));
     g.fillRect (0, 24, panelWidth, 10);

@@ -1,4 +1,5 @@
 #include "ButtonLayerClass.h"
+#include "ImagePieces.h"
 
 #include "ControlWords.h"
 #include "FeelAndLook.h"
@@ -35,9 +36,9 @@ namespace
 
 ButtonLayerClass::ButtonLayerClass (MidiCntrState& engineToUse, int layerOfRow)
     : engine (engineToUse), layer (layerOfRow),
-      keyStrip (juce::ImageCache::getFromMemory (NrvResor::ZoneOct127_png, NrvResor::ZoneOct127_pngSize)),
-      namePlate (juce::ImageCache::getFromMemory (NrvResor::lcd_pic_png, NrvResor::lcd_pic_pngSize)),
-      gloss (juce::ImageCache::getFromMemory (FeelAndLook::mvpanel_gloss_png, FeelAndLook::mvpanel_gloss_pngSize))
+      keyStrip (ImagePieces::decode (NrvResor::ZoneOct127_png, NrvResor::ZoneOct127_pngSize)),
+      namePlate (ImagePieces::decode (NrvResor::lcd_pic_png, NrvResor::lcd_pic_pngSize)),
+      gloss (ImagePieces::decode (FeelAndLook::mvpanel_gloss_png, FeelAndLook::mvpanel_gloss_pngSize))
 {
     setOpaque (true);
     InitializeMe();

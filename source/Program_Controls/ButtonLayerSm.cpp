@@ -1,4 +1,5 @@
 #include "ButtonLayerSm.h"
+#include "ImagePieces.h"
 
 #include "ButtonLayerClass.h"
 #include "KitText.h"
@@ -27,8 +28,8 @@ namespace
 
 ButtonLayerSm::ButtonLayerSm (MidiCntrState& engineToUse, int layerOfRow)
     : engine (engineToUse), layer (layerOfRow),
-      keyStrip (juce::ImageCache::getFromMemory (NrvResor::ZoneOct127_png, NrvResor::ZoneOct127_pngSize)),
-      namePlate (juce::ImageCache::getFromMemory (NrvResor::lcd_pic_png, NrvResor::lcd_pic_pngSize))
+      keyStrip (ImagePieces::decode (NrvResor::ZoneOct127_png, NrvResor::ZoneOct127_pngSize)),
+      namePlate (ImagePieces::decode (NrvResor::lcd_pic_png, NrvResor::lcd_pic_pngSize))
 {
     setOpaque (true);
     InitializeMe();

@@ -1,6 +1,7 @@
 // The two layouts of the program view: standard (ZOLT) and organ (HW7) programs.
 
 #include "B3drawers.h"
+#include "ImagePieces.h"
 
 #include "EditrixAudioProcessor.h"
 #include "KitText.h"
@@ -215,7 +216,7 @@ bool PrgSelClass::HW7ControlExist (int controller)
 
 void PrgSelClass::Arrange_ZOLT()
 {
-    panelImage = juce::ImageCache::getFromMemory (piano_panel_w_shadow_png, piano_panel_w_shadow_pngSize);
+    panelImage = ImagePieces::decode (piano_panel_w_shadow_png, piano_panel_w_shadow_pngSize);
     SetBackdrop();
     setStandardCntr_ZOLT();
     set_Cnt_Pos_ZOLT();
@@ -224,7 +225,7 @@ void PrgSelClass::Arrange_ZOLT()
 
 void PrgSelClass::Arrange_HW7()
 {
-    panelImage = juce::ImageCache::getFromMemory (hw7_panel_w_shadow_png, hw7_panel_w_shadow_pngSize);
+    panelImage = ImagePieces::decode (hw7_panel_w_shadow_png, hw7_panel_w_shadow_pngSize);
     setStandardCntr_HW7();
     setDrawbars();
     set_Cnt_Pos_HW7();

@@ -3,6 +3,7 @@
 #include "DataMBHolderClass.h"
 #include "FileMan.h"
 #include "KitText.h"
+#include "SelectorPage.h"
 
 namespace
 {
@@ -95,9 +96,7 @@ void FavoriteCont::ShowMe (int x, int y, int width, int height, bool vertical)
     else
         SetHoriz();
 
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
-    toFront (false);
+    SelectorPage::bringToFront (*this);
     setBounds (x, y, width, height);
     setVisible (true);
 }

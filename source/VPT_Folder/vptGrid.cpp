@@ -1,4 +1,5 @@
 #include "vptGrid.h"
+#include "ImagePieces.h"
 
 #include "KitText.h"
 #include "MidiCntrState.h"
@@ -13,7 +14,7 @@ namespace
 } // namespace
 
 vptGrid::vptGrid (MidiCntrState& engineToUse)
-    : engine (engineToUse), background (juce::ImageCache::getFromMemory (NrvGrid::bankBkgrnd_png, NrvGrid::bankBkgrnd_pngSize))
+    : engine (engineToUse), background (ImagePieces::decode (NrvGrid::bankBkgrnd_png, NrvGrid::bankBkgrnd_pngSize))
 {
     Initialize();
     takeSnapshot();

@@ -1,9 +1,10 @@
 #include "AboutPanel.h"
+#include "ImagePieces.h"
 
 #include "MidiCntrState.h"
 #include "UrlOpener.h"
 
-AboutPanel::AboutPanel (int ms) : splash (juce::ImageCache::getFromMemory (splash_png, splash_pngSize))
+AboutPanel::AboutPanel (int ms) : splash (ImagePieces::decode (splash_png, splash_pngSize))
 {
     setOpaque (true);
 

@@ -12,8 +12,8 @@ namespace
 }
 
 WinMovCan::WinMovCan (bool first, bool second, bool third)
-    : idle (juce::ImageCache::getFromMemory (buttonsOff_mac_png, buttonsOff_mac_pngSize)),
-      lit (juce::ImageCache::getFromMemory (buttonsOn_mac_png, buttonsOn_mac_pngSize)),
+    : idle (ImagePieces::decode (buttonsOff_mac_png, buttonsOff_mac_pngSize)),
+      lit (ImagePieces::decode (buttonsOn_mac_png, buttonsOn_mac_pngSize)),
       enabled { first, second, third }
 {
     setSize (70, 22);

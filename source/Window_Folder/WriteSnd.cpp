@@ -3,6 +3,7 @@
 #include "KitText.h"
 #include "MidiCntrState.h"
 #include "ParDes.h"
+#include "SelectorPage.h"
 
 namespace
 {
@@ -108,9 +109,7 @@ void WriteSnd::ShowMe (int x, int y, int w, int h, int newCallType)
         selectNextAvailable();
     }
     setVisible (true);
-    setAlwaysOnTop (false);
-    setAlwaysOnTop (true);
-    toFront (false);
+    SelectorPage::bringToFront (*this);
 }
 
 void WriteSnd::resized()
