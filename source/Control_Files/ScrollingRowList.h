@@ -22,9 +22,9 @@ public:
     /** Word codes the lists post. */
     enum Code
     {
-        chosen = 7,          ///< a row was chosen (press, Increment, SelectItem)
-        doubleClickEnd = 13, ///< second word of a double click
-        moved = 14,          ///< the selection was moved from code
+        chosen = CallType::Chosen,        ///< a row was chosen (press, Increment, SelectItem)
+        doubleClickEnd = CallType::Close, ///< second word of a double click
+        moved = CallType::Moved,          ///< the selection was moved from code
         doubleClicked = 72,  ///< first word of a double click
         popUpOnCategory = 88,
         popUpElsewhere = 91

@@ -21,6 +21,21 @@ void FavouritesSelector::Format_Message (int callType, int kEdit, int kIndex, in
     handOn (makeStateMessage64 (callType, kIndex, kEdit, kChannel, value));
 }
 
+void FavouritesSelector::HideMe()
+{
+    visibility.hide();
+}
+
+void FavouritesSelector::RestoreMe()
+{
+    visibility.restore();
+}
+
+void FavouritesSelector::ManualEntry (int id)
+{
+    SelectorButtons::ManualEntry (id, display, list, [this] { SortBank (BLM_EXISTING, 0); });
+}
+
 bool FavouritesSelector::takeBankOrClosePress (NrvBut* button, int id)
 {
     if (bankButtons.contains (button))

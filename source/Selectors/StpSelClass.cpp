@@ -23,7 +23,7 @@ const SelectorButtons::Layout StpSelClass::buttonLayout = [] {
 }();
 
 StpSelClass::StpSelClass (MidiCntrState& engineToUse)
-    : FavouritesSelector (engineToUse, { OBJ_SETUP, editKind, FavoriteCont::setupKind, false }),
+    : FavouritesSelector (engineToUse, { OBJ_SETUP, editKind, FavoriteCont::setupKind, false, panelCode, { -3800, -3000, 50, 50 }, 1 }),
       zones (engineToUse, false)
 {
     setOpaque (true);
@@ -122,16 +122,6 @@ void StpSelClass::StpShowMe (int x, int y, int width, int height)
     repaint();
 }
 
-void StpSelClass::HideMe()
-{
-    visibility.hide();
-}
-
-void StpSelClass::RestoreMe()
-{
-    visibility.restore();
-}
-
 //==================================================================================================
 // Filters, typed numbers and the display
 
@@ -152,11 +142,6 @@ void StpSelClass::SortBank (int mode, int argument)
         lightBank (allPlace);
     else if (mode == BLM_BANK && (argument == 0 || argument == 1))
         lightBank (argument == 0 ? factoryPlace : userPlace);
-}
-
-void StpSelClass::ManualEntry (int id)
-{
-    SelectorButtons::ManualEntry (id, display, list, [this] { SortBank (BLM_EXISTING, 0); });
 }
 
 void StpSelClass::UpdateMe (int setupId)

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "FavouritesSelector.h"
-#include "LCD_Comp.h"
 #include "SelectorButtons.h"
 #include "SelectorListeners.h"
-#include "SelectorPage.h"
 #include "StpSelListener.h"
 #include "ZonesArray.h"
 
@@ -28,9 +26,6 @@ public:
 
     /** Shown for the call's setup; shown again while up (a resize) it is only laid out again. */
     void showPage (const PageCall& call) override;
-    void hidePage() override { HideMe(); }
-    void restorePage (const PageCall&) override { RestoreMe(); }
-    bool isPageOpen() const override { return visibility.shown; }
     void selectItem (const PageCall& call) override { UpdateMe (call.item); }
     /** A setup favourite of the program selector: shown among the favourites and chosen with its
         words, so that it is sent and loaded. */
@@ -57,17 +52,11 @@ public:
 
     /** Shows the page over the area, in front, and records PanelCode 123. */
     void StpShowMe (int x, int y, int width, int height);
-    /** Saves the bounds, hides the page and parks it far outside. */
-    void HideMe();
-    /** Shows the page again at its saved bounds and records PanelCode 123. */
-    void RestoreMe();
     /** Places every child at its design position. */
     void MoveEverything();
 
     /** Filters the list (a BankListMode and its argument) and lights the bank button of that list. */
     void SortBank (int mode, int argument) override;
-    /** Typed numbers, Clear, Enter and the step keys (the browsers' shared rules). */
-    void ManualEntry (int id);
     /** Shows a setup on the display and the setup edit buffer's zones in the preview. */
     void UpdateMe (int setupId);
     /** EDIT: asks for the setup editor (word 15). */
@@ -88,18 +77,14 @@ public:
 
     static constexpr int panelCode = 123;
     static constexpr int editKind = 114;
-    static constexpr int displayWidth = 280, displayHeight = 150;
     /** Where the selector's keypad and bank buttons lie. */
     static const SelectorButtons::Layout buttonLayout;
 
     SelectorListeners<StpSelListener> listeners;
-    /** Shown flag, saved bounds, parking place and PanelCode. */
-    SelectorPage visibility { *this, engine, panelCode, { -3800, -3000, 50, 50 } };
-    LCD_Comp display { 1, displayWidth, displayHeight };
     /** The live preview of the setup edit buffer's zones. */
     ZonesArray zones;
     int litBank = 0;
-    juce::OwnedArray<NrvBut> keypad, functionButtons;
+    juce::OwnedArray<NrvBut> functionButtons;
     juce::Rectangle<int> listFrame, displayFrame;
 
 protected:

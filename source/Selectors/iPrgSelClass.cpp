@@ -42,7 +42,7 @@ const SelectorButtons::Layout iPrgSelClass::buttonLayout = [] {
 }();
 
 iPrgSelClass::iPrgSelClass (MidiCntrState& engineToUse)
-    : FavouritesSelector (engineToUse, { OBJ_PROGRAM, editKind, FavoriteCont::programKind, true })
+    : FavouritesSelector (engineToUse, { OBJ_PROGRAM, editKind, FavoriteCont::programKind, true, panelCode, { -3600, -3000, 50, 50 }, 0 })
 {
     setOpaque (true);
     addAndMakeVisible (list);
@@ -148,16 +148,6 @@ void iPrgSelClass::ShowMe (int channelToShow, int x, int y, int width, int heigh
     repaint();
 }
 
-void iPrgSelClass::HideMe()
-{
-    visibility.hide();
-}
-
-void iPrgSelClass::RestoreMe()
-{
-    visibility.restore();
-}
-
 //==================================================================================================
 // Filters, typed numbers and the display
 
@@ -167,11 +157,6 @@ void iPrgSelClass::SortBank (int mode, int argument)
     listArgument = argument;
     list.Populate (mode, argument);
     SelectorButtons::lightFilter ({&bankButtons, &categoryButtons}, mode, argument);
-}
-
-void iPrgSelClass::ManualEntry (int id)
-{
-    SelectorButtons::ManualEntry (id, display, list, [this] { SortBank (BLM_EXISTING, 0); });
 }
 
 void iPrgSelClass::DisplayMe (int channelShown, int program)

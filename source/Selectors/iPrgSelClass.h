@@ -1,10 +1,8 @@
 #pragma once
 
 #include "FavouritesSelector.h"
-#include "LCD_Comp.h"
 #include "SelectorButtons.h"
 #include "SelectorListeners.h"
-#include "SelectorPage.h"
 #include "iPrgSelListener.h"
 
 /** The full-window program selector of one MIDI channel (PanelCode 122).
@@ -30,9 +28,6 @@ public:
     /** Shown for the call's channel and program; shown again while up (a resize of the window) it is
         only laid out for the new area, so that the channel's program is not chosen once more. */
     void showPage (const PageCall& call) override;
-    void hidePage() override { HideMe(); }
-    void restorePage (const PageCall&) override { RestoreMe(); }
-    bool isPageOpen() const override { return visibility.shown; }
     void selectItem (const PageCall& call) override { DisplayMe (call.channel, call.item); }
     void parameterChanged (int row, int value) override { Parameter_Change (row, value); }
     /** Shows the favourites and pushes the favourite button of that number. */
@@ -60,18 +55,12 @@ public:
 
     /** Shows the page over the area for the channel, in front, and records PanelCode 122. */
     void ShowMe (int channel, int x, int y, int width, int height);
-    /** Saves the bounds, hides the page and parks it far outside. */
-    void HideMe();
-    /** Shows the page again at its saved bounds and records PanelCode 122. */
-    void RestoreMe();
     /** Places the display, the list, the wheel and every button at its design position. */
     void PositionHor();
 
     /** Filters the list (a BankListMode and its argument) and lights the button of that filter
         alone; the selection and scrolling start afresh. */
     void SortBank (int mode, int argument) override;
-    /** Typed numbers: digits, Clear (99), Enter (100) and the step keys (200, 201). */
-    void ManualEntry (int id);
     /** Shows a program on the display when the channel is the page's. */
     void DisplayMe (int channel, int program);
     /** Same as DisplayMe. */
@@ -110,16 +99,12 @@ public:
 
     static constexpr int panelCode = 122;
     static constexpr int editKind = 11;
-    static constexpr int displayWidth = 280, displayHeight = 150;
     /** Where the selector's keypad, bank and category buttons lie. */
     static const SelectorButtons::Layout buttonLayout;
 
     SelectorListeners<iPrgSelListener> listeners;
-    /** Shown flag, saved bounds, parking place and PanelCode. */
-    SelectorPage visibility { *this, engine, panelCode, { -3600, -3000, 50, 50 } };
     int channel = 0;
-    juce::OwnedArray<NrvBut> keypad, functionButtons, categoryButtons;
-    LCD_Comp display { 0, displayWidth, displayHeight };
+    juce::OwnedArray<NrvBut> functionButtons, categoryButtons;
     juce::Rectangle<int> listFrame;
 
 protected:
