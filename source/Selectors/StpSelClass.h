@@ -15,8 +15,9 @@
     setup and calls UpdateMe. Only the zone preview's controls send edits to the instrument.
 
     Ids repeat across the button lists (0 and 200), so a press is resolved by the list that holds the
-    button first. The lit bank button always names the list shown. The list, knob, bank buttons,
-    USER list and favourites are the part it shares with the program selector.
+    button first. The lit bank button always names the list shown. The list, knob, keypad, display,
+    bank buttons, USER list, show record and favourites are the part it shares with the program
+    selector (FavouritesSelector).
 */
 class StpSelClass : public FavouritesSelector
 {

@@ -16,8 +16,9 @@
 
     Function buttons share ids (EDIT, INFO and PARAMETERS 6; CLOSE and FAVORITES 0) and are told
     apart by their place in the function list. A number being typed lives in the display's insert
-    mode: at most four digits, no leading 0, nothing chosen until Enter. The list, wheel, bank
-    buttons, USER list and favourites are the part it shares with the setup selector.
+    mode: at most four digits, no leading 0, nothing chosen until Enter. The list, wheel, keypad,
+    display, bank buttons, USER list, show record and favourites are the part it shares with the
+    setup selector (FavouritesSelector).
 */
 class iPrgSelClass : public FavouritesSelector
 {
