@@ -1,5 +1,6 @@
 #include "KitText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -201,4 +202,45 @@ TEST (KitText, ALowBoxGrowsToTheFontAroundItsCentreLine)
         g.drawText ("ConcertoGrand", juce::Rectangle<float> (4.0f, 14.0f, 190.0f, 12.0f), juce::Justification::centredLeft, false);
     }
     EXPECT_TRUE (identicalPictures (kit, plain));
+}
+
+TEST (KitText, RecordsWhichPartOfATextTheClipLetsThrough)
+{
+    // "ATTACK" in a box of its own that the clip around it cuts, or that an opaque neighbour covers.
+    const juce::Rectangle<int> box (10, 10, 80, 14);
+    const struct
+    {
+        const char* name;
+        std::function<void (juce::Graphics&)> clip;
+        int hiddenPixels;
+        juce::Rectangle<float> visible;
+    } cases[] = {
+        { "whole", [] (juce::Graphics&) {}, 0, { 28.0f, 11.0f, 44.0f, 12.0f } },
+        { "bottom cut by the component", [] (juce::Graphics& g) { g.reduceClipRegion (0, 0, 200, 22); }, 1 * 44, { 28.0f, 11.0f, 44.0f, 11.0f } },
+        { "the middle under an opaque neighbour", [] (juce::Graphics& g) { g.excludeClipRegion ({ 45, 0, 10, 40 }); }, 10 * 12,
+          { 28.0f, 11.0f, 44.0f, 12.0f } },
+        { "a corner under a small opaque neighbour", [] (juce::Graphics& g) { g.excludeClipRegion ({ 68, 20, 20, 20 }); }, 4 * 3,
+          { 28.0f, 11.0f, 44.0f, 12.0f } },
+        { "a neighbour beside it", [] (juce::Graphics& g) { g.excludeClipRegion ({ 95, 0, 20, 40 }); }, 0, { 28.0f, 11.0f, 44.0f, 12.0f } },
+        { "scrolled away", [] (juce::Graphics& g) { g.reduceClipRegion (0, 30, 200, 10); }, 44 * 12, {} },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        KitText::Recording recording;
+        juce::Image image (juce::Image::RGB, 200, 40, true);
+        juce::Graphics g (image);
+        g.setFont (testFont (12.0f));
+        c.clip (g);
+        KitText::draw (g, "ATTACK", box, juce::Justification::centred);
+
+        const auto texts = recording.texts();
+        ASSERT_EQ (texts.size(), 1u);
+        // The glyphs span 28.8 to 71.2 across, 11 to 23 down: 44 x 12 whole pixels.
+        ASSERT_EQ (texts[0].drawn.getSmallestIntegerContainer(), juce::Rectangle<int> (28, 11, 44, 12));
+        EXPECT_EQ (texts[0].hiddenPixels, c.hiddenPixels);
+        EXPECT_EQ (texts[0].visible, c.visible);
+        EXPECT_EQ (texts[0].fits(), c.hiddenPixels == 0);
+        EXPECT_EQ (texts[0].showed(), ! c.visible.isEmpty());
+    }
 }
