@@ -27,6 +27,8 @@
 #include "i_Control.h"
 #include "iPrgSelClass.h"
 
+#include <algorithm>
+#include <functional>
 #include <typeinfo>
 
 using namespace testsupport;
@@ -231,6 +233,23 @@ namespace
                 if (text.showed() && ! text.fits())
                     ADD_FAILURE() << page.name << ": \"" << text.text << "\" drawn at " << text.drawn.toString()
                                   << ": the clip holds back " << text.hiddenPixels << " of its pixels (it lets through " << text.visible.toString() << ")";
+
+            // Every label of the framework's on the screen drew its text through the kit.
+            auto& window = *shown.getTopLevelComponent();
+            std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
+            {
+                if (! c.isVisible())
+                    return;
+                auto* label = dynamic_cast<juce::Label*> (&c);
+                if (label != nullptr && label->getText().trim().isNotEmpty()
+                    && window.getLocalArea (label, label->getLocalBounds()).intersects (window.getLocalBounds()))
+                    EXPECT_TRUE (std::any_of (renderedTexts.begin(), renderedTexts.end(),
+                                              [label] (const KitText::Drawn& t) { return t.text == label->getText(); }))
+                        << page.name << ": the label \"" << label->getText() << "\" was not drawn through the kit";
+                for (auto* child : c.getChildren())
+                    visit (*child);
+            };
+            visit (window);
 
             // The page shown takes the next click: at the middle of its visible part, the topmost
             // component on the desktop is the page or a part of it.

@@ -1,4 +1,5 @@
 #include "KitText.h"
+#include "RenderSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,15 +22,6 @@ namespace
             g.drawText (text, box, j, false);
         return image;
     }
-
-    bool identicalPictures (const juce::Image& a, const juce::Image& b)
-    {
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-        return true;
-    }
 }
 
 TEST (KitText, DrawsATextThatFitsExactlyAsTheFrameworkDoes)
@@ -50,7 +42,7 @@ TEST (KitText, DrawsATextThatFitsExactlyAsTheFrameworkDoes)
         SCOPED_TRACE (c.text);
         KitText::Recording recording;
         const auto kit = paintText (c.text, testFont (c.height), c.box, c.justification, true);
-        EXPECT_TRUE (identicalPictures (kit, paintText (c.text, testFont (c.height), c.box, c.justification, false)));
+        EXPECT_TRUE (testsupport::samePixels (kit, paintText (c.text, testFont (c.height), c.box, c.justification, false)));
 
         const auto texts = recording.texts();
         ASSERT_EQ (texts.size(), 1u);
@@ -161,7 +153,7 @@ TEST (KitText, DrawsAtTheBaselineWhereASingleLineWouldSit)
         g.setFont (testFont (14.0f));
         g.drawSingleLineText ("Piano 1", 7, 22);
     }
-    EXPECT_TRUE (identicalPictures (kit, plain));
+    EXPECT_TRUE (testsupport::samePixels (kit, plain));
 }
 
 TEST (KitText, TrailingSpacesNeitherShowNorMakeATextShrink)
@@ -173,7 +165,7 @@ TEST (KitText, TrailingSpacesNeitherShowNorMakeATextShrink)
     KitText::Recording recording;
     const auto box = juce::Rectangle<int> (0, 10, (int) std::ceil (inkWidth) + 1, 13);
     const auto kit = paintText (padded, testFont (9.0f), box, juce::Justification::centredLeft, true);
-    EXPECT_TRUE (identicalPictures (kit, paintText (padded.trimEnd(), testFont (9.0f), box, juce::Justification::centredLeft, false)));
+    EXPECT_TRUE (testsupport::samePixels (kit, paintText (padded.trimEnd(), testFont (9.0f), box, juce::Justification::centredLeft, false)));
     ASSERT_EQ (recording.texts().size(), 1u);
     EXPECT_EQ (recording.texts()[0].shown, padded.trimEnd());
     EXPECT_FLOAT_EQ (recording.texts()[0].fontHeight, 9.0f);
@@ -201,7 +193,7 @@ TEST (KitText, ALowBoxGrowsToTheFontAroundItsCentreLine)
         g.setFont (font);
         g.drawText ("ConcertoGrand", juce::Rectangle<float> (4.0f, 14.0f, 190.0f, 12.0f), juce::Justification::centredLeft, false);
     }
-    EXPECT_TRUE (identicalPictures (kit, plain));
+    EXPECT_TRUE (testsupport::samePixels (kit, plain));
 }
 
 TEST (KitText, RecordsWhichPartOfATextTheClipLetsThrough)
