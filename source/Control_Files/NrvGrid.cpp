@@ -14,7 +14,8 @@ namespace
     {
         juce::RectangleList<int> area (component.getLocalBounds());
         const auto* child = &component;
-        for (auto* parent = component.getParentComponent(); parent != nullptr; child = parent, parent = parent->getParentComponent())
+        for (auto* parent = component.getParentComponent(); parent != nullptr;
+             child = parent, parent = parent->getParentComponent())
         {
             area.clipTo (component.getLocalArea (parent, parent->getLocalBounds()));
             for (int i = parent->getIndexOfChildComponent (child) + 1; i < parent->getNumChildComponents(); ++i)
@@ -23,7 +24,6 @@ namespace
         }
         return area;
     }
-
 
     /** The background picture stretched over the whole grid at the opacity. */
     void drawBackground (juce::Graphics& g, const juce::Image& picture, int w, int h, float opacity)

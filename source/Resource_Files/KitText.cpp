@@ -104,7 +104,8 @@ void KitText::draw (juce::Graphics& g, const juce::String& text, juce::Rectangle
 
     if (auto* recording = active.load())
     {
-        const auto drawn = fitted.text.isEmpty() ? juce::Rectangle<float>() : arrangedBounds (fitted.font, fitted.text, box, justification);
+        const auto drawn =
+            fitted.text.isEmpty() ? juce::Rectangle<float>() : arrangedBounds (fitted.font, fitted.text, box, justification);
         const auto [visible, hidden] = visiblePart (g, drawn);
         recording->add ({ text, fitted.text, box, drawn, g.getClipBounds().toFloat(), visible, hidden, fitted.font.getHeight() });
     }
@@ -144,7 +145,7 @@ juce::Rectangle<float> KitText::asHighAsFont (juce::Rectangle<float> box, const 
 
 bool KitText::Drawn::fits() const
 {
-    return drawn.isEmpty() || (within (drawn, box) && hiddenPixels == 0);
+    return drawn.isEmpty() || (within (drawn, box) && within (drawn, clip) && (hiddenPixels == 0 || ! showed()));
 }
 
 KitText::Recording::Recording() : outer (active.exchange (this)) {}

@@ -69,8 +69,9 @@ public:
         /** Height of the font the text was drawn in. */
         float fontHeight = 0.0f;
 
-        /** True when the glyphs drawn lie within the box (a hundredth of a pixel of rounding
-            allowed) and the clip let all of their pixels through, so none is cut. */
+        /** True when the glyphs drawn lie within the box and within the clip's bounds (a hundredth
+            of a pixel of rounding allowed), and the clip let all of their pixels through or none
+            (a text wholly under an opaque component is hidden, not cut), so none is cut. */
         bool fits() const;
         /** True when some of the glyphs' pixels were let through by the clip. */
         bool showed() const { return ! visible.isEmpty(); }

@@ -232,7 +232,8 @@ namespace
             for (const auto& text : renderedTexts)
                 if (text.showed() && ! text.fits())
                     ADD_FAILURE() << page.name << ": \"" << text.text << "\" drawn at " << text.drawn.toString()
-                                  << ": the clip holds back " << text.hiddenPixels << " of its pixels (it lets through " << text.visible.toString() << ")";
+                                  << ": the clip holds back " << text.hiddenPixels << " of its pixels (it lets through "
+                                  << text.visible.toString() << ")";
 
             // Every label of the framework's on the screen drew its text through the kit.
             auto& window = *shown.getTopLevelComponent();

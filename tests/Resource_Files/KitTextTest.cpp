@@ -206,6 +206,7 @@ TEST (KitText, RecordsWhichPartOfATextTheClipLetsThrough)
         std::function<void (juce::Graphics&)> clip;
         int hiddenPixels;
         juce::Rectangle<float> visible;
+        bool fits = hiddenPixels == 0;
     } cases[] = {
         { "whole", [] (juce::Graphics&) {}, 0, { 28.0f, 11.0f, 44.0f, 12.0f } },
         { "bottom cut by the component", [] (juce::Graphics& g) { g.reduceClipRegion (0, 0, 200, 22); }, 1 * 44, { 28.0f, 11.0f, 44.0f, 11.0f } },
@@ -215,6 +216,8 @@ TEST (KitText, RecordsWhichPartOfATextTheClipLetsThrough)
           { 28.0f, 11.0f, 44.0f, 12.0f } },
         { "a neighbour beside it", [] (juce::Graphics& g) { g.excludeClipRegion ({ 95, 0, 20, 40 }); }, 0, { 28.0f, 11.0f, 44.0f, 12.0f } },
         { "scrolled away", [] (juce::Graphics& g) { g.reduceClipRegion (0, 30, 200, 10); }, 44 * 12, {} },
+        { "wholly under an opaque neighbour: hidden, not cut", [] (juce::Graphics& g) { g.excludeClipRegion ({ 20, 5, 60, 25 }); },
+          44 * 12, {}, true },
     };
     for (const auto& c : cases)
     {
@@ -232,7 +235,7 @@ TEST (KitText, RecordsWhichPartOfATextTheClipLetsThrough)
         ASSERT_EQ (texts[0].drawn.getSmallestIntegerContainer(), juce::Rectangle<int> (28, 11, 44, 12));
         EXPECT_EQ (texts[0].hiddenPixels, c.hiddenPixels);
         EXPECT_EQ (texts[0].visible, c.visible);
-        EXPECT_EQ (texts[0].fits(), c.hiddenPixels == 0);
+        EXPECT_EQ (texts[0].fits(), c.fits);
         EXPECT_EQ (texts[0].showed(), ! c.visible.isEmpty());
     }
 }
