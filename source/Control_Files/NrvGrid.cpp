@@ -8,6 +8,22 @@ namespace
     constexpr int dismissed = -999;
     constexpr juce::uint32 separatorColour = 0xff555555;
 
+    /** The part of a component that its ancestors' edges and the opaque components above it (later
+        siblings of it or of an ancestor) leave in view, in its own coordinates. */
+    juce::RectangleList<int> areaInView (const juce::Component& component)
+    {
+        juce::RectangleList<int> area (component.getLocalBounds());
+        const auto* child = &component;
+        for (auto* parent = component.getParentComponent(); parent != nullptr;
+             child = parent, parent = parent->getParentComponent())
+        {
+            area.clipTo (component.getLocalArea (parent, parent->getLocalBounds()));
+            for (int i = parent->getIndexOfChildComponent (child) + 1; i < parent->getNumChildComponents(); ++i)
+                if (const auto* above = parent->getChildComponent (i); above->isVisible() && above->isOpaque())
+                    area.subtract (component.getLocalArea (parent, above->getBounds()));
+        }
+        return area;
+    }
 
     /** The background picture stretched over the whole grid at the opacity. */
     void drawBackground (juce::Graphics& g, const juce::Image& picture, int w, int h, float opacity)
@@ -145,6 +161,9 @@ void NrvGrid::PaintMe (juce::Graphics& g)
     const auto c3 = c2 + columnWidths[2];
     // A name runs to the end of its column, or to the row's right margin when the column has no width.
     const auto nameRight = columnWidths[1] > 0 ? c2 : listWidth - 8;
+    // A row that an opaque component above the list (the open keyboard drawer) covers in part keeps
+    // its texts back: never half a name or a category.
+    const auto inView = areaInView (*this);
 
     for (int i = 0; i < shown; ++i)
     {
@@ -170,6 +189,9 @@ void NrvGrid::PaintMe (juce::Graphics& g)
             g.setColour (juce::Colour (rowBackground));
             g.fillRect (0, y, c3, rowHeight - 1);
         }
+
+        if (! inView.containsRectangle ({ 0, y, listWidth, rowHeight }))
+            continue;
 
         const auto baseline = y + numberSize + 3;
         g.setColour (juce::Colour (colours[0]));

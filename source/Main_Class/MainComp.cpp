@@ -26,6 +26,7 @@ MainComp::MainComp (EditrixAudioProcessor* processorToUse)
       bottomEdge (ImagePieces::decode (NrvResor::BottomEdge_png, NrvResor::BottomEdge_pngSize)),
       menuLook (ParDes::setLAF())
 {
+    setLookAndFeel (&look);
     plugPages();
     Constuct();
 
@@ -41,6 +42,7 @@ MainComp::~MainComp()
     cancelPendingUpdate();
     stopTimer();
     Clean_Up (true);
+    setLookAndFeel (nullptr);
 }
 
 void MainComp::Constuct()

@@ -5,6 +5,7 @@
 #include "AppFoot.h"
 #include "EditrixAudioProcessor.h"
 #include "FileMan.h"
+#include "KitLook.h"
 #include "LaterDeleter.h"
 #include "MIDI_Setup.h"
 #include "MIDI_scan.h"
@@ -326,6 +327,9 @@ public:
     //==============================================================================================
     EditrixAudioProcessor* processor;
     MidiCntrState& engine;
+    /** The look of the framework's widgets in the view (its labels draw through the kit); built
+        before and gone after every page. */
+    KitLook look;
     int PendingModeRow = 0;
     /** The main window, set by it right after it builds the view. */
     juce::DocumentWindow* window = nullptr;

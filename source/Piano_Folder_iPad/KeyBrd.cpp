@@ -135,6 +135,20 @@ void KeyBrd::ShowMe()
 void KeyBrd::moved()
 {
     captionChannel();
+    repaintAbove();
+}
+
+void KeyBrd::visibilityChanged()
+{
+    repaintAbove();
+}
+
+void KeyBrd::repaintAbove()
+{
+    // Lists under the drawer's edge draw only the rows it leaves whole: when the edge moves or the
+    // drawer comes or goes, those rows change.
+    if (auto* parent = getParentComponent())
+        parent->repaint (getX(), 0, getWidth(), getY());
 }
 
 void KeyBrd::SetOctave (int octave, bool)

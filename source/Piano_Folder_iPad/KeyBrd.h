@@ -64,8 +64,10 @@ public:
     void mouseUp (const juce::MouseEvent& e) override;
     void paint (juce::Graphics& g) override;
     void resized() override {}
-    /** Recaptions the channel label whenever the drawer moves. */
+    /** Recaptions the channel label whenever the drawer moves, and has what lies above it drawn again. */
     void moved() override;
+    /** Has what lies above the drawer drawn again. */
+    void visibilityChanged() override;
 
     /** The 24 keys by key index (semitone above the octave's C). */
     juce::OwnedArray<PianoKey> keys;
@@ -89,6 +91,9 @@ public:
     int offsetX = 0, offsetY = 0;
 
 private:
+    /** Repaints the drawer's parent above the drawer. */
+    void repaintAbove();
+
     MidiCntrState& engine;
     /** The menu look, alive while the channel menu is shown. */
     std::unique_ptr<juce::LookAndFeel_V2> menuLook;

@@ -18,6 +18,25 @@ namespace
         return glyphs.getBoundingBox (0, -1, withWhitespace);
     }
 
+    /** What the context's clip lets through of the pixels an area touches: their bounds, and the
+        number held back. */
+    std::pair<juce::Rectangle<float>, int> visiblePart (juce::Graphics& g, juce::Rectangle<float> area)
+    {
+        if (area.isEmpty())
+            return {};
+        const auto pixels = area.getSmallestIntegerContainer();
+        juce::Graphics::ScopedSaveState kept (g);
+        if (! g.reduceClipRegion (pixels))
+            return { {}, pixels.getWidth() * pixels.getHeight() };
+
+        // The clip's bounds miss a hole that a component above cuts into the middle: every pixel is asked.
+        int hidden = 0;
+        for (int y = pixels.getY(); y < pixels.getBottom(); ++y)
+            for (int x = pixels.getX(); x < pixels.getRight(); ++x)
+                hidden += g.clipRegionIntersects ({ x, y, 1, 1 }) ? 0 : 1;
+        return { g.getClipBounds().toFloat(), hidden };
+    }
+
     const juce::String ellipsis ("...");
 
     /** The fraction of a pixel that a measured width or height may exceed its box by (float rounding). */
@@ -84,9 +103,12 @@ void KitText::draw (juce::Graphics& g, const juce::String& text, juce::Rectangle
     }
 
     if (auto* recording = active.load())
-        recording->add ({ text, fitted.text, box,
-                          fitted.text.isEmpty() ? juce::Rectangle<float>() : arrangedBounds (fitted.font, fitted.text, box, justification),
-                          g.getClipBounds().toFloat(), fitted.font.getHeight() });
+    {
+        const auto drawn =
+            fitted.text.isEmpty() ? juce::Rectangle<float>() : arrangedBounds (fitted.font, fitted.text, box, justification);
+        const auto [visible, hidden] = visiblePart (g, drawn);
+        recording->add ({ text, fitted.text, box, drawn, g.getClipBounds().toFloat(), visible, hidden, fitted.font.getHeight() });
+    }
 }
 
 void KitText::draw (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> box, juce::Justification justification)
@@ -123,7 +145,7 @@ juce::Rectangle<float> KitText::asHighAsFont (juce::Rectangle<float> box, const 
 
 bool KitText::Drawn::fits() const
 {
-    return drawn.isEmpty() || (within (drawn, box) && within (drawn, clip));
+    return drawn.isEmpty() || (within (drawn, box) && within (drawn, clip) && (hiddenPixels == 0 || ! showed()));
 }
 
 KitText::Recording::Recording() : outer (active.exchange (this)) {}

@@ -59,14 +59,22 @@ public:
             an ellipsis). */
         juce::String text, shown;
         /** The box the text was to stay in, the bounds of the glyphs drawn (font ascent to descent,
-            whitespace included) and the context's clip at the time. */
+            whitespace included) and the bounds of the context's clip at the time. */
         juce::Rectangle<float> box, drawn, clip;
+        /** The bounds, in whole pixels, of the glyphs' pixels that the clip let through (empty when
+            none showed), and how many of those pixels it held back: cut off by a component's edge,
+            or taken out of the clip by an opaque component above. */
+        juce::Rectangle<float> visible;
+        int hiddenPixels = 0;
         /** Height of the font the text was drawn in. */
         float fontHeight = 0.0f;
 
-        /** True when the glyphs drawn lie within the box and within the clip, so none is cut (a
-            hundredth of a pixel of rounding allowed). */
+        /** True when the glyphs drawn lie within the box and within the clip's bounds (a hundredth
+            of a pixel of rounding allowed), and the clip let all of their pixels through or none
+            (a text wholly under an opaque component is hidden, not cut), so none is cut. */
         bool fits() const;
+        /** True when some of the glyphs' pixels were let through by the clip. */
+        bool showed() const { return ! visible.isEmpty(); }
     };
 
     /** Records every text drawn through KitText while it exists (on any thread; meant for the message

@@ -138,10 +138,7 @@ void ControllerPage::SetPosition (float, int x, int y, int w, int h)
 {
     width = w;
     height = h;
-
-    for (int i = 0; i < strips.size(); ++i)
-        strips[i]->SetPosition (scale, 0, stripHeight * i, width - stripWidthCut, stripHeight);
-
+    placeStrips (0, width - stripWidthCut);
     setBounds (x, y, w, h);
 }
 
@@ -161,9 +158,17 @@ void ControllerPage::DisplayZone (int zone)
 void ControllerPage::SetControlTop (int top)
 {
     controlTop = top;
+    placeStrips (top, width - scrollingStripCut);
+}
 
+void ControllerPage::placeStrips (int top, int stripWidth)
+{
     for (int i = 0; i < strips.size(); ++i)
-        strips[i]->SetPosition (scale, 0, stripHeight * i - top, width - scrollingStripCut, stripHeight);
+    {
+        const auto stripY = stripHeight * i - top;
+        strips[i]->SetPosition (scale, 0, stripY, stripWidth, stripHeight);
+        strips[i]->setVisible (stripY >= 0 && stripY + stripHeight <= height);
+    }
 }
 
 int ControllerPage::snapToStrip (int position)

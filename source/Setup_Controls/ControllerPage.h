@@ -28,13 +28,15 @@ public:
     ~ControllerPage() override;
 
     /** Stores w and h, places strip i at (0, 76 x i) with the page's strip width and places the
-        page at (x, y, w, h); the scale is not used. */
+        page at (x, y, w, h); the scale is not used. Only the strips wholly inside the page are
+        shown (see SetControlTop). */
     void SetPosition (float scale, int x, int y, int w, int h);
     /** Shows a zone (0-15): DisplayZone, then a repaint. */
     void setZone (int zone);
     /** Has the setup edit buffer walk its zones again, then shows the zone on every strip. */
     void DisplayZone (int zone);
-    /** Scrolls the column: strip i at (0, 76 x i - top), stored width - 60 wide. */
+    /** Scrolls the column: strip i at (0, 76 x i - top), stored width - 60 wide. A strip that the
+        page's edge would cut is hidden, so that no row of values shows only half its height. */
     void SetControlTop (int top);
 
     /** Requests and Mode changes of the controls; moves of the drag strip. */
@@ -65,6 +67,8 @@ protected:
 private:
     /** The snapped control top for a released drag strip at a position. */
     static int snapToStrip (int position);
+    /** Strip i at (0, 76 x i - top), stripWidth wide, shown only when wholly inside the page. */
+    void placeStrips (int top, int stripWidth);
 
     int stripWidthCut = 0;
 

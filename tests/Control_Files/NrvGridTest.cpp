@@ -1,5 +1,6 @@
 #include "NrvGrid.h"
 #include "Factory_Banks_ZQ8.h"
+#include "KitText.h"
 #include "MouseGestures.h"
 #include "ObjTypeId.h"
 #include "ParDes.h"
@@ -7,6 +8,8 @@
 #include "TestSupport.h"
 
 #include "../Obj_Folder/BankImageFixture.h"
+
+#include <set>
 
 namespace
 {
@@ -407,6 +410,54 @@ TEST_F (NrvGridTest, RendersAShortListWithoutThumb)
     for (int row = 0; row < 3; ++row)
         EXPECT_GT (lightPixels (image, { 7, row * 34 + 3, 200, 28 }), 20) << row;
     EXPECT_EQ (lightPixels (image, { 0, 3 * 34 + 3, 300, 544 - 3 * 34 - 3 }), 0) << "no rows beyond the list, no thumb";
+}
+
+TEST_F (NrvGridTest, ARowAnOpaqueComponentAboveCoversInPartKeepsItsTexts)
+{
+    // The grid beside a drawer that comes up over it, as the keyboard drawer over a selector.
+    struct Drawer : juce::Component
+    {
+        Drawer() { setOpaque (true); }
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+    } drawer;
+    juce::Component parent;
+    parent.setBounds (0, 0, 300, 544);
+    parent.addAndMakeVisible (*grid);
+    parent.addAndMakeVisible (drawer);
+
+    const struct
+    {
+        int drawerTop, firstCovered;
+    } cases[] = {
+        { 165, 4 },  // rows 0-3 whole above the edge, row 4 cut 5 pixels from its bottom
+        { 136, 4 },  // the edge on a row's boundary: nothing cut
+        { 20, 0 },
+        { 544, 16 }, // the drawer below the grid: every row whole
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.drawerTop);
+        drawer.setBounds (0, c.drawerTop, 300, 600);
+        KitText::Recording recording;
+        juce::Image image (juce::Image::ARGB, 300, 544, true);
+        {
+            juce::Graphics g (image);
+            parent.paintEntireComponent (g, false);
+        }
+
+        std::set<int> rowsDrawn;
+        for (const auto& text : recording.texts())
+        {
+            EXPECT_TRUE (text.fits()) << "\"" << text.text << "\" at " << text.drawn.toString() << ": " << text.hiddenPixels
+                                      << " pixels cut";
+            rowsDrawn.insert ((int) text.box.getY() / 34);
+        }
+        std::set<int> whole;
+        for (int row = 0; row < c.firstCovered; ++row)
+            whole.insert (row);
+        EXPECT_EQ (rowsDrawn, whole);
+    }
+    parent.removeAllChildren();
 }
 
 //==============================================================================

@@ -493,17 +493,6 @@ namespace
         return false;
     }
 
-    bool sameImages (const juce::Image& a, const juce::Image& b)
-    {
-        if (a.getBounds() != b.getBounds())
-            return false;
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-        return true;
-    }
-
     float brightnessAt (const juce::Image& image, juce::Rectangle<int> area)
     {
         float sum = 0.0f;
@@ -578,7 +567,7 @@ TEST_F (QvtContTest, TheKnobShowsTheFrameOfItsValue)
     const auto atMinimum = testsupport::renderComponent (*knob);
     knob->ValueChanged (127);
     const auto atMaximum = render (*knob, "knob_max");
-    EXPECT_FALSE (sameImages (atMinimum, atMaximum));
+    EXPECT_FALSE (testsupport::samePixels (atMinimum, atMaximum));
 
     // A knob without span shows frame 0, as a knob at its minimum does.
     auto fixed = make (3, 64, 64, {}, 1, 0, 60, 80);
@@ -586,7 +575,7 @@ TEST_F (QvtContTest, TheKnobShowsTheFrameOfItsValue)
     auto zero = make (3, 0, 64, {}, 1, 0, 60, 80);
     zero->ValueChanged (0);
     fixed->displayId = zero->displayId = 1000;  // no value text, so only the knob is compared
-    EXPECT_TRUE (sameImages (render (*fixed, "knob_no_span"), testsupport::renderComponent (*zero)));
+    EXPECT_TRUE (testsupport::samePixels (render (*fixed, "knob_no_span"), testsupport::renderComponent (*zero)));
 }
 
 TEST_F (QvtContTest, TheSliderThumbStandsAtItsValue)
@@ -637,7 +626,7 @@ TEST_F (QvtContTest, TheSwitchesNameTheirState)
         auto s = make (type, 0, 1, {}, 1, 0, 34, 11);
         const auto atZero = render (*s, "switch" + juce::String (type) + "_0");
         s->ValueChanged (1);
-        EXPECT_FALSE (sameImages (atZero, render (*s, "switch" + juce::String (type) + "_1"))) << type;
+        EXPECT_FALSE (testsupport::samePixels (atZero, render (*s, "switch" + juce::String (type) + "_1"))) << type;
     }
 }
 

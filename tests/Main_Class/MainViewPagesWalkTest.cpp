@@ -27,6 +27,8 @@
 #include "i_Control.h"
 #include "iPrgSelClass.h"
 
+#include <algorithm>
+#include <functional>
 #include <typeinfo>
 
 using namespace testsupport;
@@ -193,28 +195,62 @@ namespace
                     ADD_FAILURE() << page.name << " did not open";
                     continue;
                 }
-                const auto render = renderComponent (*shown->getTopLevelComponent());
+                // The render's texts apart: their clips are the components' own, not the dirty
+                // regions of the window's repaints.
+                juce::Image render;
+                std::vector<KitText::Drawn> renderedTexts;
+                {
+                    KitText::Recording rendering;
+                    render = renderComponent (*shown->getTopLevelComponent());
+                    renderedTexts = rendering.texts();
+                }
                 const auto file = folder.getChildFile (page.name + ".png");
                 file.deleteFile();
                 if (auto stream = file.createOutputStream())
                     juce::PNGImageFormat().writeImageToStream (render, *stream);
-                checkPage (page, *shown, drawnTexts);
+                checkPage (page, *shown, drawnTexts.texts(), renderedTexts);
                 if (page.close != nullptr)
                     page.close (*this);
             }
         }
 
         /** What every rendered page must satisfy. */
-        void checkPage (const WalkPage& page, juce::Component& shown, const KitText::Recording& drawnTexts)
+        void checkPage (const WalkPage& page, juce::Component& shown, std::vector<KitText::Drawn> texts,
+                        const std::vector<KitText::Drawn>& renderedTexts)
         {
             // Every text the kit drew for the window (labels, control values, list rows, buttons,
             // display lines) lies whole inside the box it was drawn in: never wider or taller.
-            const auto texts = drawnTexts.texts();
-            EXPECT_FALSE (texts.empty()) << page.name;
+            EXPECT_FALSE (renderedTexts.empty()) << page.name;
+            texts.insert (texts.end(), renderedTexts.begin(), renderedTexts.end());
             for (const auto& text : texts)
                 if (! text.box.expanded (0.01f).contains (text.drawn))
                     ADD_FAILURE() << page.name << ": \"" << text.text << "\" drawn as \"" << text.shown << "\" at "
                                   << text.drawn.toString() << " leaves its box " << text.box.toString();
+
+            // No text that shows in the render is cut: its component's bounds, those of the
+            // components around it and the opaque components above it let all of it through.
+            for (const auto& text : renderedTexts)
+                if (text.showed() && ! text.fits())
+                    ADD_FAILURE() << page.name << ": \"" << text.text << "\" drawn at " << text.drawn.toString()
+                                  << ": the clip holds back " << text.hiddenPixels << " of its pixels (it lets through "
+                                  << text.visible.toString() << ")";
+
+            // Every label of the framework's on the screen drew its text through the kit.
+            auto& window = *shown.getTopLevelComponent();
+            std::function<void (juce::Component&)> visit = [&] (juce::Component& c)
+            {
+                if (! c.isVisible())
+                    return;
+                auto* label = dynamic_cast<juce::Label*> (&c);
+                if (label != nullptr && label->getText().trim().isNotEmpty()
+                    && window.getLocalArea (label, label->getLocalBounds()).intersects (window.getLocalBounds()))
+                    EXPECT_TRUE (std::any_of (renderedTexts.begin(), renderedTexts.end(),
+                                              [label] (const KitText::Drawn& t) { return t.text == label->getText(); }))
+                        << page.name << ": the label \"" << label->getText() << "\" was not drawn through the kit";
+                for (auto* child : c.getChildren())
+                    visit (*child);
+            };
+            visit (window);
 
             // The page shown takes the next click: at the middle of its visible part, the topmost
             // component on the desktop is the page or a part of it.

@@ -3,6 +3,7 @@
 #include "B3drawers.h"
 #include "EditrixAudioProcessor.h"
 #include "ProgComm_CommonCont.h"
+#include "RenderSupport.h"
 #include "Setp_Mix.h"
 #include "Setp_Zone.h"
 #include "TestSupport.h"
@@ -26,17 +27,6 @@ namespace
         juce::Graphics g (image);
         page.paint (g);
         return image;
-    }
-
-    bool samePixels (const juce::Image& a, const juce::Image& b)
-    {
-        if (a.getBounds() != b.getBounds())
-            return false;
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-        return true;
     }
 
     class PageBackdrops : public testsupport::TempHomeTest
@@ -130,9 +120,9 @@ TEST_F (PageBackdrops, APaintAfterAChangeEqualsAFreshPagesPaint)
 
         auto fresh = c.make();
         c.change (*fresh);
-        EXPECT_TRUE (samePixels (after, paintOf (*fresh))) << c.name;
-        EXPECT_TRUE (samePixels (after, paintOf (*page))) << c.name << ": a second paint differs";
+        EXPECT_TRUE (testsupport::samePixels (after, paintOf (*fresh))) << c.name;
+        EXPECT_TRUE (testsupport::samePixels (after, paintOf (*page))) << c.name << ": a second paint differs";
         if (std::string (c.name).find ("unchanged") == std::string::npos)
-            EXPECT_FALSE (samePixels (before, after)) << c.name << ": the change shows nowhere";
+            EXPECT_FALSE (testsupport::samePixels (before, after)) << c.name << ": the change shows nowhere";
     }
 }

@@ -1,5 +1,7 @@
 #include "KitText.h"
+#include "RenderSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -19,15 +21,6 @@ namespace
         else
             g.drawText (text, box, j, false);
         return image;
-    }
-
-    bool identicalPictures (const juce::Image& a, const juce::Image& b)
-    {
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
-                    return false;
-        return true;
     }
 }
 
@@ -49,7 +42,7 @@ TEST (KitText, DrawsATextThatFitsExactlyAsTheFrameworkDoes)
         SCOPED_TRACE (c.text);
         KitText::Recording recording;
         const auto kit = paintText (c.text, testFont (c.height), c.box, c.justification, true);
-        EXPECT_TRUE (identicalPictures (kit, paintText (c.text, testFont (c.height), c.box, c.justification, false)));
+        EXPECT_TRUE (testsupport::samePixels (kit, paintText (c.text, testFont (c.height), c.box, c.justification, false)));
 
         const auto texts = recording.texts();
         ASSERT_EQ (texts.size(), 1u);
@@ -160,7 +153,7 @@ TEST (KitText, DrawsAtTheBaselineWhereASingleLineWouldSit)
         g.setFont (testFont (14.0f));
         g.drawSingleLineText ("Piano 1", 7, 22);
     }
-    EXPECT_TRUE (identicalPictures (kit, plain));
+    EXPECT_TRUE (testsupport::samePixels (kit, plain));
 }
 
 TEST (KitText, TrailingSpacesNeitherShowNorMakeATextShrink)
@@ -172,7 +165,7 @@ TEST (KitText, TrailingSpacesNeitherShowNorMakeATextShrink)
     KitText::Recording recording;
     const auto box = juce::Rectangle<int> (0, 10, (int) std::ceil (inkWidth) + 1, 13);
     const auto kit = paintText (padded, testFont (9.0f), box, juce::Justification::centredLeft, true);
-    EXPECT_TRUE (identicalPictures (kit, paintText (padded.trimEnd(), testFont (9.0f), box, juce::Justification::centredLeft, false)));
+    EXPECT_TRUE (testsupport::samePixels (kit, paintText (padded.trimEnd(), testFont (9.0f), box, juce::Justification::centredLeft, false)));
     ASSERT_EQ (recording.texts().size(), 1u);
     EXPECT_EQ (recording.texts()[0].shown, padded.trimEnd());
     EXPECT_FLOAT_EQ (recording.texts()[0].fontHeight, 9.0f);
@@ -200,5 +193,49 @@ TEST (KitText, ALowBoxGrowsToTheFontAroundItsCentreLine)
         g.setFont (font);
         g.drawText ("ConcertoGrand", juce::Rectangle<float> (4.0f, 14.0f, 190.0f, 12.0f), juce::Justification::centredLeft, false);
     }
-    EXPECT_TRUE (identicalPictures (kit, plain));
+    EXPECT_TRUE (testsupport::samePixels (kit, plain));
+}
+
+TEST (KitText, RecordsWhichPartOfATextTheClipLetsThrough)
+{
+    // "ATTACK" in a box of its own that the clip around it cuts, or that an opaque neighbour covers.
+    const juce::Rectangle<int> box (10, 10, 80, 14);
+    const struct
+    {
+        const char* name;
+        std::function<void (juce::Graphics&)> clip;
+        int hiddenPixels;
+        juce::Rectangle<float> visible;
+        bool fits = hiddenPixels == 0;
+    } cases[] = {
+        { "whole", [] (juce::Graphics&) {}, 0, { 28.0f, 11.0f, 44.0f, 12.0f } },
+        { "bottom cut by the component", [] (juce::Graphics& g) { g.reduceClipRegion (0, 0, 200, 22); }, 1 * 44, { 28.0f, 11.0f, 44.0f, 11.0f } },
+        { "the middle under an opaque neighbour", [] (juce::Graphics& g) { g.excludeClipRegion ({ 45, 0, 10, 40 }); }, 10 * 12,
+          { 28.0f, 11.0f, 44.0f, 12.0f } },
+        { "a corner under a small opaque neighbour", [] (juce::Graphics& g) { g.excludeClipRegion ({ 68, 20, 20, 20 }); }, 4 * 3,
+          { 28.0f, 11.0f, 44.0f, 12.0f } },
+        { "a neighbour beside it", [] (juce::Graphics& g) { g.excludeClipRegion ({ 95, 0, 20, 40 }); }, 0, { 28.0f, 11.0f, 44.0f, 12.0f } },
+        { "scrolled away", [] (juce::Graphics& g) { g.reduceClipRegion (0, 30, 200, 10); }, 44 * 12, {} },
+        { "wholly under an opaque neighbour: hidden, not cut", [] (juce::Graphics& g) { g.excludeClipRegion ({ 20, 5, 60, 25 }); },
+          44 * 12, {}, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        KitText::Recording recording;
+        juce::Image image (juce::Image::RGB, 200, 40, true);
+        juce::Graphics g (image);
+        g.setFont (testFont (12.0f));
+        c.clip (g);
+        KitText::draw (g, "ATTACK", box, juce::Justification::centred);
+
+        const auto texts = recording.texts();
+        ASSERT_EQ (texts.size(), 1u);
+        // The glyphs span 28.8 to 71.2 across, 11 to 23 down: 44 x 12 whole pixels.
+        ASSERT_EQ (texts[0].drawn.getSmallestIntegerContainer(), juce::Rectangle<int> (28, 11, 44, 12));
+        EXPECT_EQ (texts[0].hiddenPixels, c.hiddenPixels);
+        EXPECT_EQ (texts[0].visible, c.visible);
+        EXPECT_EQ (texts[0].fits(), c.fits);
+        EXPECT_EQ (texts[0].showed(), ! c.visible.isEmpty());
+    }
 }

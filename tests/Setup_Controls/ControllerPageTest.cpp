@@ -1,5 +1,6 @@
 #include "ControllerZones.h"
 #include "EngineOnSimulatorTest.h"
+#include "KitText.h"
 #include "LinkedEngineTest.h"
 #include "MouseGestures.h"
 #include "Multi_Key.h"
@@ -144,7 +145,8 @@ TEST_F (Pages, EachPageBuildsTheStripsOfItsMemberTable)
             EXPECT_EQ (strip->index, c.strips[(size_t) i].second);
             EXPECT_TRUE (c.isOfClass (strip)) << i;
             EXPECT_EQ (strip->getBounds(), juce::Rectangle<int> (0, 76 * i, c.stripWidth, 76));
-            EXPECT_TRUE (strip->isVisible());
+            // Six strips fit the 500-pixel page whole; the rest wait below until the column scrolls.
+            EXPECT_EQ (strip->isVisible(), i < 6) << i;
             for (auto* control : strip->controls)
                 EXPECT_EQ ((int) control->address.index, c.strips[(size_t) i].second);
         }
@@ -282,6 +284,42 @@ TEST_F (Pages, TheDragStripScrollsAndAReleaseSnapsToAStrip)
     // Placing the page again puts the strips back from the top.
     place (knobs);
     EXPECT_EQ (knobs.strips[1]->getY(), 76);
+}
+
+TEST_F (Pages, OnlyStripsWhollyInsideThePageShowSoNoValueIsCutInHalf)
+{
+    load();
+    for (const auto& make : { maker<Setp_Sliders>(), maker<Setp_KeyTrig>() })
+    {
+        auto page = make (*engine);
+        place (*page);
+        page->setZone (assignedZone);
+
+        const struct
+        {
+            int top, firstShown, lastShown;
+        } cases[] = {
+            { 0, 0, 5 },     // the seventh strip would show its top 44 pixels
+            { 456, 6, 11 },  // scrolled to the end
+            { 137, 2, 7 },   // a drag under way: strips cut at the top and at the bottom are hidden
+            { 20, 1, 5 },    // one wheel step
+        };
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (c.top);
+            page->SetControlTop (c.top);
+            for (int i = 0; i < page->strips.size(); ++i)
+                EXPECT_EQ (page->strips[i]->isVisible(), i >= c.firstShown && i <= c.lastShown) << i;
+
+            // Every value and caption drawn shows whole: none is cut by the page's lower edge.
+            KitText::Recording drawn;
+            testsupport::renderComponent (*page);
+            EXPECT_FALSE (drawn.texts().empty());
+            for (const auto& text : drawn.texts())
+                EXPECT_TRUE (text.fits()) << "\"" << text.text << "\" at " << text.drawn.toString() << ": "
+                                          << text.hiddenPixels << " pixels cut";
+        }
+    }
 }
 
 TEST_F (Pages, RendersOfEveryPage)

@@ -27,6 +27,17 @@ namespace testsupport
         return file;
     }
 
+    bool samePixels (const juce::Image& a, const juce::Image& b)
+    {
+        if (a.getBounds() != b.getBounds())
+            return false;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+        return true;
+    }
+
     bool pixelNear (const juce::Image& image, int x, int y, juce::Colour colour, int tolerance)
     {
         const auto p = image.getPixelAt (x, y);

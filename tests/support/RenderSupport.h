@@ -11,6 +11,9 @@ namespace testsupport
         look at; returns the file. */
     juce::File saveRender (const juce::Image& image, const juce::String& name);
 
+    /** True when the two images have the same size and every pixel alike. */
+    bool samePixels (const juce::Image& a, const juce::Image& b);
+
     /** True when the pixel is close to the colour (each channel within tolerance). */
     bool pixelNear (const juce::Image& image, int x, int y, juce::Colour colour, int tolerance = 8);
 
