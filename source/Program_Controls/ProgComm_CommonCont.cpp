@@ -22,7 +22,9 @@ namespace
             { 104, "Portamento", 0, 1, 778, { 1, 110, 0, 0, 1, 0, 25 }, 2, 564, 55, 100, 20, 1, 99, true },
             { 105, "Attack", 0, 1, 778, { 1, 110, 0, 0, 1, 0, 26 }, 4, 564, 76, 63, 20, 1, 99, true },
             { 40, "Drum Remap", 0, 2, 109, { 1, 110, 0, 0, 1, 0, 6 }, 0, 470, 72, 60, 20, 0 },
-            { 8, "Song", 1, 2560, 2300, { 1, 122, 0, 0, 0, 0, 2 }, 0, 570, 10, 170, 38, 54, 1, true },
+            // Left of the gain knob, in the panel's free space: over the monophonic switches it hid
+            // "Monophonic" and "Legato Play" from sight and click.
+            { 8, "Song", 1, 2560, 2300, { 1, 122, 0, 0, 0, 0, 2 }, 0, 110, 10, 170, 38, 54, 1, true },
             { 103, "Mono Sample Xfade", 0, 1, 778, { 1, 110, 0, 0, 1, 0, 28 }, 5, 564, 31, 140, 20, 1, 99, true },
         };
         return rows;

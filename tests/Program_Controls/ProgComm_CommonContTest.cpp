@@ -86,6 +86,26 @@ TEST_F (CommonSection, TheMonophonicRuleShowsPortamentoControlsOnlyWhenTheyApply
     EXPECT_TRUE (panel.messages.isEmpty());  // edits are not passed up
 }
 
+TEST_F (CommonSection, EveryShownControlIsTheOneUnderItsMiddle)
+{
+    // Monophonic, portamento and every switch on: all fourteen controls shown at once.
+    loadChannel5 ({ { ProgramLayout::globalByte, mono | portamento | global | attack | legato } });
+    P panel (*engine);
+    panel.setBounds (0, 0, 944, 106);
+    panel.setVisible (true);
+    panel.UpdateMe (5, *engine->programSnapshot (5));
+
+    for (int i = 0; i < P::numControls; ++i)
+    {
+        auto* control = panel.controls[i];
+        if (i == P::Globals || ! control->isVisible())
+            continue;
+        auto* hit = panel.getComponentAt (control->getBounds().getCentre());
+        EXPECT_TRUE (hit == control || control->isParentOf (hit))
+            << control->caption << " is under " << (hit != nullptr ? hit->getBounds().toString() : juce::String ("nothing"));
+    }
+}
+
 TEST_F (CommonSection, EditsGoOutOnTheShownChannel)
 {
     loadChannel5 ({ { ProgramLayout::globalByte, mono } });

@@ -211,9 +211,9 @@ TEST_F (ProgramSectionsOnSimulator, ClicksAskForTheValueEntryWithTheControlsInde
     window.addAndMakeVisible (s.host);
     s.UpdateMe (*engine, channel, engine->VQ5.ProgramEdit[channel]->NumOfLayers());
 
-    // "Song" (570, 10, 170 x 38) in the common section, "Insert FX" (60, 30, 160 x 38) in the FX
+    // "Song" (110, 10, 170 x 38) in the common section, "Insert FX" (60, 30, 160 x 38) in the FX
     // section, the Level of the first layer (422, 16, 50 x 20).
-    testsupport::mouseClick (s.host, { 10 + 655, 58 + 29 });
+    testsupport::mouseClick (s.host, { 10 + 195, 58 + 29 });
     testsupport::mouseClick (s.host, { 10 + 140, 174 + 49 });
     testsupport::mouseClick (s.host, { 10 + 447, 290 + 26 });
     testsupport::dispatchPending();
