@@ -8,15 +8,20 @@
 #include "FileMan.h"
 #include "FuzzHome.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace
 {
-    void check (bool condition)
+    /** Stops the run when a check fails, naming the check's line: a failure that depends on the
+        inputs before it can then be told apart from the others. */
+    void check (bool condition, int line = __builtin_LINE())
     {
-        if (!condition)
-            std::abort();
+        if (condition)
+            return;
+        std::fprintf (stderr, "check failed at ArrangementBankFileFuzz.cpp:%d\n", line);
+        std::abort();
     }
 } // namespace
 

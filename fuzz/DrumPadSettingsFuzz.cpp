@@ -9,12 +9,26 @@
 
 #include <cstdlib>
 
+namespace
+{
+    /** The engine, and the editor: the panel sets every one of its fields before any is read back,
+        so one editor serves the whole run. The panel reads the file when it is built: one per input. */
+    struct Fixture
+    {
+        Fixture() { file.getParentDirectory().createDirectory(); }
+
+        MidiCntrState engine;
+        i_DK_Config editor;
+        const juce::File file = FileMan::ArrangeDrumpad();
+    };
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    auto& engine = fuzzInstance<MidiCntrState> ("zq8-drum-pad-settings-fuzz");
-    const auto file = FileMan::ArrangeDrumpad();
-    file.getParentDirectory().createDirectory();
-    if (!file.replaceWithData (data, size))
+    auto& fixture = fuzzInstance<Fixture> ("zq8-drum-pad-settings-fuzz");
+    auto& engine = fixture.engine;
+    auto& editor = fixture.editor;
+    if (!fixture.file.replaceWithData (data, size))
         std::abort();
 
     i_DrumPads panel (engine);
@@ -22,7 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (held < 32000 || (size >= 32000 && held != size))
         std::abort();
 
-    i_DK_Config editor;
     panel.setConfig (true, &editor);
     for (int pad = 0; pad < 12; ++pad)
     {
@@ -31,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         for (int field = 0; field < 11; ++field)
             panel.ConfigChanged (field, editor.Texts[field]);
     }
+    fuzzDeliverMessages();
     return 0;
 }

@@ -42,3 +42,14 @@ T& fuzzInstance (const char* folderName)
     }
     return *instance;
 }
+
+/** Delivers the messages an input's components and the engine posted (change messages, async
+    updates). With no message loop running they would pile up in the queue from input to input, and
+    every input would end holding memory, which makes the fuzzer search the whole heap for leaks
+    after each. A message of its own is posted first, so that there is always one to deliver and the
+    dispatch never waits for one. */
+inline void fuzzDeliverMessages()
+{
+    juce::MessageManager::callAsync ([] {});
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
+}

@@ -105,5 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             check ((juce::uint8) waiting[(size_t) i] < 0x80);
     }
     check (count <= FIFO_Class::maxQueued);
+    fuzzDeliverMessages();
     return 0;
 }

@@ -63,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     preview.ShowMe ("Fuzz", false);
     juce::Graphics g (fixture.image);
     preview.paintEntireComponent (g, true);
+    fuzzDeliverMessages();
     return 0;
 }

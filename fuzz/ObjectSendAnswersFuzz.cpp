@@ -125,5 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     transfer.cancel();
     transfer.removeListener (&progress);
+    fuzzDeliverMessages();
     return 0;
 }

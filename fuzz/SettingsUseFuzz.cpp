@@ -77,5 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     panel.paintEntireComponent (g, true);
 
     engine.takeFileReports();
+    fuzzDeliverMessages();
     return 0;
 }

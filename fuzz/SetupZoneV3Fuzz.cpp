@@ -7,9 +7,21 @@
 
 #include <cstdlib>
 
+namespace
+{
+    /** One decoder for the whole run: what it stores is only written, never read back while decoding
+        (counts come from the bytes themselves), so an input finds the same path whatever the inputs
+        before it stored; a new decoder per input would rebuild the text keys of every field each time. */
+    struct Fixture
+    {
+        MidiCntrState engine;
+        Multi_V3_Class decoder{engine};
+    };
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    Multi_V3_Class decoder (fuzzInstance<MidiCntrState> ("zq8-setup-zone-v3-fuzz"));
+    auto& decoder = fuzzInstance<Fixture> ("zq8-setup-zone-v3-fuzz").decoder;
     const juce::MemoryBlock block (data, size);
     const auto last = (int)size - 1;
 

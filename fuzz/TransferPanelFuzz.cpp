@@ -11,6 +11,7 @@
 // Nothing may read or write out of range, the walk never leaves its range, and the object being
 // assembled never outgrows the size its info answer gave.
 #include "FIFO_Class.h"
+#include "FuzzHome.h"
 #include "MidiCntrState.h"
 #include "ObjectIoMessage.h"
 #include "ObjTypeId.h"
@@ -146,5 +147,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         check (fifo.ObjectSize == 0 || (int) fifo.ObjectBuffer.getSize() < fifo.ObjectSize);
     }
 
+    fuzzDeliverMessages();
     return 0;
 }

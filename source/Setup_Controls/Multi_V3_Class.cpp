@@ -10,11 +10,13 @@ namespace
     using Kind = Multi_V3_Class::Field::Kind;
     using Fields = std::vector<Field>;
 
+    /** Bytes of each kind, in the order of Kind. */
+    constexpr int widths[]{1, 1, 2, 2, 4, 2, 4};
+    static_assert (std::size (widths) == (size_t)Kind::low16Of32 + 1);
+
     int widthOf (Kind kind)
     {
-        static const std::map<Kind, int> widths{{Kind::byte, 1},  {Kind::signedByte, 1}, {Kind::int16, 2},    {Kind::uint16, 2},
-                                                {Kind::int32, 4}, {Kind::low8Of16, 2},   {Kind::low16Of32, 4}};
-        return widths.at (kind);
+        return widths[(size_t)kind];
     }
 
     Int storedValue (Kind kind, juce::uint32 raw)
@@ -185,6 +187,12 @@ namespace
                                      {s16, "shiftPattern"}}});
 
     const Fields patternHead{{u8, nullptr}, {u8, nullptr}, {u8, "flag"}, {u8, nullptr}};
+    /** The 16-bit field after a pattern's head: the count of its data bytes, or a value. */
+    const Fields patternCount{{s16, "count"}};
+    const Fields patternValue{{s16, "value"}};
+    /** A data byte of a pattern: signed in the second table, unsigned in the others. */
+    const Fields patternData{{u8, "data"}};
+    const Fields patternSignedData{{Kind::signedByte, "data"}};
     const char* const patternSections[] = {"pattern1", "pattern2", "pattern3", "pattern4"};
 
     const Fields riffFields = join ({{{u8, nullptr},
@@ -256,6 +264,9 @@ struct Multi_V3_Class::Cursor
 
     /** The byte just read. */
     int lastByte() const { return (juce::uint8)block[(size_t)last]; }
+
+    /** The value of the field of this kind just read, as it is stored. */
+    Int lastValue (Kind kind) const { return storedValue (kind, *bigEndian (block, last + 1 - widthOf (kind), widthOf (kind))); }
 
     /** True once the block ended, or a count showed that the record goes on past it. */
     bool stopped() const { return ended || cut; }
@@ -346,7 +357,8 @@ int Multi_V3_Class::readItemList (const juce::MemoryBlock& block, int position, 
     if (!readFields (cursor, listHead, list.headSection, -1))
         return cursor.result();
 
-    const auto count = cappedCount (cursor, values[juce::String (list.headSection) + ".count"], lengthOf (list.lead));
+    // The head's last field is the count.
+    const auto count = cappedCount (cursor, cursor.lastValue (listHead.back().kind), lengthOf (list.lead));
     for (int item = 0; item < count; ++item)
     {
         cursor.origin = cursor.last;
@@ -380,7 +392,7 @@ int Multi_V3_Class::set_Drum_Pads (const juce::MemoryBlock& block, int position)
         if (!readFields (cursor, padLead, "pad", pad))
             break;
 
-        const auto type = (juce::int32)*bigEndian (block, cursor.last - 3, 4);
+        const auto type = cursor.lastValue (padLead.back().kind);
         if (type >= 0 && type < (int)std::size (padTypes) && !readFields (cursor, padTypes[type], padTypeSections[type], pad))
             break;
     }
@@ -418,11 +430,11 @@ void Multi_V3_Class::readPattern (Cursor& cursor, int table)
 
     // The flag says whether the 16-bit field is a value or the count of the data bytes after it.
     const bool hasData = (juce::uint8)cursor.block[(size_t)(cursor.last - 1)] != 0;
-    if (!readFields (cursor, {{s16, hasData ? "count" : "value"}}, section, -1) || !hasData)
+    if (!readFields (cursor, hasData ? patternCount : patternValue, section, -1) || !hasData)
         return;
 
-    const auto count = cappedCount (cursor, (juce::int16)*bigEndian (cursor.block, cursor.last - 1, 2), 1);
-    const Fields data{{table == 1 ? Kind::signedByte : u8, "data"}};
+    const auto count = cappedCount (cursor, cursor.lastValue (patternCount.back().kind), 1);
+    const auto& data = table == 1 ? patternSignedData : patternData;
     for (int i = 0; i < count; ++i)
         if (!readFields (cursor, data, section, i))
             break;
@@ -441,7 +453,7 @@ int Multi_V3_Class::set_EntryExit (const juce::MemoryBlock& block, int position)
     if (!readFields (cursor, entryExitHead, "entryExit", -1))
         return cursor.result();
 
-    const auto count = cappedCount (cursor, values["entryExit.count"], lengthOf (entryExitItem));
+    const auto count = cappedCount (cursor, cursor.lastValue (entryExitHead.back().kind), lengthOf (entryExitItem));
     for (int item = 0; item < count; ++item)
         if (!readFields (cursor, entryExitItem, "entryExit", item))
             break;
