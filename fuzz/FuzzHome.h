@@ -5,32 +5,37 @@
 
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
-/** A temporary folder of a target's own: in memory (/dev/shm) where the system offers it, so that
-    the program's whole-file writes, which wait for the disk, cost a fuzzing run no disk time. */
+/** A temporary folder of a target's own for this process: in memory (/dev/shm) where the system
+    offers it, so that the program's whole-file writes, which wait for the disk, cost a fuzzing run
+    no disk time. The process id keeps two runs of one target (a fuzzer and the seed corpus test,
+    say) from sharing files. */
 inline juce::File fuzzFolder (const char* folderName)
 {
     const juce::File memory ("/dev/shm");
     const auto base =
         memory.isDirectory() && memory.hasWriteAccess() ? memory : juce::File::getSpecialLocation (juce::File::tempDirectory);
-    return base.getChildFile (folderName);
+    return base.getChildFile (juce::String (folderName) + "-" + juce::String ((int) getpid()));
 }
 
 /** The one object of type T for a whole fuzzing run, built on first use after HOME is pointed at a
-    temporary folder of the target's own (the program keeps its files in the application folder
+    fresh temporary folder of the target's own (the program keeps its files in the application folder
     there, never in the real one) and the framework is started. At exit the object is torn down
-    before the framework. */
+    before the framework and the folder is removed. */
 template <typename T>
 T& fuzzInstance (const char* folderName)
 {
     static std::unique_ptr<juce::ScopedJuceInitialiser_GUI> framework;
     static std::unique_ptr<T> instance;
+    static juce::File home;
 
     if (instance == nullptr)
     {
-        const auto folder = fuzzFolder (folderName);
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+        home = fuzzFolder (folderName);
+        home.deleteRecursively();
+        home.createDirectory();
+        setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
         framework = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
         instance = std::make_unique<T>();
         std::atexit (
@@ -38,6 +43,7 @@ T& fuzzInstance (const char* folderName)
             {
                 instance.reset();
                 framework.reset();
+                home.deleteRecursively();
             });
     }
     return *instance;

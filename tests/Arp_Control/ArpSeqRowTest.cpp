@@ -147,13 +147,13 @@ TEST_F (ArpSeqRows, APressPicksAStepAndEveryDragSendsIt)
 
     // The first drag sends even when the value stays; beyond the range the end value goes again.
     const std::pair<int, int> dragsAndValues[] = {{200, 60}, {170, 63}, {100, 64}, {50, 64}};
-    for (const auto& [y, v] : dragsAndValues)
-        EXPECT_EQ (sentBy (
-                       [&] {
-                           row.mouseDrag (mouseEventAt (row, {3 * 54 + 10, y}, {3 * 54 + 10, 200}));
-                       }),
-                   runOn (1, {1, 0, 6, 3, 37}, 64, v))
+    for (const auto& dragAndValue : dragsAndValues)
+    {
+        const auto y = dragAndValue.first;
+        EXPECT_EQ (sentBy ([&] { row.mouseDrag (mouseEventAt (row, {3 * 54 + 10, y}, {3 * 54 + 10, 200})); }),
+                   runOn (1, {1, 0, 6, 3, 37}, 64, dragAndValue.second))
             << y;
+    }
 
     // A press past the last step edits nothing.
     row.mouseDown (mouseEventAt (row, {8 * 54 + 1, 200}, {8 * 54 + 1, 200}));
