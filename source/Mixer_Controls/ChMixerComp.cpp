@@ -20,7 +20,6 @@ namespace
 
 ChMixerComp::ChMixerComp (EditrixAudioProcessor* owner) : processor (owner)
 {
-    SetBackGround();
     SetInitial();
     setSize (builtWidth, builtHeight);
 }
@@ -30,9 +29,16 @@ ChMixerComp::~ChMixerComp()
     strips.clear();
 }
 
+juce::Image ChMixerComp::backdrop()
+{
+    if (!background.isValid())
+        SetBackGround();
+    return background;
+}
+
 void ChMixerComp::SetBackGround()
 {
-    stripFrame = juce::Image (juce::Image::ARGB, Mixer_Channel::stripWidth, Mixer_Channel::stripHeight, true);
+    juce::Image stripFrame (juce::Image::ARGB, Mixer_Channel::stripWidth, Mixer_Channel::stripHeight, true);
     {
         juce::Graphics g (stripFrame);
         g.setColour (juce::Colour (lineColour));
@@ -59,7 +65,7 @@ void ChMixerComp::SetInitial()
     addAndMakeVisible (nameRow);
     for (int j = 0; j < 16; ++j)
     {
-        auto* strip = strips.add (new Mixer_Channel (processor, (unsigned char)j, background));
+        auto* strip = strips.add (new Mixer_Channel (processor, (unsigned char)j, [this] { return backdrop(); }));
         addAndMakeVisible (strip);
         nameRow.tiles[j]->addChangeListener (this);
     }

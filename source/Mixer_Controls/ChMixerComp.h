@@ -37,15 +37,15 @@ public:
     /** Table rows of the channel block (16 channels x 16 parameters). */
     static constexpr int channelRows = 256;
 
-    /** Draws the backgrounds, builds the name row and the strips, 944 x 678. */
+    /** Builds the name row and the strips, 944 x 678; the background is drawn when a strip first shows it. */
     explicit ChMixerComp (EditrixAudioProcessor* processor);
     ~ChMixerComp() override;
 
     void paint (juce::Graphics&) override {}
     void resized() override {}
 
-    /** Draws the strip frames and the page background. */
-    void SetBackGround();
+    /** The page background under the strips, 984 x 678, drawn on the first call. */
+    juce::Image backdrop();
     /** Builds the name row and the strips, listens to the tiles and the controls and binds each
         control to its channel row. */
     void SetInitial();
@@ -81,8 +81,6 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
     EditrixAudioProcessor* processor;
-    juce::Image background; ///< the page background, 984 x 678
-    juce::Image stripFrame; ///< one strip's frame, 58 x 564
     bool shown = false;
     juce::Rectangle<int> savedBounds;
     juce::Array<StateMessage64> messages; ///< for the main view, read and emptied by it
@@ -93,5 +91,10 @@ public:
     int x0 = 0, layoutY = 0, layoutW = 0, layoutH = 0;
 
 private:
+    /** Draws the strip frames over the rack panel into the page background. */
+    void SetBackGround();
+
+    juce::Image background; ///< the page background once drawn
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ChMixerComp)
 };

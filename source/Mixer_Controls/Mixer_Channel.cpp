@@ -26,13 +26,9 @@ namespace
     constexpr juce::uint32 captionColour = 0xffdddddd;
 } // namespace
 
-Mixer_Channel::Mixer_Channel (EditrixAudioProcessor* owner, unsigned char stripChannel, const juce::Image& pageBackground)
-    : processor (owner), channel (stripChannel), background (juce::Image::RGB, stripWidth, stripHeight, true)
+Mixer_Channel::Mixer_Channel (EditrixAudioProcessor* owner, unsigned char stripChannel, std::function<juce::Image()> page)
+    : processor (owner), channel (stripChannel), pageBackground (std::move (page))
 {
-    {
-        juce::Graphics g (background);
-        g.drawImageAt (pageBackground, -stripPitch * channel, -stripTop);
-    }
     setOpaque (true);
 
     addChildComponent (meter);
@@ -60,7 +56,14 @@ Mixer_Channel::~Mixer_Channel()
 
 void Mixer_Channel::paint (juce::Graphics& g)
 {
-    g.drawImageAt (background, 0, 0);
+    g.drawImageAt (background(), 0, 0);
+}
+
+const juce::Image& Mixer_Channel::background()
+{
+    if (!slice.isValid())
+        slice = pageBackground().getClippedImage ({stripPitch * channel, stripTop, stripWidth, stripHeight});
+    return slice;
 }
 
 void Mixer_Channel::SetPosition (float, int x, int y, int w, int h)

@@ -7,6 +7,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
+
 class EditrixAudioProcessor;
 
 /** One vertical strip of the mixer page: the controls of one MIDI channel's channel parameters
@@ -23,12 +25,14 @@ public:
     static constexpr int controlCount = 14;
 
     /** Builds the strip of a channel; its background is the region of the page background that lies
-        under strip `channel`. */
-    Mixer_Channel (EditrixAudioProcessor* processor, unsigned char channel, const juce::Image& pageBackground);
+        under strip `channel`, asked of pageBackground when the strip is first painted. */
+    Mixer_Channel (EditrixAudioProcessor* processor, unsigned char channel, std::function<juce::Image()> pageBackground);
     ~Mixer_Channel() override;
 
     /** Draws the background slice. */
     void paint (juce::Graphics& g) override;
+    /** The strip's region of the page background, sharing the page background's pixels. */
+    const juce::Image& background();
     void resized() override {}
 
     /** Sets the bounds; the scale is not used. */
@@ -40,7 +44,6 @@ public:
 
     EditrixAudioProcessor* processor;
     unsigned char channel;  ///< 0-15; the page sets it again after construction
-    juce::Image background; ///< the strip's slice of the page background
     Vu_Meter meter;         ///< raised by note-ons of the channel
     NameSlot categoryTile{NameSlot::categoryTile, 0};
     juce::OwnedArray<NrvCont> controls; ///< by channel parameter index; destroyed before the other children
@@ -48,5 +51,8 @@ public:
     juce::Array<StateMessage64> messages;
 
 private:
+    std::function<juce::Image()> pageBackground;
+    juce::Image slice; ///< background() once asked for
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Mixer_Channel)
 };

@@ -5,34 +5,20 @@
 
 using ImagePieces::scaled;
 
-NrvResor::NrvResor()
-    : Screenshadow (ImagePieces::decode (Screenshadow_png, Screenshadow_pngSize)),
-      labelBoxL (ImagePieces::decode (labelBoxL_png, labelBoxL_pngSize)),
-      labelBoxR (ImagePieces::decode (labelBoxR_png, labelBoxR_pngSize)),
-      lableGlass (ImagePieces::decode (lableGlass_png, lableGlass_pngSize)),
-      knob_zq8_46_filmstrip (ImagePieces::decode (knob_zq8_46_filmstrip_png, knob_zq8_46_filmstrip_pngSize)),
-      knob_zq8_46_filmstrip_pan (ImagePieces::decode (knob_zq8_46_filmstrip_pan_png, knob_zq8_46_filmstrip_pan_pngSize)),
-      knob_tarsk_x4shadow (ImagePieces::decode (knob_tarsk_x4shadow_png, knob_tarsk_x4shadow_pngSize)),
-      suv_thumb (ImagePieces::decode (suv_thumb_png, suv_thumb_pngSize)),
-      keyWhiteUp (ImagePieces::decode (keyWhiteUp_png, keyWhiteUp_pngSize)),
-      keyWhiteDn (ImagePieces::decode (keyWhiteDn_png, keyWhiteDn_pngSize)),
-      keyBlackUp (ImagePieces::decode (keyBlackUp_png, keyBlackUp_pngSize)),
-      keyBlackDn (ImagePieces::decode (keyBlackDn_png, keyBlackDn_pngSize))
-{
-}
+NrvResor::NrvResor() = default;
 
 NrvResor::~NrvResor() = default;
 
 void NrvResor::Draw_Knobs (juce::Graphics& g, int x, int y, int frame, bool pan, float s)
 {
-    ImagePieces::draw (g, knob_tarsk_x4shadow, scaled ((float) (x + 6), s), y - scaled (4.0f, s), scaled (47.0f, s), scaled (47.0f, s), 0, 0,
+    ImagePieces::draw (g, knob_tarsk_x4shadow.get(), scaled ((float) (x + 6), s), y - scaled (4.0f, s), scaled (47.0f, s), scaled (47.0f, s), 0, 0,
                        47, 47);
     Draw_SmKnobs (g, x, y, frame, pan, s);
 }
 
 void NrvResor::Draw_SmKnobs (juce::Graphics& g, int x, int y, int frame, bool pan, float s)
 {
-    const auto& strip = pan ? knob_zq8_46_filmstrip_pan : knob_zq8_46_filmstrip;
+    const auto& strip = (pan ? knob_zq8_46_filmstrip_pan : knob_zq8_46_filmstrip).get();
     ImagePieces::draw (g, strip, scaled ((float) x, s), y - scaled (14.0f, s), scaled (46.0f, s), scaled (46.0f, s), 47 * frame, 0, 46,
                        46);
 }
@@ -44,7 +30,7 @@ void NrvResor::Draw_Sliders (juce::Graphics& g, int x, int y, bool pressed, floa
     g.fillRoundedRectangle ((float) shadowX, (float) (scaled ((float) y, s) + scaled (3.0f, s)), (float) scaled (23.0f, s),
                             (float) scaled (46.0f, s), 5.0f * s);
     g.setColour (juce::Colours::black);
-    ImagePieces::draw (g, suv_thumb, x, scaled ((float) y, s), scaled (19.0f, s), scaled (41.0f, s), 0, 0, 19, 41);
+    ImagePieces::draw (g, suv_thumb.get(), x, scaled ((float) y, s), scaled (19.0f, s), scaled (41.0f, s), 0, 0, 19, 41);
 }
 
 void NrvResor::FrameIt (juce::Graphics& g, int x, int y, int w, int h, juce::String title)
@@ -70,14 +56,14 @@ void NrvResor::FrameIt (juce::Graphics& g, int x, int y, int w, int h, juce::Str
 
 void NrvResor::Paint_Key_White (juce::Graphics& g, float scale, bool pressed)
 {
-    const auto& key = pressed ? keyWhiteDn : keyWhiteUp;
+    const auto& key = (pressed ? keyWhiteDn : keyWhiteUp).get();
     ImagePieces::draw (g, key, 0, 0, scaled ((float) key.getWidth(), scale), scaled ((float) key.getHeight(), scale), 0, 0,
                        key.getWidth(), key.getHeight());
 }
 
 void NrvResor::Paint_Key_Black (juce::Graphics& g, float scale, bool pressed)
 {
-    const auto& key = pressed ? keyBlackDn : keyBlackUp;
+    const auto& key = (pressed ? keyBlackDn : keyBlackUp).get();
     ImagePieces::draw (g, key, 0, 0, scaled ((float) key.getWidth(), scale), scaled ((float) key.getHeight(), scale), 0, 0,
                        key.getWidth(), key.getHeight());
 }
@@ -86,8 +72,8 @@ void NrvResor::Draw_Labels (juce::Graphics& g, int y, int w, float scale)
 {
     const int body = juce::jmax (0, w - 14);
     const int top = scaled ((float) y, scale);
-    ImagePieces::draw (g, labelBoxL, 0, top, scaled ((float) body, scale), scaled (22.0f, scale), 0, 0, juce::jmin (body, 200), 22);
-    ImagePieces::draw (g, labelBoxR, scaled ((float) body, scale), top, scaled (14.0f, scale), scaled (22.0f, scale), 0, 0, 14, 22);
-    ImagePieces::draw (g, lableGlass, scaled (2.0f, scale), top + scaled (2.0f, scale), scaled ((float) (w - 4), scale),
+    ImagePieces::draw (g, labelBoxL.get(), 0, top, scaled ((float) body, scale), scaled (22.0f, scale), 0, 0, juce::jmin (body, 200), 22);
+    ImagePieces::draw (g, labelBoxR.get(), scaled ((float) body, scale), top, scaled (14.0f, scale), scaled (22.0f, scale), 0, 0, 14, 22);
+    ImagePieces::draw (g, lableGlass.get(), scaled (2.0f, scale), top + scaled (2.0f, scale), scaled ((float) (w - 4), scale),
                        scaled (17.0f, scale), 0, 0, 113, 17);
 }

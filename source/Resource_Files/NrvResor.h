@@ -1,17 +1,18 @@
 #pragma once
 
 #include "EmbeddedImages.h"
+#include "LazyPicture.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** The shared image set: decodes the most used pictures once (knob filmstrips, knob shadow,
-    slider thumb, label-box pieces, key images) and draws knobs, slider thumbs and titled frames
-    from them. A plain object that is never shown; the engine owns one, and so does every
+/** The shared image set: the most used pictures (knob filmstrips, knob shadow, slider thumb,
+    label-box pieces, key images), each decoded when it is first drawn, and the drawing of knobs,
+    slider thumbs and titled frames from them. A plain object that is never shown; the engine owns one, and so does every
     channel controls view. Its static pairs also expose pictures that other widgets decode. */
 class NrvResor : public juce::Component
 {
 public:
-    /** Builds the set and decodes its twelve pictures. */
+    /** Builds the set; no picture is decoded yet. */
     NrvResor();
     ~NrvResor() override;
 
@@ -30,9 +31,19 @@ public:
     /** Label box of width w at row y: left piece, right end and glass, sizes times scale. */
     void Draw_Labels (juce::Graphics& g, int y, int w, float scale);
 
-    /** The decoded pictures of the set. */
-    juce::Image Screenshadow, labelBoxL, labelBoxR, lableGlass, knob_zq8_46_filmstrip, knob_zq8_46_filmstrip_pan,
-        knob_tarsk_x4shadow, suv_thumb, keyWhiteUp, keyWhiteDn, keyBlackUp, keyBlackDn;
+    /** The pictures of the set, decoded on first use. */
+    LazyPicture Screenshadow{Screenshadow_png, Screenshadow_pngSize};
+    LazyPicture labelBoxL{labelBoxL_png, labelBoxL_pngSize};
+    LazyPicture labelBoxR{labelBoxR_png, labelBoxR_pngSize};
+    LazyPicture lableGlass{lableGlass_png, lableGlass_pngSize};
+    LazyPicture knob_zq8_46_filmstrip{knob_zq8_46_filmstrip_png, knob_zq8_46_filmstrip_pngSize};
+    LazyPicture knob_zq8_46_filmstrip_pan{knob_zq8_46_filmstrip_pan_png, knob_zq8_46_filmstrip_pan_pngSize};
+    LazyPicture knob_tarsk_x4shadow{knob_tarsk_x4shadow_png, knob_tarsk_x4shadow_pngSize};
+    LazyPicture suv_thumb{suv_thumb_png, suv_thumb_pngSize};
+    LazyPicture keyWhiteUp{keyWhiteUp_png, keyWhiteUp_pngSize};
+    LazyPicture keyWhiteDn{keyWhiteDn_png, keyWhiteDn_pngSize};
+    LazyPicture keyBlackUp{keyBlackUp_png, keyBlackUp_pngSize};
+    LazyPicture keyBlackDn{keyBlackDn_png, keyBlackDn_pngSize};
 
     /** Built-in pictures (tools/images/manifest.txt gives each one's size and role). */
     ZQ8_PNG_RESOURCE (Screenshadow)

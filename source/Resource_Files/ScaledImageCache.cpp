@@ -1,6 +1,7 @@
 #include "ScaledImageCache.h"
 
 #include "ImagePieces.h"
+#include "PictureStretch.h"
 
 #include <algorithm>
 
@@ -31,14 +32,10 @@ juce::Image ScaledImageCache::scaled (const juce::Image& picture, juce::Rectangl
             return entry.result;
         }
 
-    // Resampled once into a cleared picture of the destination's size and of the picture's own
-    // format: drawing it later lays the same pixels where the stretched section would have gone,
-    // and a picture without transparency is then copied rather than blended.
-    juce::Image result (picture.getFormat() == juce::Image::RGB ? juce::Image::RGB : juce::Image::ARGB, dw, dh, true);
-    {
-        juce::Graphics rg (result);
-        ImagePieces::draw (rg, picture, 0, 0, dw, dh, section.getX(), section.getY(), section.getWidth(), section.getHeight());
-    }
+    // Resampled once into a picture of the destination's size and of the picture's own format:
+    // drawing it later lays the same pixels where the stretched section would have gone, and a
+    // picture without transparency is then copied rather than blended.
+    const auto result = PictureStretch::stretch (picture, section, dw, dh);
 
     // A picture larger than the whole budget is made for this draw only.
     const auto pixels = (size_t)dw * (size_t)dh;

@@ -72,7 +72,7 @@ namespace
 
 TEST_F (MixerChannelTest, EveryChannelParameterHasItsControlAndHiddenOnesLieOutside)
 {
-    Mixer_Channel strip (processor.get(), 5, pageBackground());
+    Mixer_Channel strip (processor.get(), 5, pageBackground);
     ASSERT_EQ (strip.controls.size(), Mixer_Channel::controlCount);
     EXPECT_EQ (strip.count, 14);
     for (int k = 0; k < Mixer_Channel::controlCount; ++k)
@@ -105,7 +105,7 @@ TEST_F (MixerChannelTest, EveryChannelParameterHasItsControlAndHiddenOnesLieOuts
 
 TEST_F (MixerChannelTest, ControlsShowTableValuesClampedToTheirRanges)
 {
-    Mixer_Channel strip (processor.get(), 0, pageBackground());
+    Mixer_Channel strip (processor.get(), 0, pageBackground);
     struct Case
     {
         int control, given, shown;
@@ -136,11 +136,11 @@ TEST_F (MixerChannelTest, EachStripShowsItsOwnSliceOfThePageBackground)
     const auto page = pageBackground();
     for (const int k : {0, 7, 15})
     {
-        Mixer_Channel strip (processor.get(), (unsigned char)k, page);
-        EXPECT_EQ (strip.background.getWidth(), 58);
-        EXPECT_EQ (strip.background.getHeight(), 564);
+        Mixer_Channel strip (processor.get(), (unsigned char)k, [page] { return page; });
+        EXPECT_EQ (strip.background().getWidth(), 58);
+        EXPECT_EQ (strip.background().getHeight(), 564);
         for (const auto point : {juce::Point<int> (0, 0), {57, 0}, {0, 563}, {57, 563}})
-            EXPECT_EQ (strip.background.getPixelAt (point.x, point.y), stripColour (k)) << k << " " << point.toString();
+            EXPECT_EQ (strip.background().getPixelAt (point.x, point.y), stripColour (k)) << k << " " << point.toString();
 
         // Painted: the strip's empty areas show the slice.
         strip.setSize (58, 564);
@@ -152,7 +152,7 @@ TEST_F (MixerChannelTest, EachStripShowsItsOwnSliceOfThePageBackground)
 TEST_F (MixerChannelTest, ClicksOnTheCategoryTileOrEmptyAreasReportNothing)
 {
     testsupport::TestWindow window (200, 600);
-    Mixer_Channel strip (processor.get(), 2, pageBackground());
+    Mixer_Channel strip (processor.get(), 2, pageBackground);
     window.addAndMakeVisible (strip);
     strip.SetPosition (1.0f, 0, 0, 58, 564);
     Heard heard;
@@ -176,7 +176,7 @@ TEST_F (MixerChannelTest, ClicksOnTheCategoryTileOrEmptyAreasReportNothing)
 
 TEST_F (MixerChannelTest, RendersAStripWithItsValues)
 {
-    Mixer_Channel strip (processor.get(), 4, pageBackground());
+    Mixer_Channel strip (processor.get(), 4, pageBackground);
     strip.SetPosition (1.0f, 0, 0, 58, 564);
     const int values[] = {12, 0, 0, 200, 90, 0, 3, 60, 0, -20, 0, 7, 0, 0};
     for (int k = 0; k < Mixer_Channel::controlCount; ++k)

@@ -20,7 +20,7 @@ namespace
 TEST (NrvResor, DecodesItsTwelvePicturesOnceThroughTheImageCache)
 {
     NrvResor a, b;
-    const std::pair<const juce::Image*, juce::Point<int>> sizes[] = {
+    const std::pair<const LazyPicture*, juce::Point<int>> sizes[] = {
         { &a.Screenshadow, { 1440, 78 } },          { &a.labelBoxL, { 200, 22 } },
         { &a.labelBoxR, { 14, 22 } },               { &a.lableGlass, { 113, 17 } },
         { &a.knob_zq8_46_filmstrip, { 2584, 46 } }, { &a.knob_zq8_46_filmstrip_pan, { 2584, 46 } },
@@ -30,12 +30,12 @@ TEST (NrvResor, DecodesItsTwelvePicturesOnceThroughTheImageCache)
     };
     for (const auto& [image, size] : sizes)
     {
-        EXPECT_EQ (image->getWidth(), size.x);
-        EXPECT_EQ (image->getHeight(), size.y);
+        EXPECT_EQ (image->get().getWidth(), size.x);
+        EXPECT_EQ (image->get().getHeight(), size.y);
     }
     // Both sets share one decoded copy.
-    EXPECT_EQ (a.knob_zq8_46_filmstrip.getPixelData(), b.knob_zq8_46_filmstrip.getPixelData());
-    EXPECT_EQ (a.keyBlackDn.getPixelData(), b.keyBlackDn.getPixelData());
+    EXPECT_EQ (a.knob_zq8_46_filmstrip.get().getPixelData(), b.knob_zq8_46_filmstrip.get().getPixelData());
+    EXPECT_EQ (a.keyBlackDn.get().getPixelData(), b.keyBlackDn.get().getPixelData());
 }
 
 TEST (NrvResor, SmallKnobDrawsExactlyTheChosenFrame)
@@ -50,7 +50,7 @@ TEST (NrvResor, SmallKnobDrawsExactlyTheChosenFrame)
                 juce::Graphics g (canvas);
                 set.Draw_SmKnobs (g, 5, 19, frame, pan, 1.0f); // knob at (5, 19 - 14)
             }
-            const auto& strip = pan ? set.knob_zq8_46_filmstrip_pan : set.knob_zq8_46_filmstrip;
+            const auto& strip = (pan ? set.knob_zq8_46_filmstrip_pan : set.knob_zq8_46_filmstrip).get();
             EXPECT_TRUE (holdsCell (canvas, 5, 5, strip, 47 * frame, 0, 46, 46));
             const int other = frame == 0 ? 54 : 0;
             EXPECT_FALSE (holdsCell (canvas, 5, 5, strip, 47 * other, 0, 46, 46));
@@ -125,6 +125,6 @@ TEST (NrvResor, KeysAreDrawnAtTheOriginTimesTheScale)
         g.setColour (juce::Colours::black);
         set.Paint_Key_White (g, 1.0f, true);
     }
-    EXPECT_TRUE (holdsCell (canvas, 0, 0, set.keyWhiteDn, 0, 0, 25, 152));
+    EXPECT_TRUE (holdsCell (canvas, 0, 0, set.keyWhiteDn.get(), 0, 0, 25, 152));
     EXPECT_EQ (canvas.getPixelAt (26, 10), juce::Colour (0xff000000));
 }
