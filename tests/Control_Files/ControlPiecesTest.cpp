@@ -1,5 +1,7 @@
 // The pieces the value controls share: theme colours, the copy of the panel under a control, the
 // slider groove and the knob drag; and the one decoder and face of the painters.
+#include <gtest/gtest.h>
+
 #include "ControlPieces.h"
 #include "FontPieces.h"
 #include "ImagePieces.h"

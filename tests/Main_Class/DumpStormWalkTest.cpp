@@ -122,7 +122,12 @@ namespace
             }
             editor->Action_Button (editor->tabs[0], SetupEdit::ZonePage);
             int zone = 0;
-            refreshFor (200, [editor, &zone] { editor->Action_Button (editor->zoneButtons[zone % 2], zone++ % 2); });
+            refreshFor (200,
+                        [editor, &zone]
+                        {
+                            const auto button = zone++ % 2;
+                            editor->Action_Button (editor->zoneButtons[button], button);
+                        });
             settle();
             view->show_COPYSETUPZONE (true, 1, 0);
             settle();

@@ -1,5 +1,6 @@
 #include "MainComp.h"
 #include "MouseGestures.h"
+#include "RenderSupport.h"
 #include "PrgSelClass.h"
 #include "ProcessorOnSimulator.h"
 #include "VinfoPclass.h"
