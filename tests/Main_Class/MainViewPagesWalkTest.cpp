@@ -14,6 +14,7 @@
 #include "MouseGestures.h"
 #include "ProcessorSupport.h"
 #include "ProgramEdit.h"
+#include "ProgramWindowTest.h"
 #include "RecTrn.h"
 #include "RenderSupport.h"
 #include "SetupEdit.h"
@@ -48,7 +49,7 @@ namespace
     };
 
     /** The program in its window on the simulator, past its splash, in program mode. */
-    class MainViewPagesWalk : public TempHomeTest
+    class MainViewPagesWalk : public ProgramWindowTest
     {
     public:
         /** A click at the middle of a component, through its window: it reaches whatever lies on top
@@ -136,23 +137,13 @@ namespace
             }
         }
 
-        std::unique_ptr<InstrumentSimulator> simulator;
-        std::unique_ptr<HelloWorldWindow> window;
-        MainComp* view = nullptr;
-
     protected:
         void SetUp() override
         {
             TempHomeTest::SetUp();
             if (! haveDisplay())
                 GTEST_SKIP() << "needs a display (run under xvfb-run)";
-            VirtualMidi::clear();
-            simulator = std::make_unique<InstrumentSimulator>();
-            writeSettingsWithPorts (simulator->programInputPort(), simulator->programOutputPort());
-            window = std::make_unique<HelloWorldWindow>();
-            view = dynamic_cast<MainComp*> (window->getContentComponent());
-            ASSERT_NE (view, nullptr);
-            ASSERT_TRUE (waitFor ([this] { return view->footer->statusText.endsWith (": ON-LINE"); }));
+            ASSERT_TRUE (startOnSimulator());
             // The splash ends (when it has not yet) and program mode begins without waiting for
             // their timers.
             if (view->aboutPanel != nullptr)
@@ -160,14 +151,6 @@ namespace
             ASSERT_TRUE (waitFor ([this] { return view->aboutPanel == nullptr && view->topBar->button (AppBar::PROGRAM)->value; }));
             window->processor->engine.timerCallback();
             settle();
-        }
-
-        void TearDown() override
-        {
-            window.reset();
-            simulator.reset();
-            VirtualMidi::clear();
-            TempHomeTest::TearDown();
         }
 
         /** The window at a size: every page opened in turn, rendered and checked. */

@@ -9,6 +9,7 @@
 #include "PrgSelClass.h"
 #include "ProcessorOnSimulator.h"
 #include "ProcessorSupport.h"
+#include "ProgramWindowTest.h"
 #include "RenderSupport.h"
 #include "TestSupport.h"
 #include "VinfoPclass.h"
@@ -22,7 +23,7 @@ using namespace testsupport;
 namespace
 {
     /** The program started in its window on the simulator, past its splash, in program mode. */
-    class ProgramPagesWalk : public TempHomeTest
+    class ProgramPagesWalk : public ProgramWindowTest
     {
     protected:
         void SetUp() override
@@ -30,26 +31,12 @@ namespace
             TempHomeTest::SetUp();
             if (!haveDisplay())
                 GTEST_SKIP() << "needs a display (run under xvfb-run)";
-            VirtualMidi::clear();
-            simulator = std::make_unique<InstrumentSimulator>();
-            writeSettingsWithPorts (simulator->programInputPort(), simulator->programOutputPort());
-            window = std::make_unique<HelloWorldWindow>();
-            view = dynamic_cast<MainComp*> (window->getContentComponent());
-            ASSERT_NE (view, nullptr);
-            ASSERT_TRUE (waitFor ([this] { return view->footer->statusText.endsWith (": ON-LINE"); }));
+            ASSERT_TRUE (startOnSimulator());
             ASSERT_TRUE (
                 waitFor ([this] { return view->aboutPanel == nullptr && view->topBar->button (AppBar::PROGRAM)->value; }));
             // Entering program mode ignores the instrument for two seconds.
             ASSERT_TRUE (waitFor ([this] { return !window->processor->engine.InputBlockFlag; }));
             dispatchPending (100);
-        }
-
-        void TearDown() override
-        {
-            window.reset();
-            simulator.reset();
-            VirtualMidi::clear();
-            TempHomeTest::TearDown();
         }
 
         /** The messages the simulator heard after the first `from`, once `count` of them have come. */
@@ -100,10 +87,6 @@ namespace
         {
             return {juce::String (id), window->processor->engine.VQ5.ProgramBank->GETNAME (id, 0)};
         }
-
-        std::unique_ptr<InstrumentSimulator> simulator;
-        std::unique_ptr<HelloWorldWindow> window;
-        MainComp* view = nullptr;
     };
 } // namespace
 
