@@ -1,5 +1,7 @@
 #include "DataMBHolderClass.h"
 
+#include "StartTagScanner.h"
+
 #include <cstring>
 
 namespace
@@ -29,8 +31,6 @@ void DataMBHolderClass::Reset()
     borrowedBytes = nullptr;
     borrowedSize = 0;
     ++editCount;
-    tagIndex.clear();
-    tagIndexValid = false;
     searchEnd = 0;
     searchPosition = 0;
     count = 0;
@@ -90,7 +90,6 @@ bool DataMBHolderClass::chooseType (int type)
     tagGap = tags->tagGap();
     mainCategoryOffset = tags->mainCategoryOffset;
     subCategoryOffset = tags->subCategoryOffset;
-    searchTag = blockOf (tags->startTag (0));
     return true;
 }
 
@@ -99,13 +98,40 @@ void DataMBHolderClass::indexFrom (int position, int first)
     ++editCount;
     searchPosition = position;
     searchEnd = (int) imageSize();
-    tagIndexValid = false;
 
     const int firstId = juce::jmax (0, first);
-    for (int id = firstId; id <= count && id < startOffsets.size(); ++id)
-        GET_DATA_FROM_MB (id);
+    const int lastId = juce::jmin (count, startOffsets.size() - 1);
+    if (firstId <= lastId)
+        findStarts (firstId, lastId);
 
     measureObjectsBeforeHoles (firstId);
+}
+
+void DataMBHolderClass::findStarts (int firstId, int lastId)
+{
+    // Each id takes the first of its start tags at or after the search position, with room behind
+    // it for the rest of the object's header; the search then goes on behind that header. The
+    // (id, search position) pairs rise from id to id, so one walk through the sorted tag index
+    // finds them all.
+    const auto tagIndex = buildTagIndex();
+    const auto limit = juce::jmin (searchEnd, (int) imageSize()) - headerSkip;
+    auto* starts = startOffsets.getRawDataPointer();
+    auto entry = std::lower_bound (tagIndex.cbegin(), tagIndex.cend(), std::make_pair (firstId, searchPosition));
+
+    for (int id = firstId; id <= lastId; ++id)
+    {
+        starts[id] = 0;
+        const auto key = std::make_pair (id, searchPosition);
+        while (entry != tagIndex.cend() && *entry < key)
+            ++entry;
+
+        if (entry == tagIndex.cend() || entry->first != id || entry->second > limit)
+            continue;
+
+        starts[id] = entry->second + headerSkip;
+        searchPosition = starts[id];
+        ++entry;
+    }
 }
 
 void DataMBHolderClass::makeImageOwned() const
@@ -135,91 +161,27 @@ juce::MemoryBlock DataMBHolderClass::PREPARE_HEADnFOOT (const juce::String& tag)
     return block;
 }
 
-int DataMBHolderClass::GET_DATA_FROM_MB (int id)
+std::vector<std::pair<int, int>> DataMBHolderClass::buildTagIndex() const
 {
-    if (id < 0 || id >= startOffsets.size())
-        return 0;
-
-    startOffsets.set (id, 0);
-    if (tags == nullptr || id > BankFileTags::highestTaggedId)
-        return 0;
-
-    BankFileTags::writeDigits (id, static_cast<char*> (searchTag.getData()) + tagLength - 4);
-
-    // One pass over the image finds every start tag of the type; a search is then a look-up of the
-    // first tag of this id at or after the search position.
-    if (! tagIndexValid)
-        buildTagIndex();
-
-    // A start tag counts only with room behind it for the rest of the object's header.
-    const auto limit = juce::jmin (searchEnd, (int) imageSize()) - headerSkip;
-    // Ids are mostly asked in ascending order: the entry after the last one found is tried first.
-    const auto key = std::make_pair (id, searchPosition);
-    auto found = tagIndex.begin() + (std::ptrdiff_t) juce::jmin (nextIndexEntry, tagIndex.size());
-    const bool followsLast = (found == tagIndex.end() || ! (*found < key)) && (found == tagIndex.begin() || *(found - 1) < key);
-    if (! followsLast)
-        found = std::lower_bound (tagIndex.begin(), tagIndex.end(), key);
-    nextIndexEntry = (size_t) (found - tagIndex.begin());
-
-    if (found == tagIndex.end() || found->first != id || found->second > limit)
-        return 0;
-
-    ++nextIndexEntry;
-
-    jassert (Compare_Head (found->second));
-    startOffsets.set (id, found->second + headerSkip);
-    searchPosition = found->second + headerSkip;
-    return searchPosition;
-}
-
-bool DataMBHolderClass::Compare_Head (int position) const
-{
-    return position >= 0 && (juce::int64) position + tagLength <= (juce::int64) imageSize()
-           && searchTag.getSize() == (size_t) tagLength
-           && std::memcmp (bytes() + position, searchTag.getData(), (size_t) tagLength) == 0;
-}
-
-void DataMBHolderClass::buildTagIndex()
-{
-    tagIndex.clear();
-    tagIndexValid = true;
+    std::vector<std::pair<int, int>> tagIndex;
     if (tags == nullptr)
-        return;
+        return tagIndex;
 
     tagIndex.reserve ((size_t) count + 1);
 
-    const auto prefix = tags->startTag (0).substr (0, (size_t) tagLength - 4);
-    const auto size = (juce::int64) imageSize();
-    const auto* data = bytes();
-
-    for (juce::int64 p = 0; p + tagLength <= size;)
-    {
-        const auto* hit = static_cast<const juce::uint8*> (std::memchr (data + p, prefix[0], (size_t) (size - tagLength - p + 1)));
-        if (hit == nullptr)
-            break;
-
-        p = hit - data;
-        if (std::memcmp (hit, prefix.data(), prefix.size()) == 0)
-        {
-            int id = 0;
-            bool digits = true;
-            for (int i = 0; i < 4 && digits; ++i)
-            {
-                const auto c = hit[prefix.size() + (size_t) i];
-                digits = c >= '0' && c <= '9';
-                id = id * 10 + (c - '0');
-            }
-
-            if (digits)
-                tagIndex.emplace_back (id, (int) p);
-        }
-        ++p;
-    }
+    // The wide pass tests a byte that the type's inner start marker (same length, same last byte)
+    // does not have where the start tag has it, so that only start tags are checked whole.
+    const auto text = tags->startTag (0);
+    const auto inner = tags->innerStart();
+    int distinct = 0;
+    while (distinct < StartTagScanner::textLength - 1 && (size_t) distinct < inner.size() && inner[(size_t) distinct] == text[(size_t) distinct])
+        ++distinct;
+    StartTagScanner::scan (bytes(), imageSize(), text.data(), distinct, tagIndex);
 
     // A sound image holds its tags in id order already.
     if (! std::is_sorted (tagIndex.begin(), tagIndex.end()))
         std::sort (tagIndex.begin(), tagIndex.end());
-    nextIndexEntry = 0;
+    return tagIndex;
 }
 
 void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
@@ -523,7 +485,6 @@ void DataMBHolderClass::RemoveItem (int id)
     makeImageOwned();
     image.removeSection ((size_t) start, (size_t) size);
     shiftPositionsAfter (start + size - 1, -size);
-    tagIndexValid = false;
     ++editCount;
 }
 
@@ -557,7 +518,6 @@ bool DataMBHolderClass::SetItemX (int id, const juce::MemoryBlock& payload)
     shiftPositionsAfter (start, (int) payload.getSize());
     if (! endKnown)
         measuredEnds.set (id, start + (int) payload.getSize());
-    tagIndexValid = false;
     ++editCount;
     return true;
 }
@@ -646,7 +606,6 @@ bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
     startOffsets.set (id, position + headerSkip);
     if (startOf (id + 1) == 0)
         measuredEnds.set (id, position + headerSkip + (int) payload.getSize());
-    tagIndexValid = false;
     ++editCount;
     return true;
 }
@@ -661,7 +620,6 @@ void DataMBHolderClass::ReplaceSector (int id, int position, int count, const ju
     image.removeSection ((size_t) position, (size_t) count);
     image.insert (block.getData(), block.getSize(), (size_t) position);
     shiftPositionsAfter (position + count - 1, (int) block.getSize() - count);
-    tagIndexValid = false;
     ++editCount;
 }
 

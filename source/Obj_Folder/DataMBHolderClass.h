@@ -43,11 +43,6 @@ public:
     void Reset();
     /** The bytes of a tag text, one byte per character. */
     juce::MemoryBlock PREPARE_HEADnFOOT (const juce::String& tag) const;
-    /** Searches the start tag of one id from the search position on; sets and returns its start
-        (0 when the tag is not found). */
-    int GET_DATA_FROM_MB (int id);
-    /** True when the search tag's bytes stand wholly inside the image at that position. */
-    bool Compare_Head (int position) const;
 
     //==============================================================================
     /** The payload length of an object; 0 for an empty slot or an id without a start tag. */
@@ -164,8 +159,11 @@ private:
     bool chooseType (int type);
     /** Indexes ids first..count in the image from a position on. */
     void indexFrom (int position, int first);
+    /** Sets the payload start of ids firstId..lastId from the tag index (0 where none is found). */
+    void findStarts (int firstId, int lastId);
     bool matchesAt (const std::string& text, juce::int64 position) const noexcept;
-    void buildTagIndex();
+    /** (id, image position) of every start tag of the type, sorted. */
+    std::vector<std::pair<int, int>> buildTagIndex() const;
     void measureObjectsBeforeHoles (int firstId);
     /** Moves every known start and measured end behind an image position by delta. */
     void shiftPositionsAfter (int after, int delta);
@@ -186,13 +184,7 @@ private:
     /** For an object whose next id has no start tag: the end of its payload found by its own end
         tag; 0 otherwise. */
     juce::Array<int> measuredEnds;
-    /** (id, image position) of every start tag of the type, sorted; rebuilt after edits. */
-    std::vector<std::pair<int, int>> tagIndex;
-    bool tagIndexValid = false;
-    /** Where the next look-up in the tag index is tried first. */
-    size_t nextIndexEntry = 0;
     int searchEnd = 0;
-    juce::MemoryBlock searchTag;
     int tagLength = BankFileTags::tagLength;
     int searchPosition = 0;
     int count = 0;
