@@ -188,15 +188,18 @@ void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
 {
     // An object whose next id has no start tag ends where its own end tag stands, when that tag is
     // there before the next object; otherwise its end is unknown and it reads as empty.
+    const auto* starts = startOffsets.getRawDataPointer();
+    auto* ends = measuredEnds.getRawDataPointer();
+    const int top = juce::jmin (count - 1, startOffsets.size() - 2, measuredEnds.size() - 1);
     int nextStart = 0;
-    for (int id = count - 1; id >= firstId && id >= 0; --id)
+    for (int id = top; id >= firstId && id >= 0; --id)
     {
-        const int start = startOf (id);
-        const int followingStart = startOf (id + 1);
+        const int start = starts[id];
+        const int followingStart = starts[id + 1];
         if (followingStart != 0)
             nextStart = followingStart;
 
-        measuredEnds.set (id, 0);
+        ends[id] = 0;
         if (start == 0 || followingStart != 0)
             continue;
 
@@ -205,9 +208,14 @@ void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
         const auto innerEnd = tags->innerEnd();
         for (int p = start + (int) innerEnd.size(); p + tagLength <= bound; ++p)
         {
-            if (bytes()[p] == '<' && matchesAt (endTag, p) && matchesAt (innerEnd, p - (int) innerEnd.size()))
+            const auto* hit = static_cast<const juce::uint8*> (std::memchr (bytes() + p, '<', (size_t) (bound - tagLength - p + 1)));
+            if (hit == nullptr)
+                break;
+
+            p = (int) (hit - bytes());
+            if (matchesAt (endTag, p) && matchesAt (innerEnd, p - (int) innerEnd.size()))
             {
-                measuredEnds.set (id, p - (int) innerEnd.size());
+                ends[id] = p - (int) innerEnd.size();
                 break;
             }
         }

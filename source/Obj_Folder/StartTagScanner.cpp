@@ -35,46 +35,39 @@ namespace
     }
 
 #if ZQ8_HAS_WIDE_TAG_SCAN
-    /** Ones in every byte where a holds the byte of first and b that of second. */
-    __attribute__ ((target ("avx2"))) inline __m256i bothMatch (const juce::uint8* a, __m256i first, const juce::uint8* b, __m256i second)
+    /** 128 positions a round: where the distinct byte and the text's last byte both stand, the
+        whole tag is checked. Returns the first position the rounds did not reach. */
+    __attribute__ ((target ("avx512f,avx512bw"))) size_t scanWide (const juce::uint8* data, size_t positions, const char* text,
+                                                                 int distinctOffset, std::vector<std::pair<int, int>>& found)
     {
-        return _mm256_and_si256 (_mm256_cmpeq_epi8 (_mm256_loadu_si256 (reinterpret_cast<const __m256i*> (a)), first),
-                                 _mm256_cmpeq_epi8 (_mm256_loadu_si256 (reinterpret_cast<const __m256i*> (b)), second));
-    }
-
-    /** 64 positions a round: where the distinct byte and the text's last byte both stand, the whole
-        tag is checked. Positions from `from` on that the rounds do not reach are left to the caller;
-        returns the first of them. */
-    __attribute__ ((target ("avx2"))) size_t scanWide (const juce::uint8* data, size_t positions, const char* text,
-                                                     int distinctOffset, std::vector<std::pair<int, int>>& found)
-    {
-        const auto distinct = _mm256_set1_epi8 (text[distinctOffset]);
-        const auto last = _mm256_set1_epi8 (text[StartTagScanner::textLength - 1]);
+        const auto distinct = _mm512_set1_epi8 (text[distinctOffset]);
+        const auto last = _mm512_set1_epi8 (text[StartTagScanner::textLength - 1]);
         const auto* distinctBytes = data + distinctOffset;
         const auto* lastBytes = data + StartTagScanner::textLength - 1;
+        auto bothMatch = [&] (size_t p) __attribute__ ((target ("avx512f,avx512bw")))
+        {
+            const auto d = _mm512_cmpeq_epi8_mask (_mm512_loadu_si512 (distinctBytes + p), distinct);
+            return _mm512_mask_cmpeq_epi8_mask (d, _mm512_loadu_si512 (lastBytes + p), last);
+        };
 
         size_t p = 0;
-        for (; p + 64 <= positions; p += 64)
+        for (; p + 128 <= positions; p += 128)
         {
-            const auto low = bothMatch (distinctBytes + p, distinct, lastBytes + p, last);
-            const auto high = bothMatch (distinctBytes + p + 32, distinct, lastBytes + p + 32, last);
-            if (_mm256_testz_si256 (_mm256_or_si256 (low, high), _mm256_or_si256 (low, high)))
+            const auto low = bothMatch (p);
+            const auto high = bothMatch (p + 64);
+            if ((low | high) == 0)
                 continue;
 
-            auto mask = (juce::uint64) (juce::uint32) _mm256_movemask_epi8 (low)
-                        | ((juce::uint64) (juce::uint32) _mm256_movemask_epi8 (high) << 32);
-            while (mask != 0)
-            {
-                takeTagAt (data, p + (size_t) __builtin_ctzll (mask), text, found);
-                mask &= mask - 1;
-            }
+            for (auto [mask, base] : { std::pair (low, p), std::pair (high, p + 64) })
+                for (; mask != 0; mask &= mask - 1)
+                    takeTagAt (data, base + (size_t) __builtin_ctzll (mask), text, found);
         }
         return p;
     }
 
     bool hasWideScan()
     {
-        static const bool wide = __builtin_cpu_supports ("avx2");
+        static const bool wide = __builtin_cpu_supports ("avx512f") && __builtin_cpu_supports ("avx512bw");
         return wide;
     }
 #endif

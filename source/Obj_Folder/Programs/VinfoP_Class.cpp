@@ -254,12 +254,14 @@ juce::String VinfoP_Class::getString (const juce::MemoryBlock& block, int pos, i
     if ((juce::int8) b[pos] < 15)
         ++start;
 
-    juce::String text;
+    // One string made from the kept bytes (all ASCII): appending them one at a time reallocates.
+    std::string kept;
+    kept.reserve ((size_t) juce::jmax (0, end - start));
     for (int k = start; k < end; ++k)
         if (b[k] >= 1 && b[k] <= 127)
-            text += (juce::juce_wchar) b[k];
+            kept += (char) b[k];
 
-    return text;
+    return juce::String (kept.data(), kept.size());
 }
 
 void VinfoP_Class::Set_HW7_Map()
