@@ -35,6 +35,13 @@ namespace
     }
 
 #if ZQ8_HAS_WIDE_TAG_SCAN
+    /** Bits set for the bytes where a holds the byte of first and b that of second. */
+    __attribute__ ((target ("avx512f,avx512bw"))) inline __mmask64 bothMatch (const juce::uint8* a, __m512i first, const juce::uint8* b,
+                                                                           __m512i second)
+    {
+        return _mm512_mask_cmpeq_epi8_mask (_mm512_cmpeq_epi8_mask (_mm512_loadu_si512 (a), first), _mm512_loadu_si512 (b), second);
+    }
+
     /** 128 positions a round: where the distinct byte and the text's last byte both stand, the
         whole tag is checked. Returns the first position the rounds did not reach. */
     __attribute__ ((target ("avx512f,avx512bw"))) size_t scanWide (const juce::uint8* data, size_t positions, const char* text,
@@ -44,17 +51,12 @@ namespace
         const auto last = _mm512_set1_epi8 (text[StartTagScanner::textLength - 1]);
         const auto* distinctBytes = data + distinctOffset;
         const auto* lastBytes = data + StartTagScanner::textLength - 1;
-        auto bothMatch = [&] (size_t p) __attribute__ ((target ("avx512f,avx512bw")))
-        {
-            const auto d = _mm512_cmpeq_epi8_mask (_mm512_loadu_si512 (distinctBytes + p), distinct);
-            return _mm512_mask_cmpeq_epi8_mask (d, _mm512_loadu_si512 (lastBytes + p), last);
-        };
 
         size_t p = 0;
         for (; p + 128 <= positions; p += 128)
         {
-            const auto low = bothMatch (p);
-            const auto high = bothMatch (p + 64);
+            const auto low = bothMatch (distinctBytes + p, distinct, lastBytes + p, last);
+            const auto high = bothMatch (distinctBytes + p + 64, distinct, lastBytes + p + 64, last);
             if ((low | high) == 0)
                 continue;
 
