@@ -1,5 +1,6 @@
 #include "DataMBHolderClass.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -23,8 +24,9 @@ DataMBHolderClass::~DataMBHolderClass() { Reset(); }
 //==============================================================================
 void DataMBHolderClass::Reset()
 {
-    startOffsets.clear();
-    measuredEnds.clear();
+    // The tables keep their storage: a bank is mostly emptied to be loaded again at the same size.
+    startOffsets.clearQuick();
+    measuredEnds.clearQuick();
     image.reset();
     borrowedBytes = nullptr;
     borrowedSize = 0;
@@ -102,8 +104,21 @@ void DataMBHolderClass::indexFrom (int position, int first)
     tagIndexValid = false;
 
     const int firstId = juce::jmax (0, first);
-    for (int id = firstId; id <= count && id < startOffsets.size(); ++id)
-        GET_DATA_FROM_MB (id);
+    const int end = juce::jmin (count + 1, startOffsets.size());
+    for (int id = firstId; id < end;)
+    {
+        if (GET_DATA_FROM_MB (id) != 0 || ! tagIndexValid)
+        {
+            ++id;
+            continue;
+        }
+
+        // No start tag for this id: the ids before the next one the tag index holds have none
+        // either (the search position stays), so they are cleared without a search each.
+        const int next = nextIndexEntry < tagIndex.size() ? juce::jlimit (id + 1, end, tagIndex[nextIndexEntry].first) : end;
+        std::fill (startOffsets.begin() + id + 1, startOffsets.begin() + next, 0);
+        id = next;
+    }
 
     measureObjectsBeforeHoles (firstId);
 }
@@ -186,10 +201,10 @@ void DataMBHolderClass::buildTagIndex()
     if (tags == nullptr)
         return;
 
-    tagIndex.reserve ((size_t) count + 1);
-
     const auto prefix = tags->startTag (0).substr (0, (size_t) tagLength - 4);
     const auto size = (juce::int64) imageSize();
+    // Every tag takes tagLength bytes: a small image cannot hold a tag for every id.
+    tagIndex.reserve ((size_t) juce::jmin ((juce::int64) count + 1, size / tagLength + 1));
     const auto* data = bytes();
 
     for (juce::int64 p = 0; p + tagLength <= size;)
@@ -226,15 +241,20 @@ void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
 {
     // An object whose next id has no start tag ends where its own end tag stands, when that tag is
     // there before the next object; otherwise its end is unknown and it reads as empty.
+    const int last = juce::jmin (count - 1, startOffsets.size() - 2, measuredEnds.size() - 1);
+    const int lowest = juce::jmax (firstId, 0);
+    if (last < lowest)
+        return;
+
+    std::fill (measuredEnds.begin() + lowest, measuredEnds.begin() + last + 1, 0);
     int nextStart = 0;
-    for (int id = count - 1; id >= firstId && id >= 0; --id)
+    for (int id = last; id >= lowest; --id)
     {
-        const int start = startOf (id);
-        const int followingStart = startOf (id + 1);
+        const int start = startOffsets.getUnchecked (id);
+        const int followingStart = startOffsets.getUnchecked (id + 1);
         if (followingStart != 0)
             nextStart = followingStart;
 
-        measuredEnds.set (id, 0);
         if (start == 0 || followingStart != 0)
             continue;
 
@@ -430,7 +450,8 @@ juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
                 ids.add (id);
     };
     auto every = [] (int) { return true; };
-    auto existing = [this] (int id) { return ItemExists (id); };
+    // An id without a start is empty: it neither exists nor holds a category other than 0.
+    auto existing = [this] (int id) { return startOf (id) != 0 && ItemExists (id); };
 
     switch (mode)
     {
@@ -447,7 +468,7 @@ juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
             break;
         case BLM_CATEGORY:
             // An empty slot reads category 0, so category 0 ("-----------") lists the empty slots.
-            addRange (0, count - 1, [&] (int id) { return GetObjCat_M (id) == argument; });
+            addRange (0, count - 1, [&] (int id) { return startOf (id) != 0 ? GetObjCat_M (id) == argument : argument == 0; });
             break;
         case BLM_EXISTING:
             addRange (1, count - 1, existing);
@@ -501,7 +522,7 @@ void DataMBHolderClass::shiftPositionsAfter (int after, int delta)
 {
     for (auto* table : { &startOffsets, &measuredEnds })
         for (auto& position : *table)
-            if (position != 0 && position > after)
+            if (position > after && position != 0)
                 position += delta;
 }
 
