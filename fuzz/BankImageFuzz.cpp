@@ -6,6 +6,7 @@
 // all 8192 ids adds nothing but time.
 #include "DataMBHolderClass.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,6 +33,9 @@ namespace
         for (int id : touched)
             for (int near = id - 1; near <= id + 1; ++near)
                 ids.push_back (near);
+        // Each id once: the neighbours of rewritten ids often are the present ones.
+        std::sort (ids.begin(), ids.end());
+        ids.erase (std::unique (ids.begin(), ids.end()), ids.end());
         return ids;
     }
 
@@ -82,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     const int lastId = lastIds[(data[0] / typeCount) % (sizeof (lastIds) / sizeof (lastIds[0]))];
     const juce::MemoryBlock image (data + 1, size - 1);
 
-    DataMBHolderClass bank;
+    // Two banks for the whole run: loading with reset empties every table, as a fresh bank has them.
+    static DataMBHolderClass bank, reloaded;
     bank.Set_Data (type, image, 1, lastId, true);
     if (! same (bank.GetImage(), type == OBJ_FXPRESET ? juce::MemoryBlock() : image))
         std::abort();
@@ -130,7 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     }
     readEverything (bank, ids);
 
-    DataMBHolderClass reloaded;
     reloaded.Set_Data (type, bank.GetImage(), 1, lastId, true);
     listEverything (reloaded, argument);
     readEverything (reloaded, sampleIds (reloaded, lastId, touched));

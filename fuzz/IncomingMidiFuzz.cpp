@@ -51,15 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             const auto patternLength = std::min<size_t> ((size_t) (control & 0x3F) + 1, size - p);
             if (!longSent)
             {
+                // One buffer for the run, as long as the longest message: a fresh one per input
+                // would be up to 128 KiB cleared and returned to the system each time.
+                static std::vector<juce::uint8> message (2 * bound);
                 const auto length = longLengths[choice];
-                std::vector<juce::uint8> message (length, 0);
-                message.front() = 0xF0;
-                message.back() = 0xF7;
+                message[0] = 0xF0;
+                message[length - 1] = 0xF7;
                 // The pattern once, then the filled part copied behind itself: a copy per pattern
-                // would be up to 130,000 copies of one byte.
+                // would be up to 130,000 copies of one byte. No pattern: zeros.
                 const auto body = length - 2;
                 auto filled = std::min (patternLength, body);
                 std::memcpy (message.data() + 1, data + p, filled);
+                if (filled == 0)
+                    std::memset (message.data() + 1, 0, body);
                 while (filled > 0 && filled < body)
                 {
                     const auto n = std::min (filled, body - filled);

@@ -23,9 +23,10 @@
 
 namespace
 {
-    /** The framework and one engine for the whole run. The panel is built and painted once before
-        the teardown is registered, so that the framework's own statics it needs exist first and
-        are still there when the teardown ends the framework at exit. */
+    /** The framework, one engine and one panel for the whole run: building a panel costs more
+        than most inputs. The panel is built and painted before the teardown is registered, so that
+        the framework's own statics it needs exist first and are still there when the teardown ends
+        the framework at exit. */
     struct Fixture
     {
         Fixture()
@@ -36,27 +37,49 @@ namespace
             setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
 
             engine = std::make_unique<MidiCntrState>();
-            ProgBar warmUp (*engine, 1016, 696);
+            panel = std::make_unique<ProgBar> (*engine, 1016, 696);
             juce::Image image (juce::Image::ARGB, 1016, 696, true);
             juce::Graphics g (image);
-            warmUp.paintEntireComponent (g, true);
+            panel->paintEntireComponent (g, true);
+
+            // A panel deleted in the middle of a receive, once: its teardown is reached as well.
+            ProgBar leaving (*engine, 1016, 696);
+            leaving.ShowMe (OBJ_PROGRAM, 2012, 1, 0);
+            leaving.startButton.Action();
         }
 
         ~Fixture()
         {
+            panel.reset();
             engine.reset();
             folder.deleteRecursively();
+        }
+
+        /** The panel as it is built: what a previous input's receive changed (the transfer, the
+            fields it disabled, the buttons it moved or hid, the name and bar it showed) put back. */
+        ProgBar& freshPanel()
+        {
+            auto& p = *panel;
+            p.transfer.cancel();
+            p.fromField.setEnabled (true);
+            p.toField.setEnabled (true);
+            p.startButton.setVisible (true);
+            p.cancelButton.setPosition (580, 340, 90, 30);
+            p.objectName = {};
+            p.barFill.setSize (0, 24);
+            return p;
         }
 
         juce::ScopedJuceInitialiser_GUI framework;
         juce::File folder;
         std::unique_ptr<MidiCntrState> engine;
+        std::unique_ptr<ProgBar> panel;
     };
 
-    MidiCntrState& engine()
+    Fixture& fixture()
     {
         static Fixture fixture;
-        return *fixture.engine;
+        return fixture;
     }
 
     void check (bool condition)
@@ -123,10 +146,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         return 0;
 
     static const int types[] = { OBJ_PROGRAM, OBJ_SETUP, OBJ_FXCHAIN, OBJ_KEYMAP, OBJ_ALG, OBJ_FXPRESET, OBJ_ARP, 77 };
-    auto& e = engine();
-    auto& fifo = *e.VQ5.Fifo;
+    auto& f = fixture();
+    auto& fifo = *f.engine->VQ5.Fifo;
 
-    ProgBar panel (e, 1016, 696);
+    auto& panel = f.freshPanel();
     panel.ShowMe (types[data[0] % std::size (types)], 2012, 1, 0);
     panel.fromField.setText ("1025");
     panel.toField.setText ("1027");

@@ -14,6 +14,15 @@ void SysexReassembler::take (const juce::uint8* data, int size, const std::funct
 {
     for (int i = 0; i < size; ++i)
     {
+        if (! gathering && ! skipping)
+        {
+            // With no message begun only F0 counts: what lies before it is passed over at once.
+            const auto* start = static_cast<const juce::uint8*> (std::memchr (data + i, 0xF0, (size_t) (size - i)));
+            if (start == nullptr)
+                return;
+            i = (int) (start - data);
+        }
+
         const auto b = data[i];
 
         if (b >= 0xF8)
@@ -27,18 +36,22 @@ void SysexReassembler::take (const juce::uint8* data, int size, const std::funct
             continue;
         }
 
-        if (! gathering && ! skipping)
-            continue; // data with no message begun
-
         if (b < 0x80)
         {
             // The whole run of data bytes is taken at once: a dump is mostly such a run.
-            // Eight bytes are tested at a time for a status byte among them.
+            // Thirty-two bytes, then eight, are tested at a time for a status byte among them.
+            constexpr juce::uint64 topBits = 0x8080808080808080ull;
             auto end = i + 1;
+            for (juce::uint64 words[4]; end + 32 <= size; end += 32)
+            {
+                std::memcpy (words, data + end, sizeof (words));
+                if (((words[0] | words[1] | words[2] | words[3]) & topBits) != 0)
+                    break;
+            }
             for (juce::uint64 word; end + 8 <= size; end += 8)
             {
                 std::memcpy (&word, data + end, sizeof (word));
-                if ((word & 0x8080808080808080ull) != 0)
+                if ((word & topBits) != 0)
                     break;
             }
             while (end < size && data[end] < 0x80)

@@ -25,8 +25,9 @@ DataMBHolderClass::~DataMBHolderClass() { Reset(); }
 //==============================================================================
 void DataMBHolderClass::Reset()
 {
-    startOffsets.clear();
-    measuredEnds.clear();
+    // The tables keep their storage: a bank is mostly emptied to be loaded again at the same size.
+    startOffsets.clearQuick();
+    measuredEnds.clearQuick();
     image.reset();
     borrowedBytes = nullptr;
     borrowedSize = 0;
@@ -167,7 +168,8 @@ std::vector<std::pair<int, int>> DataMBHolderClass::buildTagIndex() const
     if (tags == nullptr)
         return tagIndex;
 
-    tagIndex.reserve ((size_t) count + 1);
+    // Every tag takes tagLength bytes: a small image cannot hold a tag for every id.
+    tagIndex.reserve ((size_t) juce::jmin ((juce::int64) count + 1, (juce::int64) imageSize() / tagLength + 1));
 
     // The wide pass tests a byte that the type's inner start marker (same length, same last byte)
     // does not have where the start tag has it, so that only start tags are checked whole.
@@ -400,7 +402,8 @@ juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
                 ids.add (id);
     };
     auto every = [] (int) { return true; };
-    auto existing = [this] (int id) { return ItemExists (id); };
+    // An id without a start is empty: it neither exists nor holds a category other than 0.
+    auto existing = [this] (int id) { return startOf (id) != 0 && ItemExists (id); };
 
     switch (mode)
     {
@@ -417,7 +420,7 @@ juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
             break;
         case BLM_CATEGORY:
             // An empty slot reads category 0, so category 0 ("-----------") lists the empty slots.
-            addRange (0, count - 1, [&] (int id) { return GetObjCat_M (id) == argument; });
+            addRange (0, count - 1, [&] (int id) { return startOf (id) != 0 ? GetObjCat_M (id) == argument : argument == 0; });
             break;
         case BLM_EXISTING:
             addRange (1, count - 1, existing);
@@ -471,7 +474,7 @@ void DataMBHolderClass::shiftPositionsAfter (int after, int delta)
 {
     for (auto* table : { &startOffsets, &measuredEnds })
         for (auto& position : *table)
-            if (position != 0 && position > after)
+            if (position > after && position != 0)
                 position += delta;
 }
 

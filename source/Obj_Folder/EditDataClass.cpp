@@ -1,6 +1,7 @@
 #include "EditDataClass.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace
 {
@@ -143,10 +144,16 @@ void EditDataClass::replaceSection (juce::MemoryBlock& block, int start, int cou
     const auto first = juce::jlimit (0, size, start);
     const auto last = (int) juce::jlimit ((juce::int64) first, (juce::int64) size, (juce::int64) start + juce::jmax (0, count));
 
-    juce::MemoryBlock result;
-    result.append (bytes(), (size_t) first);
-    result.append (block.getData(), block.getSize());
-    result.append (bytes() + last, (size_t) (size - last));
+    // One block of the final size: appending the three parts would grow it twice.
+    const auto inserted = block.getSize();
+    juce::MemoryBlock result ((size_t) first + inserted + (size_t) (size - last));
+    auto* out = static_cast<char*> (result.getData());
+    if (first > 0)
+        std::memcpy (out, bytes(), (size_t) first);
+    if (inserted > 0)
+        std::memcpy (out + first, block.getData(), inserted);
+    if (size > last)
+        std::memcpy (out + first + inserted, bytes() + last, (size_t) (size - last));
     data = std::move (result);
     changed();
 }

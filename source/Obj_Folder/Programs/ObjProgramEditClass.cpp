@@ -4,6 +4,15 @@
 
 namespace
 {
+    /** Drops the bytes of a block just imported at start that lie past the length its own count
+        accounts for (kept): left in the program, nothing would read them, the next block would be
+        looked for among them, and every such import would make the program longer. */
+    void dropUncountedTail (EditDataClass& payload, int start, int imported, int kept)
+    {
+        if (kept < imported)
+            payload.removeSection (start + kept, imported - kept);
+    }
+
     struct ModSource
     {
         int number;
@@ -139,15 +148,21 @@ void ObjProgramEditClass::importCOMMON (const juce::MemoryBlock& block, bool not
 
 void ObjProgramEditClass::importINFO (const juce::MemoryBlock& block, bool notify)
 {
-    const auto& blocks = layout();
-    replaceBlock (blocks.infoOffset(), blocks.infoLength(), block);
+    const auto start = layout().infoOffset();
+    const bool placed = start <= Payload.GetSize();
+    replaceBlock (start, layout().infoLength(), block);
+    if (placed)
+        dropUncountedTail (Payload, start, (int) block.getSize(), layout().infoLength());
     announce (CHG_PRG_INFO, notify);
 }
 
 void ObjProgramEditClass::importVPT (const juce::MemoryBlock& block, bool notify)
 {
-    const auto& blocks = layout();
-    replaceBlock (blocks.vpOffset(), blocks.vpLength(), block);
+    const auto start = layout().vpOffset();
+    const bool placed = start <= Payload.GetSize();
+    replaceBlock (start, layout().vpLength(), block);
+    if (placed)
+        dropUncountedTail (Payload, start, (int) block.getSize(), layout().vpLength());
     announce (CHG_PRG_VPT, notify);
 }
 

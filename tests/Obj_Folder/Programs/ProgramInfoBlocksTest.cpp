@@ -2,6 +2,8 @@
 #include "ProgramFixture.h"
 #include "TestSupport.h"
 
+#include <functional>
+
 using programfixture::Program;
 using testsupport::toVector;
 
@@ -236,4 +238,49 @@ TEST (ProgramInfoBlocks, TextsOfferedForOtherEditions)
     EXPECT_EQ (ObjProgramEditClass::GetModDescriprionLong (706), "DSP Depth Cntr Block 4");
     EXPECT_EQ (ObjProgramEditClass::fromASC ("A"), 65);
     EXPECT_EQ (ObjProgramEditClass::fromASC ("\x01"), 32);
+}
+
+TEST (ProgramInfoBlocks, ImportKeepsOnlyWhatTheBlockCounts)
+{
+    Program p;
+    p.info = { { 28, 64, "abc" } };
+    p.vp = { { 1, 28, 10, 28 }, { 1, 12, 11, 12 } };
+
+    Program imported;
+    imported.info = { { 12, 5, "defgh" } };
+    imported.vp = { { 4, 71, 12, 71 } };
+    const std::vector<char> junk (10, 0x33);
+
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock counted;
+        std::function<void (ObjProgramEditClass&, const juce::MemoryBlock&)> import;
+        std::function<int (const ObjProgramEditClass&)> length;
+    };
+    const Case cases[] = {
+        { "info", imported.infoBlock(), [] (auto& b, const auto& block) { b.importINFO (block, false); },
+          [] (const auto& b) { return b.Len_Info(); } },
+        { "vp", imported.vpBlock(), [] (auto& b, const auto& block) { b.importVPT (block, false); },
+          [] (const auto& b) { return b.Len_VPS(); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto withJunk = c.counted;
+        withJunk.append (junk.data(), junk.size());
+
+        const auto clean = bufferWith (p);
+        c.import (*clean, c.counted);
+        const auto buffer = bufferWith (p);
+        c.import (*buffer, withJunk);
+
+        // The bytes past the block's count are dropped: the program is the one the clean block makes,
+        // and importing it again does not make it longer.
+        EXPECT_EQ (c.length (*buffer), (int) c.counted.getSize());
+        EXPECT_EQ (toVector (buffer->Payload.GetData()), toVector (clean->Payload.GetData()));
+        c.import (*buffer, withJunk);
+        EXPECT_EQ (toVector (buffer->Payload.GetData()), toVector (clean->Payload.GetData()));
+    }
 }
