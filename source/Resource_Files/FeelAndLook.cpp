@@ -2,6 +2,7 @@
 
 #include "BrushedAl.h"
 #include "ImagePieces.h"
+#include "PictureStretch.h"
 
 #include <tuple>
 
@@ -103,10 +104,13 @@ void FeelAndLook::drawBrushedStrips (juce::Graphics& g, int w, int h)
 
 void FeelAndLook::blendGloss (int w, int h, int alpha)
 {
+    // Stretched straight onto the panel: every new size makes a new panel picture, and a kept
+    // stretch of the size would cost a whole-panel picture of fresh memory more.
     const juce::Rectangle<int> section (0, 0, 953, 253);
-    const auto sheen = section.getWidth() == w && section.getHeight() == h ? mvpanel_gloss
-                                                                            : scaledPieces.scaled (mvpanel_gloss, section, w, h);
-    ImagePieces::blendAt (panel, sheen, 0, 0, alpha);
+    if (section.getWidth() == w && section.getHeight() == h)
+        ImagePieces::blendAt (panel, mvpanel_gloss, 0, 0, alpha);
+    else
+        PictureStretch::stretchOnto (panel, mvpanel_gloss, section, w, h, alpha);
 }
 
 void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, PanelKind kind, unsigned int colour,

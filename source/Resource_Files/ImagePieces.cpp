@@ -54,25 +54,29 @@ namespace ImagePieces
             return;
         }
 
-        // As the renderer fills each row of a rectangle: its first pixel on its own, blended with
-        // the extra alpha, then the rest as a run at full level, whose alpha the run scales by
-        // 255 / 256 (a plain blend at 0xfe and above).
+        for (int row = 0; row < area.getHeight(); ++row)
+            blendRow (reinterpret_cast<juce::PixelRGB*> (dst.getLinePointer (row)),
+                      reinterpret_cast<const juce::PixelARGB*> (src.getLinePointer (row)), area.getWidth(), alpha);
+    }
+
+    void blendRow (juce::PixelRGB* target, const juce::PixelARGB* pixels, int width, int alpha)
+    {
+        // As the renderer fills a row of a rectangle: its first pixel on its own, blended with the
+        // extra alpha, then the rest as a run at full level, whose alpha the run scales by
+        // 255 / 256 (a plain blend at 0xfe and above). A clear pixel changes nothing.
+        if (width <= 0)
+            return;
         const auto firstAlpha = (juce::uint32) alpha + 1;
         const auto runAlpha = (255 * firstAlpha) >> 8;
-        for (int row = 0; row < area.getHeight(); ++row)
+        target[0].blend (pixels[0], firstAlpha);
+        for (int i = 1; i < width; ++i)
         {
-            const auto* s = reinterpret_cast<const juce::PixelARGB*> (src.getLinePointer (row));
-            auto* d = reinterpret_cast<juce::PixelRGB*> (dst.getLinePointer (row));
-            d[0].blend (s[0], firstAlpha);
-            for (int i = 1; i < area.getWidth(); ++i)
-            {
-                if (s[i].getNativeARGB() == 0)
-                    continue;
-                if (runAlpha < 0xfe)
-                    d[i].blend (s[i], runAlpha);
-                else
-                    d[i].blend (s[i]);
-            }
+            if (pixels[i].getNativeARGB() == 0)
+                continue;
+            if (runAlpha < 0xfe)
+                target[i].blend (pixels[i], runAlpha);
+            else
+                target[i].blend (pixels[i]);
         }
     }
 }

@@ -26,6 +26,9 @@ namespace ImagePieces
         ARGB picture on an RGB target (its fully clear pixels are skipped: they change nothing). */
     void blendAt (juce::Image& target, const juce::Image& picture, int x, int y, int alpha);
 
+    /** One row of blendAt: width ARGB pixels blended onto width RGB pixels with opacity alpha. */
+    void blendRow (juce::PixelRGB* target, const juce::PixelARGB* pixels, int width, int alpha);
+
     /** A product with a scale, truncated toward zero, as the painters place scaled pieces. */
     inline int scaled (float value, float scale) { return (int) (value * scale); }
 }
