@@ -101,7 +101,7 @@ private:
         juce::Array<juce::Image> pictures;
     };
     juce::SharedResourcePointer<KeptPieces> keptPieces;
-    /** Stretched pieces (gloss, strips, edges, background) at the sizes last painted. */
+    /** Stretched pieces (strips, edges, background) at the sizes last painted. */
     ScaledImageCache scaledPieces { 3 * 1024 * 768 };
     /** The panel picture of the last rack or selector panel, and the last display plate, kept for
         the next one of the same size. */
