@@ -5,7 +5,8 @@
 // - Resize...: every paint at a size not painted before, as in every frame of a window resize
 //   (1024 x 768 down to 825 x 569 and again), the painter's kept pieces of earlier sizes in place;
 // - FirstPaint...: a painter that has painted nothing yet, at 1024 x 768 (the first paint of the
-//   program's first page).
+//   program's first page): no panel picture or stretched piece kept, the pictures decoded once in
+//   the process (painters made while another lives share them; the first one decodes them).
 #include "FeelAndLook.h"
 #include "SideBySide.h"
 

@@ -2,6 +2,7 @@
 
 #include "BrushedAl.h"
 #include "ImagePieces.h"
+#include "PictureStretch.h"
 
 #include <tuple>
 
@@ -15,6 +16,13 @@ namespace
 FeelAndLook::FeelAndLook() : recessedPad (ImagePieces::decode (recessedPad_png, recessedPad_pngSize)) {}
 
 FeelAndLook::~FeelAndLook() = default;
+
+juce::Image FeelAndLook::keep (const juce::Image& piece)
+{
+    if (!keptPieces->pictures.contains (piece))
+        keptPieces->pictures.add (piece);
+    return piece;
+}
 
 void FeelAndLook::loadRackPieces()
 {
@@ -38,7 +46,7 @@ void FeelAndLook::loadRackPieces()
         { &mvpanel_gloss, mvpanel_gloss_png, mvpanel_gloss_pngSize },
     };
     for (const auto& [image, data, size] : pieces)
-        *image = ImagePieces::decode (data, size);
+        *image = keep (ImagePieces::decode (data, size));
     rackPiecesLoaded = true;
 }
 
@@ -54,7 +62,7 @@ void FeelAndLook::loadBoxPieces()
         { &gridFrame_l, gridFrame_l_png, gridFrame_l_pngSize },    { &gridFrame_r, gridFrame_r_png, gridFrame_r_pngSize },
     };
     for (const auto& [image, data, size] : pieces)
-        *image = ImagePieces::decode (data, size);
+        *image = keep (ImagePieces::decode (data, size));
     boxPiecesLoaded = true;
 }
 
@@ -92,6 +100,17 @@ void FeelAndLook::drawBrushedStrips (juce::Graphics& g, int w, int h)
         }
         scaledPieces.draw (g, topPortion_noGloss, 5, y, dw, stripRows, 0, 0, sw, stripRows);
     }
+}
+
+void FeelAndLook::blendGloss (int w, int h, int alpha)
+{
+    // Stretched straight onto the panel: every new size makes a new panel picture, and a kept
+    // stretch of the size would cost a whole-panel picture of fresh memory more.
+    const juce::Rectangle<int> section (0, 0, 953, 253);
+    if (section.getWidth() == w && section.getHeight() == h)
+        ImagePieces::blendAt (panel, mvpanel_gloss, 0, 0, alpha);
+    else
+        PictureStretch::stretchOnto (panel, mvpanel_gloss, section, w, h, alpha);
 }
 
 void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, PanelKind kind, unsigned int colour,
@@ -134,8 +153,7 @@ void FeelAndLook::MakeRackPanelCNTallum (juce::Graphics& g, int x, int y, int w,
                       pg.setColour (juce::Colours::black);
                       drawPanelFrame (pg, w, h);
                       drawBrushedStrips (pg, w, h);
-                      pg.setColour (juce::Colour (gloss));
-                      scaledPieces.draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
+                      blendGloss (w, h, juce::Colour (gloss).getAlpha());
                   });
 }
 
@@ -193,14 +211,13 @@ void FeelAndLook::MakeRackPanelCNT (juce::Graphics& g, int x, int y, int w, int 
                       drawPanelFrame (pg, w, h);
                       pg.setColour (juce::Colour (0xff161616));
                       pg.fillRect (5, 5, w - 10, h - 10);
-                      pg.setColour (juce::Colours::black);
-                      scaledPieces.draw (pg, mvpanel_gloss, 0, 0, w, h, 0, 0, 953, 253);
+                      blendGloss (w, h, 255);
                   });
 }
 
 void FeelAndLook::MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h, unsigned int)
 {
-    const auto background = ImagePieces::decode (bgrnd_gradient_png, bgrnd_gradient_pngSize);
+    const auto background = keep (ImagePieces::decode (bgrnd_gradient_png, bgrnd_gradient_pngSize));
     g.setColour (juce::Colours::black);
     composePanel (g, x, y, w, h, PanelKind::gradient, 0,
                   [&] (juce::Graphics& pg)

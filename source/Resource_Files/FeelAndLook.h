@@ -71,6 +71,8 @@ public:
     ZQ8_PNG_RESOURCE (recessedPad)
 
 private:
+    /** The decoded piece, held by the pieces every painter shares. */
+    juce::Image keep (const juce::Image& piece);
     void loadRackPieces();
     /** The panels composePanel makes, each with its colour or gloss. */
     enum class PanelKind
@@ -84,13 +86,22 @@ private:
         the panel last painted is drawn again without painting when kind, colour and size match. */
     void composePanel (juce::Graphics& g, int x, int y, int w, int h, PanelKind kind, unsigned int colour,
                        const std::function<void (juce::Graphics&)>& paintPanel);
+    /** The gloss stretched over the w x h panel picture, blended onto it with opacity alpha. */
+    void blendGloss (int w, int h, int alpha);
     void loadBoxPieces();
     /** The 7-pixel frame of a rack or selector panel of w x h, drawn with g's current opacity. */
     void drawPanelFrame (juce::Graphics& g, int w, int h);
     /** The brushed strips that cover a rack panel from 5 pixels inside its top to 5 above its bottom. */
     void drawBrushedStrips (juce::Graphics& g, int w, int h);
 
-    /** Stretched pieces (gloss, strips, edges, background) at the sizes last painted. */
+    /** The decoded pieces, held for as long as any painter lives: a painter made while another
+        lives finds every piece decoded (the framework's cache could drop one that nobody holds). */
+    struct KeptPieces
+    {
+        juce::Array<juce::Image> pictures;
+    };
+    juce::SharedResourcePointer<KeptPieces> keptPieces;
+    /** Stretched pieces (strips, edges, background) at the sizes last painted. */
     ScaledImageCache scaledPieces { 3 * 1024 * 768 };
     /** The panel picture of the last rack or selector panel, and the last display plate, kept for
         the next one of the same size. */

@@ -20,6 +20,15 @@ namespace ImagePieces
     void drawClipped (juce::Graphics& g, const juce::Image& image, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
                       int sh);
 
+    /** Blends the picture onto the target with its top left at (x, y) and opacity alpha (0-255),
+        clipped to the target: the pixels Graphics::drawImageAt lays down with a colour of that
+        alpha on a context of the whole target, without the renderer's per-pixel overhead for an
+        ARGB picture on an RGB target (its fully clear pixels are skipped: they change nothing). */
+    void blendAt (juce::Image& target, const juce::Image& picture, int x, int y, int alpha);
+
+    /** One row of blendAt: width ARGB pixels blended onto width RGB pixels with opacity alpha. */
+    void blendRow (juce::PixelRGB* target, const juce::PixelARGB* pixels, int width, int alpha);
+
     /** A product with a scale, truncated toward zero, as the painters place scaled pieces. */
     inline int scaled (float value, float scale) { return (int) (value * scale); }
 }

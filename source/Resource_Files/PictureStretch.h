@@ -13,4 +13,9 @@ namespace PictureStretch
         section into (0, 0, dw, dh) of a cleared picture of that format shows. Invalid when the
         picture, the section or the size is empty. */
     juce::Image stretch (const juce::Image& picture, juce::Rectangle<int> section, int dw, int dh);
+
+    /** Blends the stretch of the section to dw x dh onto the target at (0, 0) with opacity alpha
+        (0-255): the pixels ImagePieces::blendAt of stretch()'s picture lays down, without making
+        that picture (an ARGB picture on an RGB target is stretched and blended row by row). */
+    void stretchOnto (juce::Image& target, const juce::Image& picture, juce::Rectangle<int> section, int dw, int dh, int alpha);
 }

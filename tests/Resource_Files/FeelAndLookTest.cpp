@@ -216,3 +216,23 @@ TEST (FeelAndLook, APanelPaintedAgainEqualsTheSamePanelFromAFreshPainter)
                             << "panel " << i << " at " << x << ", " << y;
         }
 }
+
+// A painter made while another lives finds the pieces decoded: they stay while any painter lives
+// (the framework's cache drops a picture nobody holds), and go with the last painter.
+TEST (FeelAndLook, DecodedPiecesStayWhileAnyPainterLives)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    const auto glossDecoded = []
+    { return juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) FeelAndLook::mvpanel_gloss_png).isValid(); };
+    juce::ImageCache::releaseUnusedImages();
+
+    auto painter = std::make_unique<FeelAndLook>();
+    rackPanel (*painter, 200, 100, 0x44000000);
+    painter = std::make_unique<FeelAndLook>();
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_TRUE (glossDecoded());
+
+    painter.reset();
+    juce::ImageCache::releaseUnusedImages();
+    EXPECT_FALSE (glossDecoded());
+}

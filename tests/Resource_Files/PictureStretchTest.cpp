@@ -44,6 +44,15 @@ namespace
         return picture;
     }
 
+    /** A busy picture with clear bands and a clear corner: rows and columns that show nothing. */
+    juce::Image bandedPicture()
+    {
+        auto banded = busyPicture (40, 30);
+        for (const auto clear : { juce::Rectangle<int> (0, 0, 40, 6), { 0, 12, 40, 5 }, { 0, 0, 9, 30 }, { 25, 20, 15, 10 } })
+            banded.clear (clear);
+        return banded;
+    }
+
     struct StretchCase
     {
         const char* name;
@@ -61,6 +70,7 @@ TEST (PictureStretch, LaysDownExactlyWhatTheRendererDraws)
     const auto side = ImagePieces::decode (FeelAndLook::mvpanel_l_png, FeelAndLook::mvpanel_l_pngSize);
     const auto gradient = ImagePieces::decode (FeelAndLook::bgrnd_gradient_png, FeelAndLook::bgrnd_gradient_pngSize);
     const auto busy = busyPicture (9, 7);
+    const auto banded = bandedPicture();
 
     const StretchCase cases[] = {
         { "gloss to the window", gloss, { 0, 0, 953, 253 }, 1024, 768 },
@@ -83,6 +93,9 @@ TEST (PictureStretch, LaysDownExactlyWhatTheRendererDraws)
         { "busy column", busy, { 4, 0, 1, 7 }, 12, 40 },
         { "busy row", busy, { 0, 3, 9, 1 }, 50, 9 },
         { "busy section", busy, { 2, 1, 5, 4 }, 17, 23 },
+        { "banded up", banded, { 0, 0, 40, 30 }, 157, 93 },
+        { "banded section", banded, { 5, 4, 30, 20 }, 61, 45 },
+        { "banded down", banded, { 0, 0, 40, 30 }, 23, 11 },
     };
     for (const auto& c : cases)
     {
@@ -102,6 +115,50 @@ TEST (PictureStretch, LaysDownExactlyWhatTheRendererDraws)
         EXPECT_EQ (stretchDifferences (PictureStretch::stretch (gloss, { 0, 0, 953, 253 }, 1024 - shrink, 768 - shrink), expected).first, 0)
             << shrink;
     }
+}
+
+// A stretch blended onto a picture lays down what the renderer's stretch, drawn there at the
+// opacity, shows: pictures clear over much of their area (the gloss, a busy picture with clear
+// bands) and busy ones, at opacities on both sides of the renderer's plain blend, and a target
+// smaller than the stretch.
+TEST (PictureStretch, BlendsOntoAPictureWhatTheRenderersStretchShowsThere)
+{
+    const auto gloss = ImagePieces::decode (FeelAndLook::mvpanel_gloss_png, FeelAndLook::mvpanel_gloss_pngSize);
+    const auto banded = bandedPicture();
+    const auto busy = busyPicture (9, 7);
+
+    const StretchCase cases[] = {
+        { "gloss to the window", gloss, { 0, 0, 953, 253 }, 1024, 768 },
+        { "gloss in a resize", gloss, { 0, 0, 953, 253 }, 1011, 755 },
+        { "gloss shrunk", gloss, { 0, 0, 953, 253 }, 400, 120 },
+        { "gloss its own size", gloss, { 0, 0, 953, 253 }, 953, 253 },
+        { "banded up", banded, { 0, 0, 40, 30 }, 157, 93 },
+        { "banded section", banded, { 5, 4, 30, 20 }, 61, 45 },
+        { "banded down", banded, { 0, 0, 40, 30 }, 23, 11 },
+        { "busy up", busy, { 0, 0, 9, 7 }, 100, 61 },
+        { "busy column", busy, { 4, 0, 1, 7 }, 12, 40 },
+    };
+    for (const auto& c : cases)
+        for (const int alpha : { 0x44, 0xfd, 0xff })
+            for (const int margin : { 3, -5 })
+            {
+                juce::Image background (juce::Image::RGB, c.dw + margin, c.dh + margin, true);
+                background.clear (background.getBounds(), juce::Colour (0xff4080c0));
+                {
+                    juce::Graphics g (background);
+                    g.drawImage (busy, background.getBounds().toFloat());
+                }
+                auto expected = background.createCopy();
+                {
+                    juce::Graphics g (expected);
+                    g.setColour (juce::Colours::black.withAlpha ((juce::uint8) alpha));
+                    g.drawImageAt (drawnByTheRenderer (c.picture, c.section, c.dw, c.dh), 0, 0);
+                }
+                auto blended = background.createCopy();
+                PictureStretch::stretchOnto (blended, c.picture, c.section, c.dw, c.dh, alpha);
+                const auto [count, first] = stretchDifferences (blended, expected);
+                EXPECT_EQ (count, 0) << c.name << ", alpha " << alpha << ", margin " << margin << ", first at " << first.toString();
+            }
 }
 
 TEST (PictureStretch, NothingForAnEmptyPictureSectionOrSize)
