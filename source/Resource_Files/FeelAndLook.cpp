@@ -4,6 +4,7 @@
 #include "ImagePieces.h"
 #include "PictureStretch.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace
@@ -120,27 +121,42 @@ void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, P
     if (w <= 0 || h <= 0)
         return;
 
-    // The same panel again (a repaint) is the picture already made.
-    if (panel.getWidth() == w && panel.getHeight() == h && kind == panelKind && colour == panelColour)
+    // The same panel again (a repaint, or a page shown again) is a picture already made: the view's
+    // head and every page paint panels of their own sizes, so several are kept.
+    ++panelUses;
+    for (auto& kept : panels)
+        if (kept.kind == kind && kept.colour == colour && kept.picture.getWidth() == w && kept.picture.getHeight() == h)
+        {
+            kept.lastUse = panelUses;
+            g.drawImageAt (kept.picture, x, y);
+            return;
+        }
+
+    // The least recently used panels go when the new one would pass the budget; one of the same
+    // size is painted over rather than freed: a fresh picture would touch megabytes of new memory.
+    juce::Image picture;
+    const auto pixels = (size_t) w * (size_t) h;
+    while (! panels.empty() && panelPixels + pixels > panelPixelBudget)
     {
-        g.drawImageAt (panel, x, y);
-        return;
+        const auto oldest = std::min_element (panels.begin(), panels.end(),
+                                              [] (const KeptPanel& a, const KeptPanel& b) { return a.lastUse < b.lastUse; });
+        if (oldest->picture.getWidth() == w && oldest->picture.getHeight() == h)
+            picture = oldest->picture;
+        panelPixels -= (size_t) oldest->picture.getWidth() * (size_t) oldest->picture.getHeight();
+        panels.erase (oldest);
     }
-
-    // The panel picture is kept for the next panel of the same size: a fresh one would touch
-    // megabytes of new memory on every paint.
-    if (panel.getWidth() != w || panel.getHeight() != h)
-        panel = juce::Image (juce::Image::RGB, w, h, true);
+    if (picture.isValid())
+        picture.clear (picture.getBounds());
     else
-        panel.clear (panel.getBounds());
-    panelKind = kind;
-    panelColour = colour;
+        picture = juce::Image (juce::Image::RGB, w, h, true);
 
     {
-        juce::Graphics pg (panel);
+        juce::Graphics pg (picture);
         paintPanel (pg);
     }
-    g.drawImageAt (panel, x, y);
+    panels.push_back ({ kind, colour, picture, panelUses });
+    panelPixels += pixels;
+    g.drawImageAt (picture, x, y);
 }
 
 void FeelAndLook::MakeRackPanelCNTallum (juce::Graphics& g, int x, int y, int w, int h, unsigned int gloss)

@@ -6,6 +6,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <vector>
 
 /** The shared painter of panel backgrounds: brushed-metal rack panels, flat framed selector
     panels, black plates behind emulated displays and thin frames around boxes. It loads its
@@ -70,6 +71,9 @@ public:
     ZQ8_PNG_RESOURCE (bgrnd_gradient)
     ZQ8_PNG_RESOURCE (recessedPad)
 
+    /** How many rack and selector panel pictures are kept for painting again. */
+    size_t keptPanelCount() const noexcept { return panels.size(); }
+
 private:
     /** The decoded piece, held by the pieces every painter shares. */
     juce::Image keep (const juce::Image& piece);
@@ -103,12 +107,22 @@ private:
     juce::SharedResourcePointer<KeptPieces> keptPieces;
     /** Stretched pieces (strips, edges, background) at the sizes last painted. */
     ScaledImageCache scaledPieces { 3 * 1024 * 768 };
-    /** The panel picture of the last rack or selector panel, and the last display plate, kept for
-        the next one of the same size. */
-    juce::Image panel, plate;
-    /** What the kept panel picture shows. */
-    PanelKind panelKind = PanelKind::rack;
-    unsigned int panelColour = 0;
+    /** A rack or selector panel picture made by composePanel, with what it shows. */
+    struct KeptPanel
+    {
+        PanelKind kind;
+        unsigned int colour;
+        juce::Image picture;
+        juce::uint64 lastUse;
+    };
+    /** The panels last painted, most recently used kept, up to a budget of pixels (the view's
+        head, its pages and their backdrops at the view's size). */
+    std::vector<KeptPanel> panels;
+    static constexpr size_t panelPixelBudget = 3 * 1024 * 768;
+    size_t panelPixels = 0;
+    juce::uint64 panelUses = 0;
+    /** The last display plate, kept for the next one of the same size. */
+    juce::Image plate;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FeelAndLook)
 };

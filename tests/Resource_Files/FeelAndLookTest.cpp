@@ -236,3 +236,26 @@ TEST (FeelAndLook, DecodedPiecesStayWhileAnyPainterLives)
     juce::ImageCache::releaseUnusedImages();
     EXPECT_FALSE (glossDecoded());
 }
+
+// The view's head and the pages under it paint panels of their own sizes in every paint of the view:
+// each stays kept while the others are painted, up to three panels of the whole view's size.
+TEST (FeelAndLook, PanelsOfTheHeadAndPagesStayKeptUpToThreeViews)
+{
+    juce::ScopedJuceInitialiser_GUI gui;
+    FeelAndLook painter;
+    juce::Image canvas (juce::Image::RGB, 1024, 768, true);
+    juce::Graphics g (canvas);
+    const auto paintView = [&]
+    {
+        painter.MakeRackPanelCNTallum (g, 0, 0, 1024, 64, 0xff000000);
+        painter.MakeRackPanelSEL (g, 0, 64, 984, 600, 0xff161616);
+        painter.MakeRackPanelCNTallum (g, 0, 64, 984, 600, 0x44000000);
+    };
+    paintView();
+    paintView();
+    EXPECT_EQ (painter.keptPanelCount(), 3u);
+
+    for (const auto colour : { 0xff000001u, 0xff000002u, 0xff000003u, 0xff000004u })
+        painter.MakeRackPanelSEL (g, 0, 0, 1024, 768, colour);
+    EXPECT_EQ (painter.keptPanelCount(), 3u); // three whole views fill the budget; the oldest went first
+}
