@@ -103,7 +103,7 @@ void FeelAndLook::drawBrushedStrips (juce::Graphics& g, int w, int h)
     }
 }
 
-void FeelAndLook::blendGloss (int w, int h, int alpha)
+void FeelAndLook::blendGloss (juce::Image& panel, int w, int h, int alpha)
 {
     // Stretched straight onto the panel: every new size makes a new panel picture, and a kept
     // stretch of the size would cost a whole-panel picture of fresh memory more.
@@ -115,7 +115,7 @@ void FeelAndLook::blendGloss (int w, int h, int alpha)
 }
 
 void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, PanelKind kind, unsigned int colour,
-                                const std::function<void (juce::Graphics&)>& paintPanel)
+                                const std::function<void (juce::Graphics&, juce::Image&)>& paintPanel)
 {
     loadRackPieces();
     if (w <= 0 || h <= 0)
@@ -152,7 +152,7 @@ void FeelAndLook::composePanel (juce::Graphics& g, int x, int y, int w, int h, P
 
     {
         juce::Graphics pg (picture);
-        paintPanel (pg);
+        paintPanel (pg, picture);
     }
     panels.push_back ({ kind, colour, picture, panelUses });
     panelPixels += pixels;
@@ -164,19 +164,19 @@ void FeelAndLook::MakeRackPanelCNTallum (juce::Graphics& g, int x, int y, int w,
     if (w > 0 && h > 0)
         g.setColour (juce::Colours::black);
     composePanel (g, x, y, w, h, PanelKind::rack, gloss,
-                  [&] (juce::Graphics& pg)
+                  [&] (juce::Graphics& pg, juce::Image& picture)
                   {
                       pg.setColour (juce::Colours::black);
                       drawPanelFrame (pg, w, h);
                       drawBrushedStrips (pg, w, h);
-                      blendGloss (w, h, juce::Colour (gloss).getAlpha());
+                      blendGloss (picture, w, h, juce::Colour (gloss).getAlpha());
                   });
 }
 
 void FeelAndLook::MakeRackPanelSEL (juce::Graphics& g, int x, int y, int w, int h, unsigned int fill)
 {
     composePanel (g, x, y, w, h, PanelKind::selector, fill,
-                  [&] (juce::Graphics& pg)
+                  [&] (juce::Graphics& pg, juce::Image&)
                   {
                       pg.setColour (juce::Colour (fill));
                       pg.fillAll();
@@ -221,13 +221,13 @@ void FeelAndLook::MakeRackPanelCNT (juce::Graphics& g, int x, int y, int w, int 
 {
     g.setColour (juce::Colours::black);
     composePanel (g, x, y, w, h, PanelKind::flatRack, 0,
-                  [&] (juce::Graphics& pg)
+                  [&] (juce::Graphics& pg, juce::Image& picture)
                   {
                       pg.setColour (juce::Colours::black);
                       drawPanelFrame (pg, w, h);
                       pg.setColour (juce::Colour (0xff161616));
                       pg.fillRect (5, 5, w - 10, h - 10);
-                      blendGloss (w, h, 255);
+                      blendGloss (picture, w, h, 255);
                   });
 }
 
@@ -236,7 +236,7 @@ void FeelAndLook::MakeRackPanel (juce::Graphics& g, int x, int y, int w, int h, 
     const auto background = keep (ImagePieces::decode (bgrnd_gradient_png, bgrnd_gradient_pngSize));
     g.setColour (juce::Colours::black);
     composePanel (g, x, y, w, h, PanelKind::gradient, 0,
-                  [&] (juce::Graphics& pg)
+                  [&] (juce::Graphics& pg, juce::Image&)
                   {
                       pg.setColour (juce::Colours::black);
                       scaledPieces.draw (pg, background, 0, 0, w, h, 0, 0, background.getWidth(), background.getHeight());

@@ -86,12 +86,13 @@ private:
         flatRack,
         gradient
     };
-    /** Loads the rack pieces, paints a w x h RGB panel image with paintPanel and draws it at (x, y);
-        the panel last painted is drawn again without painting when kind, colour and size match. */
+    /** Loads the rack pieces, paints a w x h RGB panel image with paintPanel (given a context on the
+        picture and the picture) and draws it at (x, y);
+        a kept panel is drawn again without painting when kind, colour and size match. */
     void composePanel (juce::Graphics& g, int x, int y, int w, int h, PanelKind kind, unsigned int colour,
-                       const std::function<void (juce::Graphics&)>& paintPanel);
+                       const std::function<void (juce::Graphics&, juce::Image&)>& paintPanel);
     /** The gloss stretched over the w x h panel picture, blended onto it with opacity alpha. */
-    void blendGloss (int w, int h, int alpha);
+    void blendGloss (juce::Image& panel, int w, int h, int alpha);
     void loadBoxPieces();
     /** The 7-pixel frame of a rack or selector panel of w x h, drawn with g's current opacity. */
     void drawPanelFrame (juce::Graphics& g, int w, int h);
