@@ -7,9 +7,27 @@
 #include <iterator>
 #include <limits>
 
+namespace
+{
+    /** The setup edit buffer and the bank, kept for the whole run. Set_Data keeps the zones past a
+        setup's zone count, so every input starts from a copy of an untouched buffer (and takes the
+        changes the last one announced); the bank's load with reset empties it. */
+    struct Fixture
+    {
+        ObjMultiClass buffer;
+        const ObjMultiClass untouched;
+        ObjSetupBankClass bank;
+    };
+}
+
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    ObjMultiClass buffer;
+    static Fixture fixture;
+    auto& buffer = fixture.buffer;
+    buffer.copyFrom (fixture.untouched);
+    buffer.takeChanges();
+    buffer.ObjChangeCode = 0;
+
     const juce::MemoryBlock payload (data, size);
     buffer.Set_Data (payload);
 
@@ -85,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     add (tags->innerEnd() + tags->endTag (1) + tags->startTag (2) + tags->innerStart() + tags->innerEnd() + tags->endTag (2)
          + tags->tail());
 
-    ObjSetupBankClass bank;
+    auto& bank = fixture.bank;
     bank.getBank().Set_Data (OBJ_SETUP, image, 1, 2, true);
     for (int zone = 0; zone < 17; ++zone)
     {

@@ -75,8 +75,8 @@ void DataMBHolderClass::resetTable (int last)
 {
     Reset();
     count = juce::jlimit (0, BankFileTags::highestTaggedId, last) + 1;
-    startOffsets.insertMultiple (0, 0, count + 1);
-    measuredEnds.insertMultiple (0, 0, count + 1);
+    startOffsets.assign ((size_t) count + 1, 0);
+    measuredEnds.assign ((size_t) count + 1, 0);
 }
 
 bool DataMBHolderClass::chooseType (int type)
@@ -102,8 +102,21 @@ void DataMBHolderClass::indexFrom (int position, int first)
     tagIndexValid = false;
 
     const int firstId = juce::jmax (0, first);
-    for (int id = firstId; id <= count && id < startOffsets.size(); ++id)
-        GET_DATA_FROM_MB (id);
+    const int lastId = juce::jmin (count, (int) startOffsets.size() - 1);
+    if (firstId <= lastId)
+    {
+        // An id without a start tag in the image keeps start 0 and leaves the search position where
+        // it is: only the ids the tag index holds are searched, each once, in ascending order (a bank
+        // has thousands of ids and often few objects).
+        std::fill (startOffsets.begin() + firstId, startOffsets.begin() + lastId + 1, 0);
+        buildTagIndex();
+        for (size_t entry = 0; entry < tagIndex.size() && tagIndex[entry].first <= lastId; ++entry)
+            if (const int id = tagIndex[entry].first; id >= firstId && (entry == 0 || tagIndex[entry - 1].first != id))
+                GET_DATA_FROM_MB (id);
+        // The search tag ends naming the load's last id, as if every id had been searched.
+        if (const int lastSearched = juce::jmin (lastId, BankFileTags::highestTaggedId); lastSearched >= firstId)
+            BankFileTags::writeDigits (lastSearched, static_cast<char*> (searchTag.getData()) + tagLength - 4);
+    }
 
     measureObjectsBeforeHoles (firstId);
 }
@@ -137,10 +150,10 @@ juce::MemoryBlock DataMBHolderClass::PREPARE_HEADnFOOT (const juce::String& tag)
 
 int DataMBHolderClass::GET_DATA_FROM_MB (int id)
 {
-    if (id < 0 || id >= startOffsets.size())
+    if (id < 0 || id >= (int) startOffsets.size())
         return 0;
 
-    startOffsets.set (id, 0);
+    startOffsets[(size_t) id] = 0;
     if (tags == nullptr || id > BankFileTags::highestTaggedId)
         return 0;
 
@@ -167,7 +180,7 @@ int DataMBHolderClass::GET_DATA_FROM_MB (int id)
     ++nextIndexEntry;
 
     jassert (Compare_Head (found->second));
-    startOffsets.set (id, found->second + headerSkip);
+    startOffsets[(size_t) id] = found->second + headerSkip;
     searchPosition = found->second + headerSkip;
     return searchPosition;
 }
@@ -226,15 +239,16 @@ void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
 {
     // An object whose next id has no start tag ends where its own end tag stands, when that tag is
     // there before the next object; otherwise its end is unknown and it reads as empty.
+    const auto held = (int) juce::jmin (startOffsets.size(), measuredEnds.size());
     int nextStart = 0;
-    for (int id = count - 1; id >= firstId && id >= 0; --id)
+    for (int id = juce::jmin (count, held) - 1; id >= firstId && id >= 0; --id)
     {
-        const int start = startOf (id);
-        const int followingStart = startOf (id + 1);
+        const int start = startOffsets[(size_t) id];
+        const int followingStart = id + 1 < held ? startOffsets[(size_t) id + 1] : 0;
         if (followingStart != 0)
             nextStart = followingStart;
 
-        measuredEnds.set (id, 0);
+        measuredEnds[(size_t) id] = 0;
         if (start == 0 || followingStart != 0)
             continue;
 
@@ -245,7 +259,7 @@ void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
         {
             if (bytes()[p] == '<' && matchesAt (endTag, p) && matchesAt (innerEnd, p - (int) innerEnd.size()))
             {
-                measuredEnds.set (id, p - (int) innerEnd.size());
+                measuredEnds[(size_t) id] = p - (int) innerEnd.size();
                 break;
             }
         }
@@ -261,7 +275,12 @@ bool DataMBHolderClass::matchesAt (const std::string& text, juce::int64 position
 //==============================================================================
 int DataMBHolderClass::startOf (int id) const noexcept
 {
-    return id >= 0 && id < startOffsets.size() ? startOffsets.getUnchecked (id) : 0;
+    return id >= 0 && id < (int) startOffsets.size() ? startOffsets[(size_t) id] : 0;
+}
+
+int DataMBHolderClass::endOf (int id) const noexcept
+{
+    return id >= 0 && id < (int) measuredEnds.size() ? measuredEnds[(size_t) id] : 0;
 }
 
 int DataMBHolderClass::distance (int id) const noexcept
@@ -278,7 +297,7 @@ int DataMBHolderClass::distance (int id) const noexcept
     if (const int next = startOf (id + 1); next != 0)
         return next - start;
 
-    const int end = measuredEnds.getUnchecked (id);
+    const int end = endOf (id);
     return end >= start ? end - start + tagGap : 0;
 }
 
@@ -508,9 +527,9 @@ void DataMBHolderClass::shiftPositionsAfter (int after, int delta)
 void DataMBHolderClass::updateStartPoints (int firstId, int delta)
 {
     for (auto* table : { &startOffsets, &measuredEnds })
-        for (int id = juce::jmax (0, firstId); id < table->size(); ++id)
-            if (const int position = table->getUnchecked (id); position != 0)
-                table->set (id, position + delta);
+        for (size_t id = (size_t) juce::jmax (0, firstId); id < table->size(); ++id)
+            if (auto& position = (*table)[id]; position != 0)
+                position += delta;
 }
 
 void DataMBHolderClass::RemoveItem (int id)
@@ -556,7 +575,7 @@ bool DataMBHolderClass::SetItemX (int id, const juce::MemoryBlock& payload)
     image.insert (payload.getData(), payload.getSize(), (size_t) start);
     shiftPositionsAfter (start, (int) payload.getSize());
     if (! endKnown)
-        measuredEnds.set (id, start + (int) payload.getSize());
+        measuredEnds[(size_t) id] = start + (int) payload.getSize();
     tagIndexValid = false;
     ++editCount;
     return true;
@@ -580,12 +599,12 @@ bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
     // Just behind an object's end tag, when its end is known (-1 otherwise).
     auto behindEndTag = [this] (int other)
     {
-        const int end = measuredEnds[other];
+        const int end = endOf (other);
         return startOf (other) != 0 && end >= startOf (other) ? end + tags->innerLength() + tagLength : -1;
     };
     auto nearestIndexed = [this] (int from, int step)
     {
-        for (int other = from; other > 0 && other < startOffsets.size(); other += step)
+        for (int other = from; other > 0 && other < (int) startOffsets.size(); other += step)
             if (startOf (other) != 0)
                 return other;
         return 0;
@@ -643,9 +662,9 @@ bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
     makeImageOwned();
     image.insert (slot.getData(), slot.getSize(), (size_t) position);
     shiftPositionsAfter (position, (int) slot.getSize());
-    startOffsets.set (id, position + headerSkip);
+    startOffsets[(size_t) id] = position + headerSkip;
     if (startOf (id + 1) == 0)
-        measuredEnds.set (id, position + headerSkip + (int) payload.getSize());
+        measuredEnds[(size_t) id] = position + headerSkip + (int) payload.getSize();
     tagIndexValid = false;
     ++editCount;
     return true;

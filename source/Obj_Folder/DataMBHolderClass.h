@@ -147,6 +147,8 @@ public:
 
 private:
     int startOf (int id) const noexcept;
+    /** The measured end of an object (0 when none or the id lies outside the table). */
+    int endOf (int id) const noexcept;
     /** Bytes from the payload start to the next payload start, tags included (0 when unknown). */
     int distance (int id) const noexcept;
     /** True when a field of width bytes at offset lies inside the payload of an object whose
@@ -181,11 +183,12 @@ private:
     juce::uint32 editCount = 0;
     int objectType = 0;
     const BankFileTags* tags = nullptr;
-    /** Payload start of every id 0..count; 0 = no start tag found. */
-    juce::Array<int> startOffsets;
+    /** Payload start of every id 0..count; 0 = no start tag found. Plain vectors: a load fills
+        the whole table at once, and emptying the bank keeps their storage for the next load. */
+    std::vector<int> startOffsets;
     /** For an object whose next id has no start tag: the end of its payload found by its own end
         tag; 0 otherwise. */
-    juce::Array<int> measuredEnds;
+    std::vector<int> measuredEnds;
     /** (id, image position) of every start tag of the type, sorted; rebuilt after edits. */
     std::vector<std::pair<int, int>> tagIndex;
     bool tagIndexValid = false;
