@@ -7,27 +7,9 @@
 #include <iterator>
 #include <limits>
 
-namespace
-{
-    /** The setup edit buffer and the bank, kept for the whole run. Set_Data keeps the zones past a
-        setup's zone count, so every input starts from a copy of an untouched buffer (and takes the
-        changes the last one announced); the bank's load with reset empties it. */
-    struct Fixture
-    {
-        ObjMultiClass buffer;
-        const ObjMultiClass untouched;
-        ObjSetupBankClass bank;
-    };
-}
-
 extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 {
-    static Fixture fixture;
-    auto& buffer = fixture.buffer;
-    buffer.copyFrom (fixture.untouched);
-    buffer.takeChanges();
-    buffer.ObjChangeCode = 0;
-
+    ObjMultiClass buffer;
     const juce::MemoryBlock payload (data, size);
     buffer.Set_Data (payload);
 
@@ -103,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     add (tags->innerEnd() + tags->endTag (1) + tags->startTag (2) + tags->innerStart() + tags->innerEnd() + tags->endTag (2)
          + tags->tail());
 
-    auto& bank = fixture.bank;
+    ObjSetupBankClass bank;
     bank.getBank().Set_Data (OBJ_SETUP, image, 1, 2, true);
     for (int zone = 0; zone < 17; ++zone)
     {
@@ -112,6 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         if ((int) out.getSize() > imageSize)
             std::abort();
     }
+    // The zone's place and length read on their own, for one zone the input picks.
+    const auto pickedZone = at (2) % 17;
+    if (bank.OF_Zone (1, pickedZone) < 0 || bank.Len_Zone (1, pickedZone) < 0)
+        std::abort();
     juce::MemoryBlock out;
     bank.GetSFX (1, out);
     bank.GetBase (1, out);
