@@ -94,6 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         if ((int) out.getSize() > imageSize)
             std::abort();
     }
+    // The zone's place and length read on their own, for one zone the input picks.
+    const auto pickedZone = at (2) % 17;
+    if (bank.OF_Zone (1, pickedZone) < 0 || bank.Len_Zone (1, pickedZone) < 0)
+        std::abort();
     juce::MemoryBlock out;
     bank.GetSFX (1, out);
     bank.GetBase (1, out);

@@ -114,7 +114,6 @@ void VQ5Class::Preload_Factory_Objects (int type)
     if (spec == nullptr || bank == nullptr)
         return;
 
-    Factory_Banks_ZQ8 factory;
     const auto file = userBankFile (type);
     refusals.remove (type);
     userFileEditCounts.remove (type);

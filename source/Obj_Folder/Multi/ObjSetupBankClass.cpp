@@ -27,11 +27,13 @@ juce::String ObjSetupBankClass::GETNAME (int id) const
     if (! bank.ItemExists (id))
         return {};
 
-    juce::String name;
+    // One string made from the whole run: appending the characters one at a time reallocates.
+    char name[SetupLayout::nameLength];
+    size_t length = 0;
     for (int i = 0; i < SetupLayout::nameLength; ++i)
         if (const auto code = get_IntU8 (id, i); code >= 1 && code <= 127)
-            name += juce::String::charToString ((juce::juce_wchar) code);
-    return name;
+            name[length++] = (char) code;
+    return juce::String (name, length);
 }
 
 int ObjSetupBankClass::OFS_Setup (int id) const { return id < 1 ? -1 : bank.GetOffset (id); }
@@ -57,18 +59,21 @@ void ObjSetupBankClass::GetSFX (int id, juce::MemoryBlock& out) const
 
 void ObjSetupBankClass::GetZone (int id, int zoneIndex, juce::MemoryBlock& out)
 {
-    const auto start = OF_Zone (id, zoneIndex);
-    const auto length = Len_Zone (id, zoneIndex);
-    out = bank.GetChunk (id, start, length);
+    // One walk serves both the place and the length (OF_Zone and Len_Zone would walk once each).
+    Calculate_Offsets (id);
+    out = bank.GetChunk (id, walkedZoneStart (id, zoneIndex), getZonePositions (zoneIndex).length);
 }
 
 int ObjSetupBankClass::OF_Zone (int id, int zoneIndex)
 {
-    if (zoneIndex == 0)
-        return SetupLayout::firstZoneOffset (Version_Multi (id));
+    if (zoneIndex != 0)
+        Calculate_Offsets (id);
+    return walkedZoneStart (id, zoneIndex);
+}
 
-    Calculate_Offsets (id);
-    return getZonePositions (zoneIndex).start;
+int ObjSetupBankClass::walkedZoneStart (int id, int zoneIndex) const
+{
+    return zoneIndex == 0 ? SetupLayout::firstZoneOffset (Version_Multi (id)) : getZonePositions (zoneIndex).start;
 }
 
 int ObjSetupBankClass::Len_Zone (int id, int zoneIndex)

@@ -74,6 +74,9 @@ public:
     ZonePositions getZonePositions (int zoneIndex) const;
 
 private:
+    /** Where zone index begins: zone 0 at the first zone's place, the others from the last walk. */
+    int walkedZoneStart (int id, int zoneIndex) const;
+
     DataMBHolderClass bank;
     SetupZoneTable zoneTable {};
 
