@@ -1,5 +1,65 @@
 #include "ImagePieces.h"
 
+#include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && ! JUCE_MAC && ! JUCE_ANDROID && ! JUCE_BIG_ENDIAN
+#include <immintrin.h>
+#define ZQ8_HAS_WIDE_BLEND 1
+#else
+#define ZQ8_HAS_WIDE_BLEND 0
+#endif
+
+namespace
+{
+#if ZQ8_HAS_WIDE_BLEND
+    /** Blends a row's pixels from `from` on, four at a time, onto RGB pixels (blue, green, red in
+        memory, as the ARGB pixels' first three bytes) with the renderer's integer arithmetic in
+        16-bit lanes: each channel becomes min (255, (extra * source >> 8) + (target * (256 - (extra *
+        sourceAlpha >> 8)) >> 8)), what PixelRGB::blend gives with that extra alpha (and with 256
+        what the plain blend gives; a clear pixel keeps the target). Reads 16 target bytes for the
+        12 it writes, so it stops while 6 pixels remain. Returns the first pixel not blended. */
+    __attribute__ ((target ("ssse3"))) int blendRunWide (juce::PixelRGB* target, const juce::PixelARGB* pixels, int from, int width,
+                                                         juce::uint32 extra)
+    {
+        auto* targetBytes = reinterpret_cast<juce::uint8*> (target);
+        const auto* sourceBytes = reinterpret_cast<const juce::uint8*> (pixels);
+        const auto zero = _mm_setzero_si128();
+        const auto extraAlpha = _mm_set1_epi16 ((short) extra);
+        const auto full = _mm_set1_epi16 (256);
+        // Three target bytes a pixel spread to four, and back.
+        const auto spread = _mm_setr_epi8 (0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+        const auto pack = _mm_setr_epi8 (0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+        const auto blendTwo = [&] (__m128i source, __m128i below)
+        {
+            const auto scaled = _mm_srli_epi16 (_mm_mullo_epi16 (source, extraAlpha), 8);
+            const auto alpha = _mm_shufflehi_epi16 (_mm_shufflelo_epi16 (scaled, 0xff), 0xff);
+            return _mm_add_epi16 (scaled, _mm_srli_epi16 (_mm_mullo_epi16 (below, _mm_sub_epi16 (full, alpha)), 8));
+        };
+
+        int i = from;
+        for (; i + 6 <= width; i += 4)
+        {
+            auto* at = targetBytes + 3 * i;
+            const auto source = _mm_loadu_si128 (reinterpret_cast<const __m128i*> (sourceBytes + 4 * i));
+            const auto below = _mm_shuffle_epi8 (_mm_loadu_si128 (reinterpret_cast<const __m128i*> (at)), spread);
+            const auto low = blendTwo (_mm_unpacklo_epi8 (source, zero), _mm_unpacklo_epi8 (below, zero));
+            const auto high = blendTwo (_mm_unpackhi_epi8 (source, zero), _mm_unpackhi_epi8 (below, zero));
+            const auto out = _mm_shuffle_epi8 (_mm_packus_epi16 (low, high), pack);
+            _mm_storel_epi64 (reinterpret_cast<__m128i*> (at), out);
+            const auto last = _mm_cvtsi128_si32 (_mm_srli_si128 (out, 8));
+            std::memcpy (at + 8, &last, 4);
+        }
+        return i;
+    }
+
+    bool hasWideBlend()
+    {
+        static const bool wide = __builtin_cpu_supports ("ssse3");
+        return wide;
+    }
+#endif
+} // namespace
+
 namespace ImagePieces
 {
     juce::Image decode (const char* data, int size)
@@ -69,7 +129,12 @@ namespace ImagePieces
         const auto firstAlpha = (juce::uint32) alpha + 1;
         const auto runAlpha = (255 * firstAlpha) >> 8;
         target[0].blend (pixels[0], firstAlpha);
-        for (int i = 1; i < width; ++i)
+        int i = 1;
+#if ZQ8_HAS_WIDE_BLEND
+        if (hasWideBlend() && alpha >= 0 && alpha <= 255)
+            i = blendRunWide (target, pixels, i, width, runAlpha < 0xfe ? runAlpha : 256);
+#endif
+        for (; i < width; ++i)
         {
             if (pixels[i].getNativeARGB() == 0)
                 continue;

@@ -57,7 +57,11 @@ namespace
     int clampedIndex (int index, int last) { return index < 0 ? 0 : (index > last ? last : index); }
 
     /** Bytes of a row between two interpolated lines, weighted wy0 and wy (of 256), rounded. The
-        pointers never overlap, which lets the compiler work on many bytes at once. */
+        pointers never overlap, which lets the compiler work on many bytes at once (with the widest
+        vectors the processor has). */
+#if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__)
+    [[gnu::target_clones ("avx2", "default")]]
+#endif
     [[gnu::noinline]] void blendDown (juce::uint8* __restrict out, const uint32_t* __restrict upper, const uint32_t* __restrict lower, int count,
                     uint32_t wy0, uint32_t wy)
     {

@@ -50,3 +50,42 @@ TEST (ImagePieces, BlendAtLaysDownWhatTheRendererDrawsAtAnOpacity)
                 EXPECT_TRUE (sameBytes (blended, expected)) << "format " << (int) format << ", alpha " << alpha << " at " << at.toString();
             }
 }
+
+// Rows of every width up to a few dozen pixels (so that the fast middle of a row and its ends meet
+// at every place), pixels of every alpha from clear to opaque on any background, at every opacity:
+// byte for byte what the renderer lays down.
+TEST (ImagePieces, BlendAtLaysDownTheRenderersPixelsAtEveryWidthAndOpacity)
+{
+    juce::Random random (11);
+    const auto randomPicture = [&] (juce::Image::PixelFormat format, int w, int h)
+    {
+        juce::Image picture (format, w, h, true);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const auto kind = random.nextInt (4);
+                const auto a = (juce::uint8) (kind == 0 ? 0 : kind == 1 ? 255 : random.nextInt (256));
+                picture.setPixelAt (x, y, juce::Colour ((juce::uint8) random.nextInt (256), (juce::uint8) random.nextInt (256),
+                                                        (juce::uint8) random.nextInt (256), a));
+            }
+        return picture;
+    };
+
+    for (int width = 1; width <= 40; ++width)
+    {
+        const auto picture = randomPicture (juce::Image::ARGB, width, 3);
+        const auto background = randomPicture (juce::Image::RGB, width + 2, 4);
+        for (int alpha = 0; alpha <= 255; alpha += (alpha < 8 || alpha > 246 ? 1 : 7))
+        {
+            auto expected = background.createCopy();
+            {
+                juce::Graphics g (expected);
+                g.setColour (juce::Colours::black.withAlpha ((juce::uint8) alpha));
+                g.drawImageAt (picture, 1, 1);
+            }
+            auto blended = background.createCopy();
+            ImagePieces::blendAt (blended, picture, 1, 1, alpha);
+            ASSERT_TRUE (sameBytes (blended, expected)) << "width " << width << ", alpha " << alpha;
+        }
+    }
+}
