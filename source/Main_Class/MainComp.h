@@ -9,6 +9,7 @@
 #include "LaterDeleter.h"
 #include "MIDI_Setup.h"
 #include "MIDI_scan.h"
+#include "PageCover.h"
 #include "PageSlot.h"
 #include "PrgSelListener.h"
 #include "StpSelListener.h"
@@ -57,7 +58,8 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    /** Keeps the footer above every page and panel, whichever comes to the front. */
+    /** Keeps the footer above every page and panel, whichever comes to the front, and the pages
+        under a covering page out of painting. */
     void childrenChanged() override;
     /** Lays out the bar, the shown pages and the footer for the current size, keeping the pages'
         stacking order. */
@@ -330,6 +332,9 @@ public:
     /** The look of the framework's widgets in the view (its labels draw through the kit); built
         before and gone after every page. */
     KitLook look;
+    /** Leaves the pages lying wholly under the shown mixer out of painting; built before and gone
+        after every page, so that it sees every child come and go. */
+    PageCover pageCover { *this, [this] (const juce::Component& page) { return &page == mixer.page.get(); } };
     int PendingModeRow = 0;
     /** The main window, set by it right after it builds the view. */
     juce::DocumentWindow* window = nullptr;
