@@ -13,8 +13,7 @@ namespace
 kontrols::kontrols (EditrixAudioProcessor* processorToUse)
     : processor (processorToUse), visibility (*this, processorToUse->engine, panelCode, { -2000, -2000, 50, 50 })
 {
-    // The page fills its whole area (paint): pages wholly under it are left unpainted.
-    setOpaque (true);
+    setOpaque (false);
     wheelWell = ImagePieces::decode (WheelCnt::wheelShadow_bevel_png, WheelCnt::wheelShadow_bevel_pngSize);
 
     pitchWheel = std::make_unique<WheelCnt> (0, 127, 64, true);

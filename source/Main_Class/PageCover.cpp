@@ -1,11 +1,9 @@
 #include "PageCover.h"
 
-#include "MainPage.h"
-
 #include <algorithm>
 
-PageCover::PageCover (juce::Component& viewToWatch, std::function<bool (const juce::Component&)> covers)
-    : view (viewToWatch), coversWholeArea (std::move (covers))
+PageCover::PageCover (juce::Component& viewToWatch, Test coveringPages, Test coverablePages)
+    : view (viewToWatch), covers (std::move (coveringPages)), coverable (std::move (coverablePages))
 {
 }
 
@@ -28,32 +26,53 @@ void PageCover::childrenChanged()
         child->addComponentListener (this); // once only: a listener list holds each listener once
         watched.emplace_back (child);
     }
+    // Pages that left the view are no longer the cover's to bring back.
+    covered.erase (std::remove_if (covered.begin(), covered.end(),
+                                   [this] (const auto& page) { return page == nullptr || page->getParentComponent() != &view; }),
+                   covered.end());
     update();
+}
+
+bool PageCover::isCovered (const juce::Component& page) const
+{
+    return std::any_of (covered.begin(), covered.end(), [&page] (const auto& c) { return c.getComponent() == &page; });
+}
+
+void PageCover::release (const juce::Component& page)
+{
+    covered.erase (std::remove_if (covered.begin(), covered.end(), [&page] (const auto& c) { return c.getComponent() == &page; }),
+                   covered.end());
+}
+
+bool PageCover::isShown (const juce::Component& page) const
+{
+    return page.isVisible() || isCovered (page);
 }
 
 void PageCover::update()
 {
-    const auto& children = view.getChildren();
-    const auto covers = [this] (const juce::Component* above, const juce::Component* page)
-    {
-        return above->isVisible() && coversWholeArea (*above) && above->getBounds().contains (page->getBounds());
-    };
+    if (updating)
+        return;
 
+    const auto& children = view.getChildren();
     std::vector<juce::Component::SafePointer<juce::Component>> nowCovered;
     for (int i = 0; i < children.size(); ++i)
     {
         auto* page = children.getUnchecked (i);
-        if (! page->isVisible() || dynamic_cast<const MainPage*> (page) == nullptr)
+        if (! coverable (*page) || ! isShown (*page))
             continue;
-        if (std::any_of (children.begin() + i + 1, children.end(), [&] (const auto* above) { return covers (above, page); }))
+        const auto coveredBy = [&] (const juce::Component* above)
+        { return covers (*above) && isShown (*above) && above->getBounds().contains (page->getBounds()); };
+        if (std::any_of (children.begin() + i + 1, children.end(), coveredBy))
             nowCovered.emplace_back (page);
     }
 
+    const juce::ScopedValueSetter<bool> busy (updating, true);
     for (auto& page : covered)
         if (page != nullptr && std::none_of (nowCovered.begin(), nowCovered.end(), [&] (const auto& c) { return c == page; }))
-            page->setAlpha (1.0f);
+            page->setVisible (true);
     for (auto& page : nowCovered)
-        page->setAlpha (0.0f);
+        page->setVisible (false);
     covered = std::move (nowCovered);
 }
 

@@ -5,38 +5,46 @@
 #include <functional>
 #include <vector>
 
-/** Keeps the pages of a view that lie wholly under a page standing for its whole area from being
-    painted while they are covered. Such a page (the mixer) paints its own pieces only; a page left
-    open beneath it would show between them and cost a full paint that nobody should see. A covered
-    page keeps its visibility and every state of its own: only its painting is left out (alpha 0),
-    and it is painted again as soon as nothing covers it (the covering page hidden, moved or sent
-    behind it).
+/** Takes the pages of a view that lie wholly under a page standing for the whole page area (the
+    mixer, the controls page) out of sight while they are covered, and brings them back as soon as
+    nothing covers them. Such a page may leave gaps between its own pieces; a page left open beneath
+    it would show through them and cost a full paint that nobody should see. With the pages under it
+    out of sight the view looks exactly as with the covering page alone.
 
-    Only pages of the view (its MainPage children) are left out. It watches every child of the view
-    (showing, hiding, moving, deletion) and is told when the view's children are added, removed or
-    reordered. Message thread only.
+    A covered page keeps its own state (its flags, its place) and counts as open for the view; the
+    view lets go of it when it hides the page itself, so that a page closed while covered stays
+    closed. Stacking, showing, hiding and moving of the view's children update the cover. Message
+    thread only.
 */
 class PageCover : private juce::ComponentListener
 {
 public:
-    /** Watches the children of a view; `covers` tells the children that stand for their whole area
-        (the view's full mixer page) from those that only cover what they paint. */
-    PageCover (juce::Component& view, std::function<bool (const juce::Component&)> covers);
+    using Test = std::function<bool (const juce::Component&)>;
+
+    /** Watches the children of a view; `covers` tells the pages that stand for their whole area,
+        `coverable` the pages that may be taken out of sight under them. */
+    PageCover (juce::Component& view, Test covers, Test coverable);
     ~PageCover() override;
 
-    /** The view's children were added, removed or reordered: watches the new ones, lets the gone
-        ones go and works the cover out again. */
+    /** The view's children were added, removed or reordered. */
     void childrenChanged();
+    /** True while the page is out of sight under a covering page. */
+    bool isCovered (const juce::Component& page) const;
+    /** The view hides the page itself: if covered, it stays hidden when uncovered. */
+    void release (const juce::Component& page);
 
 private:
     /** Works out again which pages are covered, from the view's current stacking. */
     void update();
+    /** Shown, or out of sight only because covered. */
+    bool isShown (const juce::Component& page) const;
     void componentMovedOrResized (juce::Component&, bool, bool) override { update(); }
     void componentVisibilityChanged (juce::Component&) override { update(); }
     void componentBeingDeleted (juce::Component& component) override;
 
     juce::Component& view;
-    std::function<bool (const juce::Component&)> coversWholeArea;
-    std::vector<juce::Component::SafePointer<juce::Component>> watched;
-    std::vector<juce::Component::SafePointer<juce::Component>> covered;
+    Test covers, coverable;
+    std::vector<juce::Component::SafePointer<juce::Component>> watched, covered;
+    /** Set while the cover itself hides or shows pages. */
+    bool updating = false;
 };

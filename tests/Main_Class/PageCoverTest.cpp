@@ -1,5 +1,6 @@
-// Pages left open under a page that stands for the whole page area are not painted while covered,
-// keep their state, and are painted as before once nothing covers them.
+// Pages left open under the mixer or the controls page, which stand for the whole page area, are out
+// of sight while covered: the view looks exactly as with the covering page alone, and the page
+// comes back as it was (or stays closed when the view closed it meanwhile).
 #include "MainComp.h"
 #include "ProcessorSupport.h"
 #include "RenderSupport.h"
@@ -37,6 +38,8 @@ namespace
 
         void TearDown() override
         {
+            if (view->prgSel.page != nullptr)
+                view->prgSel.page->removeChildComponent (&probe);
             view.reset();
             processor.reset();
             TempHomeTest::TearDown();
@@ -46,15 +49,16 @@ namespace
         void openSelectorWithProbe()
         {
             view->show_PRGSEL (true, 0, 1);
-            testsupport::dispatchPending();
             ASSERT_NE (view->prgSel.page, nullptr);
             view->prgSel.page->addAndMakeVisible (probe);
             probe.setBounds (40, 200, 12, 12);
         }
 
+        /** Paints the whole view; the probe's count starts again. */
         juce::Image render()
         {
             testsupport::dispatchPending();
+            probe.paints = 0;
             return testsupport::renderComponent (*view);
         }
 
@@ -76,7 +80,7 @@ namespace
     };
 } // namespace
 
-TEST_F (PageCoverTest, APageUnderAWholePageIsNotPaintedWhileCoveredAndComesBackAsItWas)
+TEST_F (PageCoverTest, APageUnderAWholePageIsOutOfSightWhileCoveredAndComesBackAsItWas)
 {
     for (const auto& covering : coveringPages)
     {
@@ -86,56 +90,84 @@ TEST_F (PageCoverTest, APageUnderAWholePageIsNotPaintedWhileCoveredAndComesBackA
         const auto alone = render();
         covering.close (*view);
 
+        // The selector alone (in program mode it opens under the mixer's name row: closed here).
         openSelectorWithProbe();
+        covering.close (*view);
         const auto selector = render();
         ASSERT_GT (probe.paints, 0);
+        const auto selectorBounds = view->prgSel.page->getBounds();
 
-        // Opened over the open selector: the view looks exactly as with nothing under the page, the
-        // selector is not painted, yet it stays open as far as anyone asks.
+        // Opened over the open selector: the view looks exactly as with the page alone, the selector
+        // is not painted, yet it counts as open and keeps its place.
         covering.open (*view);
-        probe.paints = 0;
         EXPECT_TRUE (testsupport::samePixels (render(), alone));
         EXPECT_EQ (probe.paints, 0);
-        EXPECT_TRUE (view->prgSel.page->isVisible());
         EXPECT_TRUE (view->prgSel.isOpen());
+        EXPECT_EQ (view->prgSel.page->getBounds(), selectorBounds);
 
-        // Closed again: the selector is painted as it was before.
+        // Closed again: the selector is back, painted as it was before.
         covering.close (*view);
+        EXPECT_TRUE (view->prgSel.page->isVisible());
         EXPECT_TRUE (testsupport::samePixels (render(), selector));
         EXPECT_GT (probe.paints, 0);
-        view->prgSel.page->removeChildComponent (&probe);
     }
 }
 
-TEST_F (PageCoverTest, APageBroughtAboveTheCoverOrNotWhollyUnderItIsPainted)
+TEST_F (PageCoverTest, APageBroughtAboveTheCoverOrNotWhollyUnderItIsSeen)
 {
     openSelectorWithProbe();
-    view->show_MIXER (true);
 
     // The covered selector shown again comes to the front and is painted.
+    view->show_MIXER (true);
+    EXPECT_FALSE (view->prgSel.page->isVisible());
     view->show_PRGSEL (true, 0, 1);
-    probe.paints = 0;
+    EXPECT_TRUE (view->prgSel.page->isVisible());
     render();
     EXPECT_GT (probe.paints, 0);
 
-    // The mixer moved down to its name row above the selector covers nothing.
+    // The mixer shown as its name row above the selector covers nothing.
     view->show_MIXER (true);
-    probe.paints = 0;
     render();
     EXPECT_EQ (probe.paints, 0);
     view->mixer.showPage ({ view->Get_CompDefaultPosition().withHeight (MainComp::selectorHead) });
-    probe.paints = 0;
+    EXPECT_TRUE (view->prgSel.page->isVisible());
     render();
     EXPECT_GT (probe.paints, 0);
 
-    // Hidden pages never paint, covered or not; the selector hidden under the mixer and shown again
-    // after the mixer closed is painted.
+    // A page under a page that is itself covered stays out of sight until both are gone.
+    view->show_SLIDERSCNT (true);
     view->show_MIXER (true);
-    view->show_PRGSEL_iPad (false, 0, 1, view->Get_CompDefaultPosition());
+    EXPECT_FALSE (view->prgSel.page->isVisible());
+    EXPECT_FALSE (view->kontrols.page->isVisible());
     view->show_MIXER (false);
-    view->show_PRGSEL_iPad (true, 0, 1, view->Get_CompDefaultPosition());
-    probe.paints = 0;
-    render();
-    EXPECT_GT (probe.paints, 0);
-    view->prgSel.page->removeChildComponent (&probe);
+    EXPECT_TRUE (view->kontrols.page->isVisible());
+    EXPECT_FALSE (view->prgSel.page->isVisible());
+    view->show_SLIDERSCNT (false);
+    EXPECT_TRUE (view->prgSel.page->isVisible());
+}
+
+TEST_F (PageCoverTest, APageClosedWhileCoveredStaysClosed)
+{
+    struct Close
+    {
+        const char* name;
+        std::function<void (MainComp&)> close;
+    };
+    const Close closes[] = {
+        { "hidden by the view", [] (MainComp& v) { v.show_PRGSEL_iPad (false, 0, 1, v.Get_CompDefaultPosition()); } },
+        { "swept", [] (MainComp& v) { v.hide_PANELS(); } },
+    };
+    for (const auto& close : closes)
+    {
+        SCOPED_TRACE (close.name);
+        openSelectorWithProbe();
+        view->show_MIXER (true);
+        close.close (*view);
+        view->show_MIXER (false);
+        EXPECT_FALSE (view->prgSel.page->isVisible());
+        EXPECT_FALSE (view->prgSel.isOpen());
+        render();
+        EXPECT_EQ (probe.paints, 0);
+        view->prgSel.page->removeChildComponent (&probe);
+    }
 }
