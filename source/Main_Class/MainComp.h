@@ -59,7 +59,7 @@ public:
     void paint (juce::Graphics& g) override;
     void resized() override;
     /** Keeps the footer above every page and panel, whichever comes to the front, and the pages
-        under a covering page out of painting. */
+        under a covering page out of sight. */
     void childrenChanged() override;
     /** Lays out the bar, the shown pages and the footer for the current size, keeping the pages'
         stacking order. */
