@@ -131,6 +131,7 @@ void MainComp::childrenChanged()
     // footer must stay in sight under all of them.
     if (footer != nullptr)
         footer->toFront (false);
+    pageCover.childrenChanged();
 }
 
 void MainComp::setWoodSides()

@@ -9,6 +9,7 @@
 #include "LaterDeleter.h"
 #include "MIDI_Setup.h"
 #include "MIDI_scan.h"
+#include "PageCover.h"
 #include "PageSlot.h"
 #include "PrgSelListener.h"
 #include "StpSelListener.h"
@@ -57,7 +58,8 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
-    /** Keeps the footer above every page and panel, whichever comes to the front. */
+    /** Keeps the footer above every page and panel, whichever comes to the front, and the pages
+        under a covering page out of sight. */
     void childrenChanged() override;
     /** Lays out the bar, the shown pages and the footer for the current size, keeping the pages'
         stacking order. */
@@ -330,6 +332,10 @@ public:
     /** The look of the framework's widgets in the view (its labels draw through the kit); built
         before and gone after every page. */
     KitLook look;
+    /** Takes the pages lying wholly under the shown mixer or controls page out of sight; built
+        before and gone after every page, so that it sees every child come and go. */
+    PageCover pageCover { *this, [this] (const juce::Component& page) { return &page == mixer.page.get() || &page == kontrols.page.get(); },
+                          [this] (const juce::Component& page) { return isCoverable (page); } };
     int PendingModeRow = 0;
     /** The main window, set by it right after it builds the view. */
     juce::DocumentWindow* window = nullptr;
@@ -379,6 +385,9 @@ private:
     /** Reads a page's queue in order through the handler and empties it; stops, leaving the queue, as
         soon as the page is closed or a handler returns false. */
     void drain (PageSlot& slot, const std::function<bool (StateMessage64)>& handler);
+    /** A page of the view that a covering page may take out of sight: any but the keyboard drawer,
+        which stays above the pages, and the windows of their own. */
+    bool isCoverable (const juce::Component& page) const;
     /** Builds the page of a slot on first call; true when it exists. */
     bool ensure (PageSlot& slot) { return slot.build (*this); }
     /** Closes a pop-up selector: hidden, shown flag cleared, the previous page restored. */

@@ -26,6 +26,8 @@
 #include "iPrgSelClass.h"
 #include "kontrols.h"
 
+#include <algorithm>
+
 namespace
 {
     /** A page on the view's engine that tells the view by change messages. */
@@ -232,7 +234,18 @@ void MainComp::plugPages()
         auto& slot = this->*entry.slot;
         slot.make = entry.make;
         slot.ownWindow = entry.ownWindow;
+        slot.cover = &pageCover;
     }
+}
+
+bool MainComp::isCoverable (const juce::Component& page) const
+{
+    return std::any_of (pageTable().begin(), pageTable().end(),
+                        [&] (const PageEntry& entry)
+                        {
+                            const auto& slot = this->*entry.slot;
+                            return slot.page.get() == &page && ! slot.ownWindow && &slot != &keyboard;
+                        });
 }
 
 void MainComp::showHostSlot (int slot)

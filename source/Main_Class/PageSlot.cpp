@@ -1,6 +1,7 @@
 #include "PageSlot.h"
 
 #include "MainComp.h"
+#include "PageCover.h"
 
 bool PageSlot::build (MainComp& view)
 {
@@ -32,8 +33,12 @@ void PageSlot::showPage (const PageCall& call)
 
 void PageSlot::hidePage()
 {
-    if (face != nullptr)
-        face->hidePage();
+    if (face == nullptr)
+        return;
+    // Hidden while covered: it must not come back when the cover goes.
+    if (cover != nullptr && page != nullptr)
+        cover->release (*page);
+    face->hidePage();
 }
 
 void PageSlot::restorePage (const PageCall& call)
@@ -65,7 +70,7 @@ void PageSlot::bringToFront()
 
 bool PageSlot::isOpen() const
 {
-    return face != nullptr && face->isPageOpen();
+    return face != nullptr && (face->isPageOpen() || (cover != nullptr && cover->isCovered (*page)));
 }
 
 juce::Array<StateMessage64>* PageSlot::words() const

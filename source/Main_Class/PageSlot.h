@@ -8,6 +8,7 @@
 #include <memory>
 
 class MainComp;
+class PageCover;
 
 /** A page just built for a slot: the component the view adds and the page interface it drives,
     taken from one object that must be both (checked when compiled). */
@@ -44,6 +45,8 @@ struct PageSlot
     PageCall last;
     /** The page is a window of its own (the library window), not a child of the view. */
     bool ownWindow = false;
+    /** The view's cover, which may hold the page out of sight under a covering page. */
+    PageCover* cover = nullptr;
 
     /** True when this program has the page (its make hook is filled). */
     bool available() const { return make != nullptr; }
@@ -68,7 +71,8 @@ struct PageSlot
     void hidePage();
     void restorePage (const PageCall& call);
     void placePage (const PageCall& call);
-    /** The page exists and its own flag says it is visible. */
+    /** The page exists and its own flag says it is visible, or it is out of sight only because a
+        covering page lies over it. */
     bool isOpen() const;
     /** The page's queue, or null. */
     juce::Array<StateMessage64>* words() const;
