@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto& fixture = fuzzInstance<Fixture> ("zq8-drum-pad-settings-fuzz");
     auto& engine = fixture.engine;
     auto& editor = fixture.editor;
-    if (!fuzzWriteFile (fixture.file, data, size))
+    if (!fixture.file.replaceWithData (data, size))
         std::abort();
 
     i_DrumPads panel (engine);
