@@ -3,6 +3,7 @@
 // Shared by the fuzz targets that need the framework and the program's files.
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
@@ -58,4 +59,18 @@ inline void fuzzDeliverMessages()
 {
     juce::MessageManager::callAsync ([] {});
     juce::MessageManager::getInstance()->runDispatchLoopUntil (0);
+}
+
+/** Puts an input into a file as File::replaceWithData does (no bytes: no file), but written in
+    place: the framework writes a temporary file, waits for it to reach the disk and renames it,
+    which is most of a small input's time. False when the file cannot be written. */
+inline bool fuzzWriteFile (const juce::File& file, const void* data, size_t size)
+{
+    if (size == 0)
+        return file.deleteFile();
+    auto* stream = std::fopen (file.getFullPathName().toRawUTF8(), "wb");
+    if (stream == nullptr)
+        return false;
+    const auto written = std::fwrite (data, 1, size, stream) == size;
+    return std::fclose (stream) == 0 && written;
 }

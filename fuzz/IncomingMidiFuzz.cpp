@@ -51,26 +51,38 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
             const auto patternLength = std::min<size_t> ((size_t) (control & 0x3F) + 1, size - p);
             if (!longSent)
             {
-                // One buffer for the run, as long as the longest message: a fresh one per input
-                // would be up to 128 KiB cleared and returned to the system each time.
-                static std::vector<juce::uint8> message (2 * bound);
-                const auto length = longLengths[choice];
-                message[0] = 0xF0;
-                message[length - 1] = 0xF7;
+                // One message of each length for the run, filled in place: a message built per input
+                // would be up to 128 KiB allocated, copied and returned to the system each time.
+                static std::vector<juce::MidiMessage> messages = []
+                {
+                    std::vector<juce::MidiMessage> made;
+                    for (const auto length : longLengths)
+                    {
+                        std::vector<juce::uint8> bytes (length, 0);
+                        bytes.front() = 0xF0;
+                        bytes.back() = 0xF7;
+                        made.emplace_back (bytes.data(), (int) length, 0.0);
+                    }
+                    return made;
+                }();
+                const auto& message = messages[choice];
+                // The message owns its bytes (they lie on the heap, not in a constant): its body is
+                // rewritten for this input between the F0 and the F7.
+                auto* body = const_cast<juce::uint8*> (message.getRawData()) + 1;
+                const auto bodyLength = longLengths[choice] - 2;
                 // The pattern once, then the filled part copied behind itself: a copy per pattern
                 // would be up to 130,000 copies of one byte. No pattern: zeros.
-                const auto body = length - 2;
-                auto filled = std::min (patternLength, body);
-                std::memcpy (message.data() + 1, data + p, filled);
+                auto filled = std::min (patternLength, bodyLength);
+                std::memcpy (body, data + p, filled);
                 if (filled == 0)
-                    std::memset (message.data() + 1, 0, body);
-                while (filled > 0 && filled < body)
+                    std::memset (body, 0, bodyLength);
+                while (filled > 0 && filled < bodyLength)
                 {
-                    const auto n = std::min (filled, body - filled);
-                    std::memcpy (message.data() + 1 + filled, message.data() + 1, n);
+                    const auto n = std::min (filled, bodyLength - filled);
+                    std::memcpy (body + filled, body, n);
                     filled += n;
                 }
-                e.handleIncomingMidiMessage (nullptr, juce::MidiMessage (message.data(), (int)length, 0.0));
+                e.handleIncomingMidiMessage (nullptr, message);
                 longSent = true;
             }
             p += patternLength;

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     const auto file = FileMan::SettingsFile();
     file.getParentDirectory().createDirectory();
-    check (file.replaceWithData (data, size));
+    check (fuzzWriteFile (file, data, size));
 
     engine.LoadSettings();
     check (engine.getSettings().size() == SettingsSlot::NumHeld);

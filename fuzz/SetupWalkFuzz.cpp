@@ -87,15 +87,21 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     ObjSetupBankClass bank;
     bank.getBank().Set_Data (OBJ_SETUP, image, 1, 2, true);
+    // Every zone the walk finds bytes for is read, and one zone the input picks (the one past the
+    // last included): each read walks the setup again, and the zones past the count, most of the
+    // 17 for most inputs, read nothing.
+    const auto pickedZone = at (2) % 17;
+    bank.Calculate_Offsets (1);
     for (int zone = 0; zone < 17; ++zone)
     {
+        if (bank.getZonePositions (zone).length == 0 && zone != pickedZone)
+            continue;
         juce::MemoryBlock out;
         bank.GetZone (1, zone, out);
         if ((int) out.getSize() > imageSize)
             std::abort();
     }
-    // The zone's place and length read on their own, for one zone the input picks.
-    const auto pickedZone = at (2) % 17;
+    // The zone's place and length read on their own.
     if (bank.OF_Zone (1, pickedZone) < 0 || bank.Len_Zone (1, pickedZone) < 0)
         std::abort();
     juce::MemoryBlock out;

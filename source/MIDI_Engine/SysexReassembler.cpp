@@ -69,7 +69,10 @@ void SysexReassembler::take (const juce::uint8* data, int size, const std::funct
                 buffer.clear();
                 continue;
             }
-            buffer.insert (buffer.end(), data + end - run, data + end);
+            // Grown and copied into: a range insert tests its iterators and capacity at every step.
+            const auto held = buffer.size();
+            buffer.resize (held + (size_t) run);
+            std::memcpy (buffer.data() + held, data + end - run, (size_t) run);
             continue;
         }
 

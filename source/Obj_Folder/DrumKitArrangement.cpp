@@ -88,24 +88,26 @@ void DrumKitArrangement::setFieldAt (int kit, int pad, int offset, int width, in
 
 juce::String DrumKitArrangement::textAt (int position) const
 {
-    juce::String text;
     if (position < 0 || position + textLength > (int)block.getSize())
-        return text;
+        return {};
+    // One string made from the kept characters: appending them one at a time reallocates.
+    char kept[textLength];
+    size_t length = 0;
     for (int i = 0; i < textLength; ++i)
-    {
-        const auto c = (juce::uint8)block[(size_t)(position + i)];
-        if (c >= 1 && c <= 127)
-            text += (juce::juce_wchar)c;
-    }
-    return text;
+        if (const auto c = (juce::uint8)block[(size_t)(position + i)]; c >= 1 && c <= 127)
+            kept[length++] = (char)c;
+    return juce::String (kept, length);
 }
 
 void DrumKitArrangement::setTextAt (int position, const juce::String& text)
 {
     if (position < 0 || position + textLength > (int)block.getSize())
         return;
+    // The characters are walked once: counting and indexing a UTF-8 text walks it from its start each time.
+    const auto length = text.length();
+    auto character = text.getCharPointer();
     for (int i = 0; i < textLength; ++i)
-        block[(size_t)(position + i)] = (char)(i < text.length() ? (text[i] & 0xff) : 0);
+        block[(size_t)(position + i)] = (char)(i < length ? (*character++ & 0xff) : 0);
 }
 
 void DrumKitArrangement::set_PAD_left (int kit, int pad, int value)

@@ -74,3 +74,83 @@ TEST (SysexReassembler, AbandonAndTheSizeBound)
     ASSERT_EQ (whole.size(), 1u);
     EXPECT_EQ ((int) whole[0].size(), SysexReassembler::maxMessageSize);
 }
+
+namespace
+{
+    /** The rules taken one byte at a time: what the reassembler must hand on and drop for any bytes. */
+    struct ByteModel
+    {
+        std::vector<Bytes> whole;
+        Bytes message;
+        bool gathering = false, skipping = false;
+        int dropped = 0;
+
+        void take (int b)
+        {
+            if (b >= 0xF8)
+                return;
+            if (b < 0x80)
+            {
+                if (gathering && (int) message.size() == SysexReassembler::maxMessageSize - 1)
+                {
+                    ++dropped;
+                    gathering = false;
+                    skipping = true;
+                    message.clear();
+                }
+                if (gathering)
+                    message.push_back (b);
+                return;
+            }
+            if (b == 0xF7 && gathering)
+            {
+                message.push_back (b);
+                whole.push_back (message);
+            }
+            else if (gathering || (skipping && b == 0xF0))
+                ++dropped;
+            message.clear();
+            gathering = b == 0xF0;
+            skipping = false;
+            if (gathering)
+                message.push_back (b);
+        }
+    };
+}
+
+TEST (SysexReassembler, AgreesWithTheRulesTakenByteByByte)
+{
+    // Pieces of data runs, real-time bytes inside them, tearing status bytes and message ends, some
+    // long enough to pass the bound, cut at places of a seeded random choice.
+    const std::vector<int> fills{ 0x11, 0xF8, 0xFE, 0x90, 0xF0, 0xF7, 0x00, 0x7F };
+    for (int seed = 1; seed <= 40; ++seed)
+    {
+        juce::Random random (seed);
+        Bytes stream;
+        for (int part = 0; part < 12; ++part)
+        {
+            stream.push_back (random.nextInt (4) == 0 ? 0xF8 : 0xF0);
+            const auto length = random.nextInt (4) == 0 ? SysexReassembler::maxMessageSize - 3 + random.nextInt (6) : random.nextInt (80);
+            for (int k = 0; k < length; ++k)
+                stream.push_back (random.nextInt (40) == 0 ? fills[(size_t) random.nextInt ((int) fills.size())] : k % 0x80);
+            if (random.nextBool())
+                stream.push_back (0xF7);
+        }
+
+        std::vector<Bytes> pieces;
+        for (size_t at = 0; at < stream.size();)
+        {
+            const auto length = juce::jmin (stream.size() - at, (size_t) 1 + (size_t) random.nextInt (random.nextBool() ? 5 : 70000));
+            pieces.emplace_back (stream.begin() + (long) at, stream.begin() + (long) (at + length));
+            at += length;
+        }
+
+        ByteModel model;
+        for (const auto b : stream)
+            model.take (b);
+        SysexReassembler reassembler;
+        EXPECT_EQ (gather (reassembler, pieces), model.whole) << "seed " << seed;
+        EXPECT_EQ (reassembler.droppedCount(), model.dropped) << "seed " << seed;
+        EXPECT_EQ (reassembler.isGathering(), model.gathering) << "seed " << seed;
+    }
+}

@@ -52,3 +52,34 @@ TEST (DrumKitArrangement, FieldsLandOnTheirBytes)
     EXPECT_EQ (kits.get_PAD_NoteNo (16, 0), 0);
     EXPECT_EQ (kits.get_PAD_Name (-1, 0), "");
 }
+
+TEST (DrumKitArrangement, NamesAreWrittenAndReadByTheirCharacters)
+{
+    juce::MemoryBlock block;
+    DrumKitArrangement kits (block);
+    kits.complete();
+
+    // Each character writes its low byte, the rest of the 32 bytes are zeros.
+    struct Written
+    {
+        juce::String name;
+        std::vector<int> bytes;
+    };
+    const std::vector<Written> written{
+        { juce::String::fromUTF8 ("\xC3\x84\xE2\x82\xAC" "b"), { 0xC4, 0xAC, 'b', 0 } },
+        { "", { 0, 0, 0, 0 } },
+        { juce::String::repeatedString (juce::String::fromUTF8 ("\xC3\xA9"), 40), std::vector<int> (4, 0xE9) },
+    };
+    for (const auto& w : written)
+    {
+        kits.set_PAD_Name (0, 3, w.name);
+        EXPECT_EQ (bytesAt (block, 32 + 300, 4), w.bytes) << w.name;
+        EXPECT_EQ (bytesAt (block, 32 + 300 + 28, 4), std::vector<int> (4, w.name.length() >= 32 ? w.bytes[0] : 0)) << w.name;
+    }
+
+    // Reading keeps the bytes 1-127 in their order and passes over 0 and 128-255.
+    const int raw[] = { 0x41, 0x00, 0x80, 0x42, 0xFF, 0x7F, 0x20 };
+    for (int i = 0; i < 32; ++i)
+        block[(size_t)(2000 + i)] = (char)(i < 7 ? raw[i] : 0);
+    EXPECT_EQ (kits.get_DK_Name (1), juce::String ("AB\x7F "));
+}

@@ -72,14 +72,29 @@ namespace
         return nullptr;
     }
 
-    template <size_t N>
-    int lookUp (const std::pair<int, int> (&table)[N], int key, int missing)
+    /** A table of (key, value) pairs laid out by key, so that a look-up is one read: data sections
+        are looked up for every value a page reads. */
+    class KeyedTable
     {
-        for (const auto& entry : table)
-            if (entry.first == key)
-                return entry.second;
-        return missing;
-    }
+    public:
+        template <size_t N>
+        KeyedTable (const std::pair<int, int> (&pairs)[N], int missingValue) : missing (missingValue)
+        {
+            int largest = 0;
+            for (const auto& entry : pairs)
+                largest = juce::jmax (largest, entry.first);
+            values.assign ((size_t) largest + 1, missing);
+            // From the last pair to the first, so that the first of a key is the one kept.
+            for (size_t i = N; i-- > 0;)
+                values[(size_t) pairs[i].first] = pairs[i].second;
+        }
+
+        int operator() (int key) const { return juce::isPositiveAndBelow (key, (int) values.size()) ? values[(size_t) key] : missing; }
+
+    private:
+        std::vector<int> values;
+        int missing;
+    };
 
     constexpr int subObjMltCommonBaseSection = 3;
 }
@@ -223,6 +238,14 @@ void subObjMltCommon::w_MULTI_PAR_VALUE (int dataSection, int code, int value)
         w_MULTI_PAR_VALUE_fx (code, value);
 }
 
-int subObjMltCommon::fxCodeBase (int dataSection) { return lookUp (fxSections, dataSection, -1); }
+int subObjMltCommon::fxCodeBase (int dataSection)
+{
+    static const KeyedTable table (fxSections, -1);
+    return table (dataSection);
+}
 
-int subObjMltCommon::overrideCode (int dataSection) { return lookUp (overrideSections, dataSection, 0); }
+int subObjMltCommon::overrideCode (int dataSection)
+{
+    static const KeyedTable table (overrideSections, 0);
+    return table (dataSection);
+}

@@ -354,3 +354,24 @@ TEST (ObjMultiClass, WriterTwinFollowsItsOwnTranslation)
     buffer.w_MULTI_PAR_VALUE (43, 1, 93, 300);
     EXPECT_EQ (buffer.r_MULTI_PAR_VALUE (43, 1, 93), 0) << "no writer for the program";
 }
+
+TEST (ObjMultiClass, DataSectionsNameTheirFxCodes)
+{
+    // Every listed section, its neighbours and numbers outside the tables' range.
+    struct Case
+    {
+        int section, fxBase, override;
+    };
+    const std::vector<Case> cases{
+        { 13, 3000, 0 }, { 19, 3100, 0 }, { 25, 3200, 0 },    { 17, 3300, 0 },    { 23, 3400, 0 },    { 15, 0, 0 },
+        { 21, 0, 0 },    { 46, 0, 0 },    { 27, -1, 3167 },   { 29, -1, 3171 },   { 31, -1, 3169 },   { 33, -1, 3173 },
+        { 271, -1, 3174 }, { 272, -1, 3162 }, { 311, -1, 3175 }, { 312, -1, 3164 }, { 0, -1, 0 },     { 12, -1, 0 },
+        { 14, -1, 0 },   { 47, -1, 0 },   { 270, -1, 0 },     { 313, -1, 0 },     { 3, -1, 0 },       { 43, -1, 0 },
+        { -1, -1, 0 },   { -313, -1, 0 }, { 100000, -1, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (subObjMltCommon::fxCodeBase (c.section), c.fxBase) << c.section;
+        EXPECT_EQ (subObjMltCommon::overrideCode (c.section), c.override) << c.section;
+    }
+}
