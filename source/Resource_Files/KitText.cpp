@@ -1,5 +1,7 @@
 #include "KitText.h"
 
+#include "FittedTextCache.h"
+
 std::atomic<KitText::Recording*> KitText::active { nullptr };
 
 namespace
@@ -39,15 +41,53 @@ namespace
 
     const juce::String ellipsis ("...");
 
+    /** Where a line of text's glyphs begin and end in a font's typeface at a height of one. Found once,
+        they give the line's width at any height of the font (the typeface does not change with the
+        height), to the last bit as wide as a juce::GlyphArrangement of the line measures it, without
+        laying out the glyphs for every height tried. */
+    class Advances
+    {
+    public:
+        Advances (const juce::Font& font, const juce::String& text)
+        {
+            if (auto typeface = font.getTypefacePtr())
+                typeface->getGlyphPositions (text, glyphs, offsets);
+        }
+
+        /** The width of the line in the font, whitespace included. The offsets are scaled as
+            juce::Font::getGlyphPositions scales them, and the glyphs' bounds joined in order as
+            juce::GlyphArrangement::getBoundingBox joins them, so that every rounding is the same. */
+        float widthIn (const juce::Font& font) const
+        {
+            const auto scale = font.getHeight() * font.getHorizontalScale();
+            const auto kerning = font.getExtraKerningFactor();
+            const auto at = [&] (int i)
+            {
+                const auto x = offsets.getUnchecked (i);
+                return kerning != 0.0f ? (x + (float) i * kerning) * scale : x * scale;
+            };
+
+            juce::Rectangle<float> bounds;
+            for (int i = 0; i < glyphs.size(); ++i)
+            {
+                const auto left = at (i);
+                bounds = bounds.getUnion ({ left, 0.0f, at (i + 1) - left, font.getHeight() });
+            }
+            return bounds.getWidth();
+        }
+
+    private:
+        juce::Array<int> glyphs;
+        juce::Array<float> offsets;
+    };
+
     /** The fraction of a pixel that a measured width or height may exceed its box by (float rounding). */
     constexpr float slack = 0.01f;
 }
 
 float KitText::widthOf (const juce::Font& font, const juce::String& text)
 {
-    juce::GlyphArrangement glyphs;
-    glyphs.addLineOfText (font, text, 0.0f, 0.0f);
-    return glyphs.getBoundingBox (0, -1, true).getWidth();
+    return Advances (font, text).widthIn (font);
 }
 
 KitText::Fitted KitText::fit (const juce::Font& font, const juce::String& text, float width, float height)
@@ -59,14 +99,15 @@ KitText::Fitted KitText::fit (const juce::Font& font, const juce::String& text, 
         fitted = fitted.withHeight (juce::jmax (smallest, height));
 
     // Widths grow in proportion to the height: scale once, then step down the last fraction.
-    float measured = widthOf (fitted, text);
+    const Advances advances (font, text);
+    float measured = advances.widthIn (fitted);
     for (int step = 0; measured > width + slack && fitted.getHeight() > smallest && step < 64; ++step)
     {
         auto next = juce::jmax (smallest, fitted.getHeight() * width / measured);
         if (next > fitted.getHeight() - 0.125f)
             next = juce::jmax (smallest, fitted.getHeight() - 0.125f);
         fitted = fitted.withHeight (next);
-        measured = widthOf (fitted, text);
+        measured = advances.widthIn (fitted);
     }
     if (measured <= width + slack)
         return { fitted, text };
@@ -89,7 +130,7 @@ void KitText::draw (juce::Graphics& g, const juce::String& text, juce::Rectangle
         return;
 
     const auto font = g.getCurrentFont();
-    const auto fitted = fit (font, shown, box.getWidth(), box.getHeight());
+    const auto fitted = FittedTextCache::getInstance()->fit (font, shown, box.getWidth(), box.getHeight());
 
     if (fitted.text == shown && fitted.font == font)
     {

@@ -13,7 +13,8 @@
     juce::Graphics::drawText draws it. A text that is wider
     or taller than its box is drawn in a smaller font, down to minimumHeight (never below the font's own
     height); one that is still too wide at that height ends in an ellipsis. A text is never cut through
-    its glyphs.
+    its glyphs. A fit is kept (FittedTextCache): a text drawn again into a box of the same size in the
+    same font is not measured again.
 
     While a KitText::Recording exists, every drawn text is recorded with its box and the bounds of the
     glyphs drawn, so a test can check that no text leaves its box. Without one, recording costs one

@@ -239,3 +239,32 @@ TEST (KitText, RecordsWhichPartOfATextTheClipLetsThrough)
         EXPECT_EQ (texts[0].showed(), ! c.visible.isEmpty());
     }
 }
+
+TEST (KitText, MeasuresALineToTheBitAsTheFrameworkLaysItOut)
+{
+    // The width decides between the font and a smaller one, so it must equal the width of the glyphs
+    // the framework arranges, not come near it.
+    const juce::String texts[] = {
+        "PIANO", "A very long line of text", "1 1/3'", "  spaces round  ", "W", "", "Tab\tin it", "-64",
+        juce::String (juce::CharPointer_UTF8 ("Caf\xc3\xa9 M\xc3\xbcller \xc2\xb0")),
+        juce::String (juce::CharPointer_UTF8 ("\xe6\xbc\xa2\xe5\xad\x97 mixed")),
+    };
+    const juce::Font fonts[] = {
+        testFont (7.0f),
+        testFont (8.875f),
+        testFont (11.0f),
+        testFont (12.3f),
+        juce::Font ("Arial", 16.0f, juce::Font::bold),
+        testFont (23.0f).withHorizontalScale (0.8f),
+        testFont (13.0f).withExtraKerningFactor (0.07f),
+        juce::Font (juce::Font::getDefaultMonospacedFontName(), 10.5f, juce::Font::italic),
+    };
+    for (const auto& font : fonts)
+        for (const auto& text : texts)
+        {
+            SCOPED_TRACE (font.toString() + " / " + text);
+            juce::GlyphArrangement glyphs;
+            glyphs.addLineOfText (font, text, 0.0f, 0.0f);
+            EXPECT_EQ (KitText::widthOf (font, text), glyphs.getBoundingBox (0, -1, true).getWidth());
+        }
+}
