@@ -8,31 +8,6 @@ namespace
     constexpr int dismissed = -999;
     constexpr juce::uint32 separatorColour = 0xff555555;
 
-    /** The part of a component that its ancestors' edges and the opaque components above it (later
-        siblings of it or of an ancestor) leave in view, in its own coordinates. */
-    juce::RectangleList<int> areaInView (const juce::Component& component)
-    {
-        juce::RectangleList<int> area (component.getLocalBounds());
-        const auto* child = &component;
-        for (auto* parent = component.getParentComponent(); parent != nullptr;
-             child = parent, parent = parent->getParentComponent())
-        {
-            area.clipTo (component.getLocalArea (parent, parent->getLocalBounds()));
-            for (int i = parent->getIndexOfChildComponent (child) + 1; i < parent->getNumChildComponents(); ++i)
-                if (const auto* above = parent->getChildComponent (i); above->isVisible() && above->isOpaque())
-                    area.subtract (component.getLocalArea (parent, above->getBounds()));
-        }
-        return area;
-    }
-
-    /** The background picture stretched over the whole grid at the opacity. */
-    void drawBackground (juce::Graphics& g, const juce::Image& picture, int w, int h, float opacity)
-    {
-        g.setOpacity (opacity);
-        ImagePieces::draw (g, picture, 0, 0, w, h, 0, 0, picture.getWidth(), picture.getHeight());
-        g.setOpacity (1.0f);
-    }
-
     /** Shows the menu with the look at the pointer and waits: the chosen id, 0 when dismissed.
         The grid may be gone when the menu closes, so nothing of it is touched after. */
     int showMenu (juce::PopupMenu& menu, juce::LookAndFeel* look)
@@ -147,10 +122,20 @@ int NrvGrid::CategoryPopUp_S (int mainCategory, juce::LookAndFeel* look)
 void NrvGrid::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
-    drawBackground (g, bankBkgrnd, getWidth(), getHeight(), 0.9f);
+    drawBackground (g, backgroundUnder, 0.9f);
     PaintMe (g);
     Suv_Repaint (g, suvGridTmb, rowBackground);
-    drawBackground (g, bankBkgrnd, getWidth(), getHeight(), 0.2f);
+    drawBackground (g, backgroundOver, 0.2f);
+}
+
+void NrvGrid::drawBackground (juce::Graphics& g, KeptPaint& kept, float opacity)
+{
+    kept.draw (g, *this, getLocalBounds(), opacity,
+                         [this] (juce::Graphics& k)
+                         {
+                             ImagePieces::draw (k, bankBkgrnd, 0, 0, getWidth(), getHeight(), 0, 0, bankBkgrnd.getWidth(),
+                                                bankBkgrnd.getHeight());
+                         });
 }
 
 void NrvGrid::PaintMe (juce::Graphics& g)
@@ -163,7 +148,7 @@ void NrvGrid::PaintMe (juce::Graphics& g)
     const auto nameRight = columnWidths[1] > 0 ? c2 : listWidth - 8;
     // A row that an opaque component above the list (the open keyboard drawer) covers in part keeps
     // its texts back: never half a name or a category.
-    const auto inView = areaInView (*this);
+    const auto inView = KeptPaint::areaInView (*this);
 
     for (int i = 0; i < shown; ++i)
     {
