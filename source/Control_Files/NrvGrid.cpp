@@ -8,6 +8,23 @@ namespace
     constexpr int dismissed = -999;
     constexpr juce::uint32 separatorColour = 0xff555555;
 
+    /** The part of a component that its ancestors' edges and the opaque components above it (later
+        siblings of it or of an ancestor) leave in view, in its own coordinates. */
+    juce::RectangleList<int> areaInView (const juce::Component& component)
+    {
+        juce::RectangleList<int> area (component.getLocalBounds());
+        const auto* child = &component;
+        for (auto* parent = component.getParentComponent(); parent != nullptr;
+             child = parent, parent = parent->getParentComponent())
+        {
+            area.clipTo (component.getLocalArea (parent, parent->getLocalBounds()));
+            for (int i = parent->getIndexOfChildComponent (child) + 1; i < parent->getNumChildComponents(); ++i)
+                if (const auto* above = parent->getChildComponent (i); above->isVisible() && above->isOpaque())
+                    area.subtract (component.getLocalArea (parent, above->getBounds()));
+        }
+        return area;
+    }
+
     /** Shows the menu with the look at the pointer and waits: the chosen id, 0 when dismissed.
         The grid may be gone when the menu closes, so nothing of it is touched after. */
     int showMenu (juce::PopupMenu& menu, juce::LookAndFeel* look)
@@ -130,7 +147,7 @@ void NrvGrid::paint (juce::Graphics& g)
 
 void NrvGrid::drawBackground (juce::Graphics& g, KeptPaint& kept, float opacity)
 {
-    kept.draw (g, *this, getLocalBounds(), opacity,
+    kept.draw (g, getLocalBounds(), opacity,
                          [this] (juce::Graphics& k)
                          {
                              ImagePieces::draw (k, bankBkgrnd, 0, 0, getWidth(), getHeight(), 0, 0, bankBkgrnd.getWidth(),
@@ -148,7 +165,7 @@ void NrvGrid::PaintMe (juce::Graphics& g)
     const auto nameRight = columnWidths[1] > 0 ? c2 : listWidth - 8;
     // A row that an opaque component above the list (the open keyboard drawer) covers in part keeps
     // its texts back: never half a name or a category.
-    const auto inView = KeptPaint::areaInView (*this);
+    const auto inView = areaInView (*this);
 
     for (int i = 0; i < shown; ++i)
     {

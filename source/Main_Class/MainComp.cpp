@@ -107,10 +107,10 @@ void MainComp::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     engine.Look.MakeRackPanelCNTallum (g, 0, 0, getWidth(), 64, 0xff000000);
 
-    const auto stretched = [this] (KeptPaint& kept, const juce::Image& picture, juce::Rectangle<int> to,
-                                   juce::Rectangle<int> from, juce::Graphics& g)
+    const auto stretched = [this, &g] (KeptPaint& kept, const juce::Image& picture, juce::Rectangle<int> to,
+                                       juce::Rectangle<int> from)
     {
-        kept.draw (g, *this, to, 1.0f,
+        kept.draw (g, to, 1.0f,
                    [&] (juce::Graphics& k)
                    {
                        k.drawImage (picture, to.getX(), to.getY(), to.getWidth(), to.getHeight(), from.getX(), from.getY(),
@@ -118,8 +118,8 @@ void MainComp::paint (juce::Graphics& g)
                    });
     };
     if (! engine.KeysOpenFlag)
-        stretched (keptBottomEdge, bottomEdge, { 0, getHeight() - 25, getWidth(), 20 }, { 0, 48, 10, 20 }, g);
-    stretched (keptLogo, logo, { getWidth() - 261, 23, 225, 24 }, { 0, 0, 564, 62 }, g);
+        stretched (keptBottomEdge, bottomEdge, { 0, getHeight() - 25, getWidth(), 20 }, { 0, 48, 10, 20 });
+    stretched (keptLogo, logo, { getWidth() - 261, 23, 225, 24 }, { 0, 0, 564, 62 });
 }
 
 void MainComp::resized()

@@ -170,6 +170,6 @@ void vptGrid::paint (juce::Graphics& g)
 
 void vptGrid::drawBackground (juce::Graphics& g, KeptPaint& kept, float opacity)
 {
-    kept.draw (g, *this, getLocalBounds(), opacity,
+    kept.draw (g, getLocalBounds(), opacity,
                          [this] (juce::Graphics& k) { k.drawImage (background, getLocalBounds().toFloat()); });
 }

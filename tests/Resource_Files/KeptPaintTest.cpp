@@ -47,7 +47,7 @@ namespace
                 k.drawImage (picture, getLocalBounds().toFloat());
             };
             if (keep)
-                kept.draw (g, *this, getLocalBounds(), opacity, stretch);
+                kept.draw (g, getLocalBounds(), opacity, stretch);
             else
             {
                 g.setOpacity (opacity);
@@ -192,7 +192,7 @@ TEST (KeptPaint, AKeptPictureOfTheWholeSizeWithoutTheClipWouldMovePixels)
     EXPECT_FALSE (testsupport::samePixels (render (direct, juce::Image::ARGB), expected));
 }
 
-TEST (KeptPaint, PaintsAgainOnlyWhenSizeOriginCoversOrAWiderClipAskForIt)
+TEST (KeptPaint, PaintsAgainOnlyWhenTheSizeTheOriginOrTheClipChanges)
 {
     Page page (true);
     place (page, layouts[0]);
@@ -214,8 +214,10 @@ TEST (KeptPaint, PaintsAgainOnlyWhenSizeOriginCoversOrAWiderClipAskForIt)
                   g.reduceClipRegion (60, 40, 30, 30);
                   page.paintEntireComponent (g, false);
               }),
-              0)
-        << "a paint of a part of it copies";
+              2)
+        << "a paint of a part paints it for that part";
+    EXPECT_EQ (paintingsFor (full), 2) << "and the whole paint after it paints it again";
+    EXPECT_EQ (paintingsFor (full), 0);
 
     EXPECT_EQ (paintingsFor ([&] { render (page, juce::Image::RGB, { 1, 0 }); }), 2) << "another device origin";
     EXPECT_EQ (paintingsFor ([&] { render (page, juce::Image::RGB, { 1, 0 }); }), 0);
@@ -231,6 +233,31 @@ TEST (KeptPaint, PaintsAgainOnlyWhenSizeOriginCoversOrAWiderClipAskForIt)
 
     stretched.under.invalidate();
     EXPECT_EQ (paintingsFor ([&] { render (page, juce::Image::RGB, { 1, 0 }); }), 1) << "forgotten: the layer under paints it again";
+}
+
+TEST (KeptPaint, TheSamePixelsClippedInOtherRectanglesArePaintedAsTheyWouldBeDirectly)
+{
+    // The renderer starts a span at each rectangle's edge: the whole page clipped as two halves side
+    // by side gives other pixels than clipped as one, and the kept picture must follow.
+    Page direct (false), kept (true);
+    place (direct, layouts[0]);
+    place (kept, layouts[0]);
+    const auto inHalves = [] (juce::Component& page)
+    {
+        juce::Image image (juce::Image::ARGB, page.getWidth(), page.getHeight(), true);
+        juce::Graphics g (image);
+        juce::RectangleList<int> halves;
+        halves.addWithoutMerging ({ 0, 0, 150, page.getHeight() });
+        halves.addWithoutMerging ({ 150, 0, page.getWidth() - 150, page.getHeight() });
+        g.reduceClipRegion (halves);
+        page.paintEntireComponent (g, false);
+        return image;
+    };
+    render (kept, juce::Image::ARGB);
+    const auto expected = inHalves (direct);
+    ASSERT_FALSE (testsupport::samePixels (expected, render (direct, juce::Image::ARGB))) << "the fixture shows the difference";
+    const auto painted = inHalves (kept);
+    EXPECT_TRUE (testsupport::samePixels (painted, expected)) << differences (painted, expected);
 }
 
 TEST (KeptPaint, APaintOfAPartFirstThenOfTheWholeStillGivesTheWholePaintsPixels)
