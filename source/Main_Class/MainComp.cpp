@@ -107,19 +107,11 @@ void MainComp::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff191919));
     engine.Look.MakeRackPanelCNTallum (g, 0, 0, getWidth(), 64, 0xff000000);
 
-    const auto stretched = [this, &g] (KeptPaint& kept, const juce::Image& picture, juce::Rectangle<int> to,
-                                       juce::Rectangle<int> from)
-    {
-        kept.draw (g, to, 1.0f,
-                   [&] (juce::Graphics& k)
-                   {
-                       k.drawImage (picture, to.getX(), to.getY(), to.getWidth(), to.getHeight(), from.getX(), from.getY(),
-                                    from.getWidth(), from.getHeight());
-                   });
-    };
     if (! engine.KeysOpenFlag)
-        stretched (keptBottomEdge, bottomEdge, { 0, getHeight() - 25, getWidth(), 20 }, { 0, 48, 10, 20 });
-    stretched (keptLogo, logo, { getWidth() - 261, 23, 225, 24 }, { 0, 0, 564, 62 });
+        keptBottomEdge.draw (g, { 0, getHeight() - 25, getWidth(), 20 }, 1.0f,
+                             [this] (juce::Graphics& k) { k.drawImage (bottomEdge, 0, getHeight() - 25, getWidth(), 20, 0, 48, 10, 20); });
+
+    g.drawImage (logo, getWidth() - 261, 23, 225, 24, 0, 0, 564, 62);
 }
 
 void MainComp::resized()
