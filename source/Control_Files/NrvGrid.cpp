@@ -25,14 +25,6 @@ namespace
         return area;
     }
 
-    /** The background picture stretched over the whole grid at the opacity. */
-    void drawBackground (juce::Graphics& g, const juce::Image& picture, int w, int h, float opacity)
-    {
-        g.setOpacity (opacity);
-        ImagePieces::draw (g, picture, 0, 0, w, h, 0, 0, picture.getWidth(), picture.getHeight());
-        g.setOpacity (1.0f);
-    }
-
     /** Shows the menu with the look at the pointer and waits: the chosen id, 0 when dismissed.
         The grid may be gone when the menu closes, so nothing of it is touched after. */
     int showMenu (juce::PopupMenu& menu, juce::LookAndFeel* look)
@@ -147,10 +139,20 @@ int NrvGrid::CategoryPopUp_S (int mainCategory, juce::LookAndFeel* look)
 void NrvGrid::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colours::black);
-    drawBackground (g, bankBkgrnd, getWidth(), getHeight(), 0.9f);
+    drawBackground (g, backgroundUnder, 0.9f);
     PaintMe (g);
     Suv_Repaint (g, suvGridTmb, rowBackground);
-    drawBackground (g, bankBkgrnd, getWidth(), getHeight(), 0.2f);
+    drawBackground (g, backgroundOver, 0.2f);
+}
+
+void NrvGrid::drawBackground (juce::Graphics& g, KeptPaint& kept, float opacity)
+{
+    kept.draw (g, getLocalBounds(), opacity,
+                         [this] (juce::Graphics& k)
+                         {
+                             ImagePieces::draw (k, bankBkgrnd, 0, 0, getWidth(), getHeight(), 0, 0, bankBkgrnd.getWidth(),
+                                                bankBkgrnd.getHeight());
+                         });
 }
 
 void NrvGrid::PaintMe (juce::Graphics& g)

@@ -2,6 +2,7 @@
 
 #include "DataMBHolderClass.h"
 #include "EmbeddedImages.h"
+#include "KeptPaint.h"
 #include "ScrollingRowList.h"
 
 /** The object grid every browser shows: a scrolling list of one bank's objects, a row each with the
@@ -78,6 +79,11 @@ public:
 private:
     /** Replaces the rows and starts the view afresh. */
     void fill (const juce::Array<int>& objectNumbers);
+    /** Lays the background picture, stretched over the whole grid, at the opacity. */
+    void drawBackground (juce::Graphics& g, KeptPaint& kept, float opacity);
+
+    /** The stretched background as kept under the rows and over them. */
+    KeptPaint backgroundUnder, backgroundOver;
 
     JUCE_LEAK_DETECTOR (NrvGrid)
 };

@@ -108,7 +108,8 @@ void MainComp::paint (juce::Graphics& g)
     engine.Look.MakeRackPanelCNTallum (g, 0, 0, getWidth(), 64, 0xff000000);
 
     if (! engine.KeysOpenFlag)
-        g.drawImage (bottomEdge, 0, getHeight() - 25, getWidth(), 20, 0, 48, 10, 20);
+        keptBottomEdge.draw (g, { 0, getHeight() - 25, getWidth(), 20 }, 1.0f,
+                             [this] (juce::Graphics& k) { k.drawImage (bottomEdge, 0, getHeight() - 25, getWidth(), 20, 0, 48, 10, 20); });
 
     g.drawImage (logo, getWidth() - 261, 23, 225, 24, 0, 0, 564, 62);
 }

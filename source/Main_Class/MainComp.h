@@ -5,6 +5,7 @@
 #include "AppFoot.h"
 #include "EditrixAudioProcessor.h"
 #include "FileMan.h"
+#include "KeptPaint.h"
 #include "KitLook.h"
 #include "LaterDeleter.h"
 #include "MIDI_Setup.h"
@@ -361,6 +362,8 @@ public:
 
     bool constructed = false;
     juce::Image topEdge, logo, bottomEdge;
+    /** The bottom edge as stretched onto the view, kept between paints. */
+    KeptPaint keptBottomEdge;
     int ShownMode = 0;
     bool aboutShown = false;
     /** File reports of the engine shown after the status text. */

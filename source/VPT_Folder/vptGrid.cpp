@@ -135,8 +135,7 @@ void vptGrid::mouseDown (const juce::MouseEvent& e)
 
 void vptGrid::paint (juce::Graphics& g)
 {
-    g.setOpacity (0.9f);
-    g.drawImage (background, getLocalBounds().toFloat());
+    drawBackground (g, backgroundUnder, 0.9f);
 
     g.setColour (juce::Colours::white);
     for (int j = 0; j < columnCount; ++j)
@@ -166,6 +165,11 @@ void vptGrid::paint (juce::Graphics& g)
         }
     }
 
-    g.setOpacity (0.25f);
-    g.drawImage (background, getLocalBounds().toFloat());
+    drawBackground (g, backgroundOver, 0.25f);
+}
+
+void vptGrid::drawBackground (juce::Graphics& g, KeptPaint& kept, float opacity)
+{
+    kept.draw (g, getLocalBounds(), opacity,
+                         [this] (juce::Graphics& k) { k.drawImage (background, getLocalBounds().toFloat()); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeptPaint.h"
 #include "ScrollingRowList.h"
 
 #include <functional>
@@ -76,6 +77,11 @@ private:
     void writeEntry (int channel, const std::function<void (ObjProgramEditClass&)>& write);
     /** Takes the snapshot of the channel's program again. */
     void takeSnapshot();
+    /** Lays the background picture, stretched over the whole table, at the opacity. */
+    void drawBackground (juce::Graphics& g, KeptPaint& kept, float opacity);
+
+    /** The stretched background as kept under the cells and over them. */
+    KeptPaint backgroundUnder, backgroundOver;
 
     std::unique_ptr<const ObjProgramEditClass> program; ///< the shown program
 

@@ -460,6 +460,70 @@ TEST_F (NrvGridTest, ARowAnOpaqueComponentAboveCoversInPartKeepsItsTexts)
     parent.removeAllChildren();
 }
 
+TEST_F (NrvGridTest, AGridPaintedBeforeARecoverOrAResizePaintsAsAFreshGridDoes)
+{
+    // The background picture is kept between paints; a grid painted under other covers or at another
+    // size before must still paint what a grid painted only now paints.
+    struct Drawer : juce::Component
+    {
+        Drawer() { setOpaque (true); }
+        void paint (juce::Graphics& g) override { g.fillAll (juce::Colours::black); }
+    };
+    struct Page : juce::Component
+    {
+        explicit Page (NrvGrid& grid)
+        {
+            setBounds (0, 0, 330, 600);
+            addAndMakeVisible (grid);
+            addAndMakeVisible (drawer);
+            grid.setTopLeftPosition (13, 9);
+        }
+        Drawer drawer;
+    };
+    const auto render = [] (juce::Component& page)
+    {
+        juce::Image image (juce::Image::RGB, page.getWidth(), page.getHeight(), true);
+        juce::Graphics g (image);
+        page.paintEntireComponent (g, false);
+        return image;
+    };
+    const auto freshRender = [&] (juce::Rectangle<int> drawer, juce::Point<int> size)
+    {
+        NrvGrid fresh (bank);
+        setUpGrid (fresh);
+        fresh.Populate (BLM_EXISTING, 0);
+        Page page (fresh);
+        fresh.setSize (size.x, size.y);
+        page.drawer.setBounds (drawer);
+        const auto image = render (page);
+        page.removeAllChildren();
+        return image;
+    };
+
+    grid->Populate (BLM_EXISTING, 0);
+    Page page (*grid);
+    const struct
+    {
+        juce::Rectangle<int> drawer;
+        juce::Point<int> size;
+    } steps[] = {
+        { { 0, 300, 330, 300 }, { 300, 544 } },
+        { { 90, 200, 100, 50 }, { 300, 544 } },
+        { { 90, 200, 100, 50 }, { 291, 537 } },
+        { { 0, 600, 10, 10 }, { 291, 537 } },
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (step.drawer.toString() + " " + step.size.toString());
+        grid->setSize (step.size.x, step.size.y);
+        page.drawer.setBounds (step.drawer);
+        const auto expected = freshRender (step.drawer, step.size);
+        EXPECT_TRUE (testsupport::samePixels (render (page), expected));
+        EXPECT_TRUE (testsupport::samePixels (render (page), expected)) << "painted again";
+    }
+    page.removeAllChildren();
+}
+
 //==============================================================================
 /** The grid on a window, for real gestures. */
 class NrvGridGestureTest : public NrvGridTest
