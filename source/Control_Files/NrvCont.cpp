@@ -95,6 +95,7 @@ void NrvCont::InitializeMe (int id, juce::String newCaption, int x, int y, int w
     posY = y;
 
     type = newType;
+    dressedKnob = {};
     SetTheme (99);
     setBounds (x, y, w, h);
 
@@ -151,6 +152,7 @@ void NrvCont::SetTheme (int theme)
 void NrvCont::ScaleMe (float s)
 {
     scale = s;
+    dressedKnob = {};
     setBounds ((int) (designX * s), (int) (designY * s), (int) (designW * s), (int) (designH * s));
 }
 
@@ -168,6 +170,7 @@ void NrvCont::SetBackground (juce::Image& panel)
     backgroundFlag = true;
     setOpaque (true);
     background = ControlPieces::backgroundUnder (panel, getBounds());
+    dressedKnob = {};
 }
 
 //==================================================================================================
@@ -443,7 +446,7 @@ void NrvCont::paint (juce::Graphics& g)
     };
 
     if (backgroundFlag)
-        g.drawImageAt (background, 0, 0);
+        g.drawImageAt (keepsDressedKnob() ? dressedKnobPicture() : background, 0, 0);
 
     const auto painter = painters.find (type);
     if (painter != painters.end())
@@ -484,17 +487,40 @@ void NrvCont::Draw_Knob (juce::Graphics& g)
     if (processor == nullptr)
         return;
 
-    const auto kx = sc ((float) ((width - 46) / 2));
+    if (! keepsDressedKnob())
+        drawKnobPicture (g);
+
     if (! hasCaption)
     {
-        processor->engine.Resor.Draw_Knobs (g, kx, 14, knobFrame, panKnob, scale);
         drawText (g, valueText, valueColour, 11.0f, 0, 46, width, 14);
         return;
     }
 
-    processor->engine.Resor.Draw_Knobs (g, kx, 30, knobFrame, panKnob, scale);
     drawText (g, caption, captionColour, 12.0f, 0, 0, width, 14);
     drawText (g, valueText, valueColour, 11.0f, 0, 64, width, 14);
+}
+
+void NrvCont::drawKnobPicture (juce::Graphics& g)
+{
+    processor->engine.Resor.Draw_Knobs (g, sc ((float) ((width - 46) / 2)), hasCaption ? 30 : 14, knobFrame, panKnob, scale);
+}
+
+bool NrvCont::keepsDressedKnob() const noexcept
+{
+    return type == 3 && backgroundFlag && scale == 1.0f && processor != nullptr;
+}
+
+const juce::Image& NrvCont::dressedKnobPicture()
+{
+    if (! dressedKnob.isValid() || dressedFrame != knobFrame || dressedPan != panKnob)
+    {
+        dressedKnob = background.createCopy();
+        juce::Graphics g (dressedKnob);
+        drawKnobPicture (g);
+        dressedFrame = knobFrame;
+        dressedPan = panKnob;
+    }
+    return dressedKnob;
 }
 
 void NrvCont::Draw_Slider (juce::Graphics& g)

@@ -143,6 +143,14 @@ private:
     void Draw_LED_H (juce::Graphics& g);
     void Draw_LED_V (juce::Graphics& g);
     void Draw_Knob (juce::Graphics& g);
+    /** The knob's shadow and filmstrip frame, placed as Draw_Knob places them. */
+    void drawKnobPicture (juce::Graphics& g);
+    /** An unscaled knob on a background keeps itself drawn on it: every layer lands on whole
+        pixels, so drawing the layers once onto the background gives the pixels drawing them onto
+        the page gives, and later paints copy that picture. */
+    bool keepsDressedKnob() const noexcept;
+    /** The background with the knob drawn on it, made again when the knob shows another frame. */
+    const juce::Image& dressedKnobPicture();
     void Draw_Slider (juce::Graphics& g);
     void Draw_Slider_VU (juce::Graphics& g);
     void Draw_VQ5Button (juce::Graphics& g);
@@ -154,6 +162,10 @@ private:
     void Draw_MultiState (juce::Graphics& g);
     /** The lit segments of the slider's LED ladder. */
     void paint_Indicators_ON (juce::Graphics& g, int sx, int c, int v);
+
+    juce::Image dressedKnob;  ///< dressedKnobPicture() once made; dropped when the background, type or scale changes
+    int dressedFrame = -1;
+    bool dressedPan = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NrvCont)
 };
