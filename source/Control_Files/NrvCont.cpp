@@ -173,6 +173,17 @@ void NrvCont::SetBackground (juce::Image& panel)
     dressedKnob = {};
 }
 
+void NrvCont::ShareBackground (const juce::Image& picture)
+{
+    if (! picture.isValid())
+        return;
+
+    backgroundFlag = true;
+    setOpaque (true);
+    background = picture;
+    dressedKnob = {};
+}
+
 //==================================================================================================
 // Values
 
@@ -445,8 +456,9 @@ void NrvCont::paint (juce::Graphics& g)
         { 202, &NrvCont::Draw_MixerFX },   { 203, &NrvCont::Draw_MultiState },
     };
 
+    dressedShown = false;
     if (backgroundFlag)
-        g.drawImageAt (keepsDressedKnob() ? dressedKnobPicture() : background, 0, 0);
+        g.drawImageAt (backdropPicture(), 0, 0);
 
     const auto painter = painters.find (type);
     if (painter != painters.end())
@@ -487,7 +499,7 @@ void NrvCont::Draw_Knob (juce::Graphics& g)
     if (processor == nullptr)
         return;
 
-    if (! keepsDressedKnob())
+    if (! dressedShown)
         drawKnobPicture (g);
 
     if (! hasCaption)
@@ -505,21 +517,26 @@ void NrvCont::drawKnobPicture (juce::Graphics& g)
     processor->engine.Resor.Draw_Knobs (g, sc ((float) ((width - 46) / 2)), hasCaption ? 30 : 14, knobFrame, panKnob, scale);
 }
 
-bool NrvCont::keepsDressedKnob() const noexcept
+const juce::Image& NrvCont::backdropPicture()
 {
-    return type == 3 && backgroundFlag && scale == 1.0f && processor != nullptr;
-}
+    if (type != 3 || scale != 1.0f || processor == nullptr)
+        return background;
 
-const juce::Image& NrvCont::dressedKnobPicture()
-{
-    if (! dressedKnob.isValid() || dressedFrame != knobFrame || dressedPan != panKnob)
+    const auto shownKey = knobFrame * 2 + (panKnob ? 1 : 0);
+    if (! dressedKnob.isValid() || dressedKey != shownKey)
     {
+        // Made when a frame is painted a second time: a knob painted once costs no more than before.
+        if (paintedKey != shownKey)
+        {
+            paintedKey = shownKey;
+            return background;
+        }
         dressedKnob = background.createCopy();
         juce::Graphics g (dressedKnob);
         drawKnobPicture (g);
-        dressedFrame = knobFrame;
-        dressedPan = panKnob;
+        dressedKey = shownKey;
     }
+    dressedShown = true;
     return dressedKnob;
 }
 

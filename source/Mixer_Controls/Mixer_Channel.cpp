@@ -73,8 +73,8 @@ void Mixer_Channel::giveKnobsTheirBackground()
 {
     // A knob that holds the strip under it keeps itself drawn on it, so showing the page again copies it.
     for (auto* control : controls)
-        if (control->type == 3)
-            control->SetBackground (slice);
+        if (control->type == 3 && slice.getBounds().contains (control->getBounds()))
+            control->ShareBackground (slice.getClippedImage (control->getBounds()));
 }
 
 void Mixer_Channel::SetPosition (float, int x, int y, int w, int h)

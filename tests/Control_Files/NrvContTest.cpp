@@ -357,19 +357,21 @@ TEST_F (NrvContTest, AKnobKeptDrawnOnItsBackgroundPaintsThePixelsOfTheKnobDrawnO
 
     for (const auto& c : cases)
     {
-        // One knob with the panel as its background, turned through the range (its kept picture is
-        // made again for each new frame and copied when the frame repeats) ...
+        // One knob with the panel as its background, turned through the range and painted three
+        // times at each value (drawn, then its kept picture made, then copied) ...
         auto kept = knobAt (c);
         kept->SetBackground (panel);
         const auto span = c.max - c.min;
-        for (const auto v : { c.min, c.min + span / 3, c.max, c.min + span / 2, c.min + span / 2, c.max - 1, c.min })
+        for (const auto v : { c.min, c.min + span / 3, c.max, c.min + span / 2, c.max - 1, c.min })
         {
             // ... against a knob drawn straight onto the panel.
             auto drawn = knobAt (c);
             drawn->ValueHasChanged (v, juce::String (v));
+            const auto expected = paintOnPanel (*drawn);
             kept->ValueHasChanged (v, juce::String (v));
-            EXPECT_TRUE (testsupport::samePixels (paintOnPanel (*kept), paintOnPanel (*drawn)))
-                << c.caption << " " << c.w << "x" << c.h << " pan " << c.pan << " scale " << c.scale << " value " << v;
+            for (int paint = 0; paint < 3; ++paint)
+                EXPECT_TRUE (testsupport::samePixels (paintOnPanel (*kept), expected))
+                    << c.caption << " " << c.w << "x" << c.h << " pan " << c.pan << " scale " << c.scale << " value " << v << " paint " << paint;
         }
     }
 }
