@@ -95,6 +95,7 @@ void NrvCont::InitializeMe (int id, juce::String newCaption, int x, int y, int w
     posY = y;
 
     type = newType;
+    dressedKnob = {};
     SetTheme (99);
     setBounds (x, y, w, h);
 
@@ -151,6 +152,7 @@ void NrvCont::SetTheme (int theme)
 void NrvCont::ScaleMe (float s)
 {
     scale = s;
+    dressedKnob = {};
     setBounds ((int) (designX * s), (int) (designY * s), (int) (designW * s), (int) (designH * s));
 }
 
@@ -168,6 +170,18 @@ void NrvCont::SetBackground (juce::Image& panel)
     backgroundFlag = true;
     setOpaque (true);
     background = ControlPieces::backgroundUnder (panel, getBounds());
+    dressedKnob = {};
+}
+
+void NrvCont::ShareBackground (const juce::Image& picture)
+{
+    if (! picture.isValid())
+        return;
+
+    backgroundFlag = true;
+    setOpaque (true);
+    background = picture;
+    dressedKnob = {};
 }
 
 //==================================================================================================
@@ -442,8 +456,9 @@ void NrvCont::paint (juce::Graphics& g)
         { 202, &NrvCont::Draw_MixerFX },   { 203, &NrvCont::Draw_MultiState },
     };
 
+    dressedShown = false;
     if (backgroundFlag)
-        g.drawImageAt (background, 0, 0);
+        g.drawImageAt (backdropPicture(), 0, 0);
 
     const auto painter = painters.find (type);
     if (painter != painters.end())
@@ -484,17 +499,45 @@ void NrvCont::Draw_Knob (juce::Graphics& g)
     if (processor == nullptr)
         return;
 
-    const auto kx = sc ((float) ((width - 46) / 2));
+    if (! dressedShown)
+        drawKnobPicture (g);
+
     if (! hasCaption)
     {
-        processor->engine.Resor.Draw_Knobs (g, kx, 14, knobFrame, panKnob, scale);
         drawText (g, valueText, valueColour, 11.0f, 0, 46, width, 14);
         return;
     }
 
-    processor->engine.Resor.Draw_Knobs (g, kx, 30, knobFrame, panKnob, scale);
     drawText (g, caption, captionColour, 12.0f, 0, 0, width, 14);
     drawText (g, valueText, valueColour, 11.0f, 0, 64, width, 14);
+}
+
+void NrvCont::drawKnobPicture (juce::Graphics& g)
+{
+    processor->engine.Resor.Draw_Knobs (g, sc ((float) ((width - 46) / 2)), hasCaption ? 30 : 14, knobFrame, panKnob, scale);
+}
+
+const juce::Image& NrvCont::backdropPicture()
+{
+    if (type != 3 || scale != 1.0f || processor == nullptr)
+        return background;
+
+    const auto shownKey = knobFrame * 2 + (panKnob ? 1 : 0);
+    if (! dressedKnob.isValid() || dressedKey != shownKey)
+    {
+        // Made when a frame is painted a second time: a knob painted once costs no more than before.
+        if (paintedKey != shownKey)
+        {
+            paintedKey = shownKey;
+            return background;
+        }
+        dressedKnob = background.createCopy();
+        juce::Graphics g (dressedKnob);
+        drawKnobPicture (g);
+        dressedKey = shownKey;
+    }
+    dressedShown = true;
+    return dressedKnob;
 }
 
 void NrvCont::Draw_Slider (juce::Graphics& g)

@@ -56,6 +56,9 @@ public:
     /** Copies the part of the panel picture under the control as its background (not for an empty
         control). */
     void SetBackground (juce::Image& panel);
+    /** Takes a picture of the control's size as its background, sharing its pixels (not for an
+        empty control). */
+    void ShareBackground (const juce::Image& picture);
 
     /** Builds the word and calls every listener, the last registered first. */
     void Value_Changed (int callType, int v);
@@ -143,6 +146,13 @@ private:
     void Draw_LED_H (juce::Graphics& g);
     void Draw_LED_V (juce::Graphics& g);
     void Draw_Knob (juce::Graphics& g);
+    /** The knob's shadow and filmstrip frame, placed as Draw_Knob places them. */
+    void drawKnobPicture (juce::Graphics& g);
+    /** What paint() starts with: the background or, for an unscaled knob painted a second time
+        with the same frame, the background with the knob drawn on it, kept (every layer lands on
+        whole pixels, so drawing them once onto the background gives the pixels drawing them onto
+        the page gives). Sets dressedShown when it is the kept picture. */
+    const juce::Image& backdropPicture();
     void Draw_Slider (juce::Graphics& g);
     void Draw_Slider_VU (juce::Graphics& g);
     void Draw_VQ5Button (juce::Graphics& g);
@@ -154,6 +164,10 @@ private:
     void Draw_MultiState (juce::Graphics& g);
     /** The lit segments of the slider's LED ladder. */
     void paint_Indicators_ON (juce::Graphics& g, int sx, int c, int v);
+
+    juce::Image dressedKnob;  ///< backdropPicture()'s kept picture; dropped when the background, type or scale changes
+    int dressedKey = -1, paintedKey = -1;  ///< frame * 2 + pan of the kept picture and of the last paint
+    bool dressedShown = false;             ///< this paint started with the kept picture
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NrvCont)
 };

@@ -62,8 +62,19 @@ void Mixer_Channel::paint (juce::Graphics& g)
 const juce::Image& Mixer_Channel::background()
 {
     if (!slice.isValid())
+    {
         slice = pageBackground().getClippedImage ({stripPitch * channel, stripTop, stripWidth, stripHeight});
+        giveKnobsTheirBackground();
+    }
     return slice;
+}
+
+void Mixer_Channel::giveKnobsTheirBackground()
+{
+    // A knob that holds the strip under it keeps itself drawn on it, so showing the page again copies it.
+    for (auto* control : controls)
+        if (control->type == 3 && slice.getBounds().contains (control->getBounds()))
+            control->ShareBackground (slice.getClippedImage (control->getBounds()));
 }
 
 void Mixer_Channel::SetPosition (float, int x, int y, int w, int h)
@@ -75,6 +86,8 @@ void Mixer_Channel::ScaleMe (float scale, int x, int y, int w, int h)
 {
     for (auto* control : controls)
         control->ScaleMe (scale);
+    if (slice.isValid())
+        giveKnobsTheirBackground(); // the part under each knob moved with it
     setBounds (x, y, w, h);
 }
 

@@ -51,6 +51,9 @@ public:
     juce::Array<StateMessage64> messages;
 
 private:
+    /** Hands each knob the part of the strip's background under it. */
+    void giveKnobsTheirBackground();
+
     std::function<juce::Image()> pageBackground;
     juce::Image slice; ///< background() once asked for
 

@@ -321,3 +321,57 @@ TEST_F (NrvContTest, ARealDragOnAKnobReportsItsSteps)
     ASSERT_FALSE (listener.heard.empty());
     EXPECT_EQ (listener.callTypesAndValues().back(), (std::pair<int, int> { 1, 55 }));
 }
+
+TEST_F (NrvContTest, AKnobKeptDrawnOnItsBackgroundPaintsThePixelsOfTheKnobDrawnOnThePanel)
+{
+    struct Case { const char* caption; int w, h, min, max; bool pan; float scale; };
+    const std::vector<Case> cases {
+        { "", 54, 60, 0, 120, false, 1.0f },   { "Pan", 54, 76, -64, 64, true, 1.0f }, { "Level", 60, 80, 0, 127, false, 1.0f },
+        { "", 46, 62, 0, 15, true, 1.0f },     { "", 70, 64, -10, 10, false, 1.0f },   { "Pan", 54, 76, -64, 64, true, 1.25f },
+        { "", 54, 60, 0, 120, false, 0.75f },
+    };
+
+    // Every pixel of the panel differs, so a layer drawn a pixel off or blended twice shows.
+    juce::Image panel (juce::Image::RGB, 140, 140, false);
+    for (int y = 0; y < panel.getHeight(); ++y)
+        for (int x = 0; x < panel.getWidth(); ++x)
+            panel.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 7), (juce::uint8) (y * 5), (juce::uint8) (x * y)));
+
+    const auto knobAt = [this] (const Case& c)
+    {
+        auto knob = std::make_unique<NrvCont> (processor);
+        knob->panKnob = c.pan;
+        knob->InitializeMe (9, c.caption, 9, 6, c.w, c.h, c.min, c.max, 3);
+        knob->ScaleMe (c.scale);
+        return knob;
+    };
+    const auto paintOnPanel = [&panel] (NrvCont& knob)
+    {
+        auto page = panel.createCopy();
+        juce::Graphics g (page);
+        g.setOrigin (knob.getPosition());
+        g.reduceClipRegion (knob.getLocalBounds());
+        knob.paintEntireComponent (g, false);
+        return page;
+    };
+
+    for (const auto& c : cases)
+    {
+        // One knob with the panel as its background, turned through the range and painted three
+        // times at each value (drawn, then its kept picture made, then copied) ...
+        auto kept = knobAt (c);
+        kept->SetBackground (panel);
+        const auto span = c.max - c.min;
+        for (const auto v : { c.min, c.min + span / 3, c.max, c.min + span / 2, c.max - 1, c.min })
+        {
+            // ... against a knob drawn straight onto the panel.
+            auto drawn = knobAt (c);
+            drawn->ValueHasChanged (v, juce::String (v));
+            const auto expected = paintOnPanel (*drawn);
+            kept->ValueHasChanged (v, juce::String (v));
+            for (int paint = 0; paint < 3; ++paint)
+                EXPECT_TRUE (testsupport::samePixels (paintOnPanel (*kept), expected))
+                    << c.caption << " " << c.w << "x" << c.h << " pan " << c.pan << " scale " << c.scale << " value " << v << " paint " << paint;
+        }
+    }
+}
