@@ -3,7 +3,8 @@
 // settings name are opened (two virtual devices of each kind are listed), the latency block is read,
 // and the panel shows the ports and is painted. The channel slot ends 1-16, a port opens exactly when
 // its number names a listed device, the sync mode stays off, and the panel's indexes are the numbers
-// the engine read.
+// the engine read. The panel is painted for each picture it can show (the port texts and lamps) the
+// first time an input gives it: painting one picture again reads nothing new.
 #include "FileMan.h"
 #include "FuzzHome.h"
 #include "MIDI_Setup.h"
@@ -11,6 +12,8 @@
 #include "VirtualMidi.h"
 
 #include <cstdlib>
+#include <set>
+#include <tuple>
 
 namespace
 {
@@ -20,6 +23,7 @@ namespace
     {
         Fixture()
         {
+            settingsFile.getParentDirectory().createDirectory();
             for (int i = 0; i < listedPorts; ++i)
             {
                 VirtualMidi::addInput ("Fuzz in " + juce::String (i + 1));
@@ -37,6 +41,10 @@ namespace
         MidiCntrState engine;
         MIDI_Setup panel;
         juce::Image image{juce::Image::ARGB, 1, 1, true};
+        /** Where the program reads its settings; found once, as HOME stays for the run. */
+        const juce::File settingsFile = FileMan::SettingsFile();
+        /** The pictures painted so far: input and output port text with their lamps. */
+        std::set<std::tuple<juce::String, juce::String, bool, bool>> painted;
     };
 
     void check (bool condition)
@@ -51,9 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     auto& fixture = fuzzInstance<Fixture> ("zq8fuzz_settings_use");
     auto& engine = fixture.engine;
 
-    const auto file = FileMan::SettingsFile();
-    file.getParentDirectory().createDirectory();
-    check (fuzzWriteFile (file, data, size));
+    check (fuzzWriteFile (fixture.settingsFile, data, size));
 
     engine.LoadSettings();
     check (engine.getSettings().size() == SettingsSlot::NumHeld);
@@ -73,8 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
            panel.thirdIndex == engine.getSettingsInt (SettingsSlot::ThirdPort));
     check (panel.inputLamp == engine.MidiInOpenFlag.load() && panel.outputLamp == engine.MidiOut->isActive());
     // Painted into a one-pixel image: every text and index is still looked up, few pixels are filled.
-    juce::Graphics g (fixture.image);
-    panel.paintEntireComponent (g, true);
+    const auto picture = std::make_tuple (MIDI_Setup::portText (panel.inputNames, panel.inputIndex),
+                                          MIDI_Setup::portText (panel.outputNames, panel.outputIndex), panel.inputLamp,
+                                          panel.outputLamp);
+    if (fixture.painted.insert (picture).second)
+    {
+        juce::Graphics g (fixture.image);
+        panel.paintEntireComponent (g, true);
+    }
 
     engine.takeFileReports();
     fuzzDeliverMessages();

@@ -8,6 +8,21 @@ namespace
 {
     juce::MemoryBlock blockOf (const std::string& text) { return juce::MemoryBlock (text.data(), text.size()); }
 
+    /** Bytes from an id's payload start to the next payload start, tags included (0 when unknown),
+        from the raw start and measured-end tables; the id must have an entry behind it. */
+    int spanAt (const int* starts, const int* ends, int id, int tagGap) noexcept
+    {
+        const int start = starts[id];
+        if (start == 0)
+            return 0;
+
+        if (const int next = starts[id + 1]; next != 0)
+            return next - start;
+
+        const int end = ends[id];
+        return end >= start ? end - start + tagGap : 0;
+    }
+
     /** Texts by value; values outside the table give the decimal number or an empty text. */
     juce::String textFromTable (const std::initializer_list<const char*>& texts, int value, bool numberWhenUnknown)
     {
@@ -243,15 +258,7 @@ int DataMBHolderClass::distance (int id) const noexcept
     if (id < 0 || id >= count)
         return 0;
 
-    const int start = startOf (id);
-    if (start == 0)
-        return 0;
-
-    if (const int next = startOf (id + 1); next != 0)
-        return next - start;
-
-    const int end = measuredEnds.getUnchecked (id);
-    return end >= start ? end - start + tagGap : 0;
+    return id < startOffsets.size() - 1 ? spanAt (startOffsets.begin(), measuredEnds.begin(), id, tagGap) : 0;
 }
 
 int DataMBHolderClass::getObjectSize (int id) const { return juce::jmax (0, distance (id) - tagGap); }
@@ -393,22 +400,36 @@ juce::String DataMBHolderClass::GetArpType (int id) const
 juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
 {
     juce::Array<int> ids;
-    if (mode == BLM_ALL)
-        ids.ensureStorageAllocated (count);
+    // The tables are walked directly: every id below count has its entry and the next one.
+    const int bound = juce::jmin (count, startOffsets.size() - 1);
+    const int* starts = startOffsets.begin();
+    const int* ends = measuredEnds.begin();
     auto addRange = [&] (int from, int to, auto&& wanted)
     {
-        for (int id = juce::jmax (0, from); id <= to && id < count; ++id)
+        for (int id = juce::jmax (0, from), end = juce::jmin (to + 1, bound); id < end; ++id)
             if (wanted (id))
                 ids.add (id);
     };
-    auto every = [] (int) { return true; };
+    // Every id of a range, written in one pass.
+    auto addEvery = [&] (int from, int to)
+    {
+        const int first = juce::jmax (0, from);
+        const int total = juce::jmin (to + 1, bound) - first;
+        if (total <= 0)
+            return;
+        const int listed = ids.size();
+        ids.resize (listed + total);
+        auto* out = ids.getRawDataPointer() + listed;
+        for (int i = 0; i < total; ++i)
+            out[i] = first + i;
+    };
     // An id without a start is empty: it neither exists nor holds a category other than 0.
-    auto existing = [this] (int id) { return startOf (id) != 0 && ItemExists (id); };
+    auto existing = [&] (int id) { return starts[id] != 0 && spanAt (starts, ends, id, tagGap) - tagGap > 20; };
 
     switch (mode)
     {
         case BLM_ALL:
-            addRange (1, count - 1, every);
+            addEvery (1, count - 1);
             break;
         case BLM_BANK:
             if (argument == 0)
@@ -416,11 +437,11 @@ juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
             else if (argument == 1)
                 addRange (lastFactoryObjectId + 1, count - 1, existing);
             else if (argument == 100)
-                addRange (lastFactoryObjectId + 1, count - 1, every);
+                addEvery (lastFactoryObjectId + 1, count - 1);
             break;
         case BLM_CATEGORY:
             // An empty slot reads category 0, so category 0 ("-----------") lists the empty slots.
-            addRange (0, count - 1, [&] (int id) { return startOf (id) != 0 ? GetObjCat_M (id) == argument : argument == 0; });
+            addRange (0, count - 1, [&] (int id) { return starts[id] != 0 ? GetObjCat_M (id) == argument : argument == 0; });
             break;
         case BLM_EXISTING:
             addRange (1, count - 1, existing);
@@ -472,10 +493,23 @@ juce::String DataMBHolderClass::ProgramBankNames (int bank)
 //==============================================================================
 void DataMBHolderClass::shiftPositionsAfter (int after, int delta)
 {
-    for (auto* table : { &startOffsets, &measuredEnds })
-        for (auto& position : *table)
-            if (position > after && position != 0)
-                position += delta;
+    // Both tables have an entry per id; 0 (unknown) is never moved.
+    jassert (startOffsets.size() == measuredEnds.size());
+    // Positions are never negative, so threshold - position is negative exactly for the positions
+    // to move: its sign bit selects delta without a comparison per entry.
+    const int threshold = juce::jmax (0, after);
+    auto* starts = startOffsets.getRawDataPointer();
+    auto* ends = measuredEnds.getRawDataPointer();
+    auto moved = [threshold, delta] (int position)
+    {
+        const auto behind = (int) (((juce::uint32) threshold - (juce::uint32) position) >> 31);
+        return position + (delta & -behind);
+    };
+    for (int id = 0, n = juce::jmin (startOffsets.size(), measuredEnds.size()); id < n; ++id)
+    {
+        starts[id] = moved (starts[id]);
+        ends[id] = moved (ends[id]);
+    }
 }
 
 void DataMBHolderClass::updateStartPoints (int firstId, int delta)
@@ -556,8 +590,9 @@ bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
     };
     auto nearestIndexed = [this] (int from, int step)
     {
+        const int* starts = startOffsets.begin();
         for (int other = from; other > 0 && other < startOffsets.size(); other += step)
-            if (startOf (other) != 0)
+            if (starts[other] != 0)
                 return other;
         return 0;
     };

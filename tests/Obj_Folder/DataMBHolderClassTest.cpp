@@ -506,3 +506,89 @@ TEST (DataMBHolderClass, ABankTakesNoObjectItsFileCouldNotGiveBack)
         EXPECT_LE ((int)bank.GetImage().getSize(), fileLimit) << c.what;
     }
 }
+
+TEST (DataMBHolderClass, ListingsAndOffsetsFollowTheTagsThroughRewrites)
+{
+    // What the image's own tags say of every id: the payload between its start header and its end
+    // marker; ids without a start tag are empty.
+    struct Slot { int size; int offset; };
+    auto slotsFromTags = [] (int type, const juce::MemoryBlock& image, int count)
+    {
+        const auto* tags = BankFileTags::forType (type);
+        const auto* begin = static_cast<const char*> (image.getData());
+        const auto* end = begin + image.getSize();
+        auto find = [&] (const char* from, const std::string& text) { return std::search (from, end, text.begin(), text.end()); };
+
+        std::vector<Slot> slots;
+        for (int id = 0; id < count; ++id)
+        {
+            const auto header = tags->startTag (id) + tags->innerStart();
+            const auto* found = find (begin, header);
+            if (found == end)
+            {
+                slots.push_back ({ 0, -1 });
+                continue;
+            }
+            const auto* payloadStart = found + header.size();
+            const auto* payloadEnd = find (payloadStart, tags->innerEnd() + tags->endTag (id));
+            slots.push_back ({ (int) (payloadEnd - payloadStart), (int) (payloadStart - begin) });
+        }
+        return slots;
+    };
+
+    struct Rewrite { int id; int size; }; // size < 0 removes the payload
+    struct Case
+    {
+        const char* name;
+        int type;
+        int last;
+        std::map<int, int> sizes;
+        std::vector<int> missing;
+        std::vector<Rewrite> rewrites;
+    };
+    const std::vector<Case> cases {
+        { "keymaps across both banks", OBJ_KEYMAP, 1030, { { 1, 60 }, { 5, 60 }, { 7, 21 }, { 8, 20 }, { 1024, 60 }, { 1026, 60 } }, { 3, 1025, 1028 },
+          { { 5, 200 }, { 1024, 22 }, { 1, -1 }, { 3, 30 }, { 1028, 100 }, { 8, 21 }, { 7, 20 }, { 1026, 0 } } },
+        { "programs with holes at the end", OBJ_PROGRAM, 8, { { 1, 300 }, { 3, 40 }, { 7, 60 } }, { 2, 8 },
+          { { 7, 400 }, { 2, 25 }, { 8, 24 }, { 3, -1 }, { 7, 21 }, { 1, 20 } } },
+        { "fx chains, every slot empty", OBJ_FXCHAIN, 6, {}, {}, { { 4, 70 }, { 1, 50 }, { 4, 10 }, { 6, 90 } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        std::map<int, juce::MemoryBlock> objects;
+        for (const auto& [id, size] : c.sizes)
+            objects[id] = payload (id, "Obj " + std::to_string (id), size);
+        auto bank = loaded (c.type, bankfixture::image (c.type, c.last, objects, c.missing), c.last);
+
+        auto check = [&] (const std::string& step)
+        {
+            const auto slots = slotsFromTags (c.type, bank.GetImage(), bank.getCount());
+            std::vector<int> existing, factory, user;
+            for (int id = 0; id < (int) slots.size(); ++id)
+            {
+                const bool exists = slots[(size_t) id].size > 20;
+                EXPECT_EQ (bank.getObjectSize (id), slots[(size_t) id].size) << c.name << step << " id " << id;
+                EXPECT_EQ (bank.GetOffset (id), exists ? slots[(size_t) id].offset : -1) << c.name << step << " id " << id;
+                if (exists && id >= 1)
+                    existing.push_back (id);
+                if (exists)
+                    (id <= lastFactoryObjectId ? factory : user).push_back (id);
+            }
+            EXPECT_EQ (bankfixture::ids (bank.PopulateBanks (BLM_EXISTING, 0)), existing) << c.name << step;
+            EXPECT_EQ (bankfixture::ids (bank.PopulateBanks (BLM_BANK, 0)), factory) << c.name << step;
+            EXPECT_EQ (bankfixture::ids (bank.PopulateBanks (BLM_BANK, 1)), user) << c.name << step;
+        };
+
+        check (" as loaded");
+        for (const auto& r : c.rewrites)
+        {
+            const auto step = " after rewriting " + std::to_string (r.id) + " to " + std::to_string (r.size);
+            if (r.size < 0)
+                bank.RemoveItem (r.id);
+            else
+                ASSERT_TRUE (bank.SetItemX (r.id, payload (r.id, "New", r.size))) << c.name << step;
+            check (step);
+        }
+    }
+}
