@@ -57,17 +57,41 @@ namespace
     int clampedIndex (int index, int last) { return index < 0 ? 0 : (index > last ? last : index); }
 
     /** Bytes of a row between two interpolated lines, weighted wy0 and wy (of 256), rounded. The
-        pointers never overlap, which lets the compiler work on many bytes at once (with the widest
-        vectors the processor has). */
-#if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__)
-    [[gnu::target_clones ("avx2", "default")]]
-#endif
-    [[gnu::noinline]] void blendDown (juce::uint8* __restrict out, const uint32_t* __restrict upper, const uint32_t* __restrict lower, int count,
-                    uint32_t wy0, uint32_t wy)
+        pointers never overlap, which lets the compiler work on many bytes at once. */
+    [[gnu::always_inline]] inline void blendDownBody (juce::uint8* __restrict out, const uint32_t* __restrict upper,
+                                                     const uint32_t* __restrict lower, int count, uint32_t wy0, uint32_t wy)
     {
         for (int i = 0; i < count; ++i)
             out[i] = (juce::uint8) ((256 * 128 + wy0 * upper[i] + wy * lower[i]) >> 16);
     }
+
+    [[gnu::noinline]] void blendDownPlain (juce::uint8* __restrict out, const uint32_t* __restrict upper,
+                                           const uint32_t* __restrict lower, int count, uint32_t wy0, uint32_t wy)
+    {
+        blendDownBody (out, upper, lower, count, wy0, wy);
+    }
+
+#if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__)
+    // The same loop compiled for the widest vectors the processor may have, chosen at run time by
+    // an ordinary test (a resolver run while the program is loaded would run before a sanitizer's
+    // runtime is ready).
+    [[gnu::target ("avx2"), gnu::noinline]] void blendDownWide (juce::uint8* __restrict out, const uint32_t* __restrict upper,
+                                                             const uint32_t* __restrict lower, int count, uint32_t wy0, uint32_t wy)
+    {
+        blendDownBody (out, upper, lower, count, wy0, wy);
+    }
+
+    void blendDown (juce::uint8* out, const uint32_t* upper, const uint32_t* lower, int count, uint32_t wy0, uint32_t wy)
+    {
+        static const bool wide = __builtin_cpu_supports ("avx2");
+        (wide ? blendDownWide : blendDownPlain) (out, upper, lower, count, wy0, wy);
+    }
+#else
+    void blendDown (juce::uint8* out, const uint32_t* upper, const uint32_t* lower, int count, uint32_t wy0, uint32_t wy)
+    {
+        blendDownPlain (out, upper, lower, count, wy0, wy);
+    }
+#endif
 
     /** The stretch for pictures of `Bytes` bytes per pixel (3 for RGB, 4 for premultiplied ARGB),
         packed in both pictures, for the columns given (all but the last); the columns inside the
