@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
     /** What the renderer itself lays down: the section drawn stretched into a cleared picture. */
@@ -60,6 +62,22 @@ namespace
         juce::Rectangle<int> section;
         int dw, dh;
     };
+
+    /** The stretches both the plain and the blended stretch are checked over: the gloss at the
+        window's sizes, a picture with clear bands and a busy one. */
+    std::vector<StretchCase> sharedCases (const juce::Image& gloss, const juce::Image& banded, const juce::Image& busy)
+    {
+        return {
+            { "gloss to the window", gloss, { 0, 0, 953, 253 }, 1024, 768 },
+            { "gloss in a resize", gloss, { 0, 0, 953, 253 }, 1011, 755 },
+            { "gloss shrunk", gloss, { 0, 0, 953, 253 }, 400, 120 },
+            { "banded up", banded, { 0, 0, 40, 30 }, 157, 93 },
+            { "banded section", banded, { 5, 4, 30, 20 }, 61, 45 },
+            { "banded down", banded, { 0, 0, 40, 30 }, 23, 11 },
+            { "busy up", busy, { 0, 0, 9, 7 }, 100, 61 },
+            { "busy column", busy, { 4, 0, 1, 7 }, 12, 40 },
+        };
+    }
 }
 
 TEST (PictureStretch, LaysDownExactlyWhatTheRendererDraws)
@@ -72,12 +90,10 @@ TEST (PictureStretch, LaysDownExactlyWhatTheRendererDraws)
     const auto busy = busyPicture (9, 7);
     const auto banded = bandedPicture();
 
-    const StretchCase cases[] = {
-        { "gloss to the window", gloss, { 0, 0, 953, 253 }, 1024, 768 },
-        { "gloss in a resize", gloss, { 0, 0, 953, 253 }, 1011, 755 },
+    auto cases = sharedCases (gloss, banded, busy);
+    cases.insert (cases.end(), {
         { "gloss smallest", gloss, { 0, 0, 953, 253 }, 825, 569 },
         { "gloss to a mixer", gloss, { 0, 0, 953, 253 }, 984, 678 },
-        { "gloss shrunk", gloss, { 0, 0, 953, 253 }, 400, 120 },
         { "gloss to a bar", gloss, { 0, 0, 953, 253 }, 1024, 64 },
         { "gloss clipped", gloss, { -20, -10, 300, 100 }, 300, 100 },
         { "strip wider", strip, { 0, 0, 1009, 114 }, 1190, 114 },
@@ -88,15 +104,10 @@ TEST (PictureStretch, LaysDownExactlyWhatTheRendererDraws)
         { "side down", side, { 0, 0, 7, 50 }, 7, 700 },
         { "gradient", gradient, { 0, 0, 50, 503 }, 1000, 700 },
         { "gradient shrunk", gradient, { 0, 0, 50, 503 }, 30, 200 },
-        { "busy up", busy, { 0, 0, 9, 7 }, 100, 61 },
         { "busy down", busy, { 0, 0, 9, 7 }, 5, 3 },
-        { "busy column", busy, { 4, 0, 1, 7 }, 12, 40 },
         { "busy row", busy, { 0, 3, 9, 1 }, 50, 9 },
         { "busy section", busy, { 2, 1, 5, 4 }, 17, 23 },
-        { "banded up", banded, { 0, 0, 40, 30 }, 157, 93 },
-        { "banded section", banded, { 5, 4, 30, 20 }, 61, 45 },
-        { "banded down", banded, { 0, 0, 40, 30 }, 23, 11 },
-    };
+    });
     for (const auto& c : cases)
     {
         const auto expected = drawnByTheRenderer (c.picture, c.section, c.dw, c.dh);
@@ -127,17 +138,8 @@ TEST (PictureStretch, BlendsOntoAPictureWhatTheRenderersStretchShowsThere)
     const auto banded = bandedPicture();
     const auto busy = busyPicture (9, 7);
 
-    const StretchCase cases[] = {
-        { "gloss to the window", gloss, { 0, 0, 953, 253 }, 1024, 768 },
-        { "gloss in a resize", gloss, { 0, 0, 953, 253 }, 1011, 755 },
-        { "gloss shrunk", gloss, { 0, 0, 953, 253 }, 400, 120 },
-        { "gloss its own size", gloss, { 0, 0, 953, 253 }, 953, 253 },
-        { "banded up", banded, { 0, 0, 40, 30 }, 157, 93 },
-        { "banded section", banded, { 5, 4, 30, 20 }, 61, 45 },
-        { "banded down", banded, { 0, 0, 40, 30 }, 23, 11 },
-        { "busy up", busy, { 0, 0, 9, 7 }, 100, 61 },
-        { "busy column", busy, { 4, 0, 1, 7 }, 12, 40 },
-    };
+    auto cases = sharedCases (gloss, banded, busy);
+    cases.push_back ({ "gloss its own size", gloss, { 0, 0, 953, 253 }, 953, 253 });
     for (const auto& c : cases)
         for (const int alpha : { 0x44, 0xfd, 0xff })
             for (const int margin : { 3, -5 })
