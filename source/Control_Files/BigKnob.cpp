@@ -1,4 +1,5 @@
 #include "BigKnob.h"
+#include "ImagePieces.h"
 #include "KitText.h"
 
 #include <cmath>
@@ -141,7 +142,7 @@ void BigKnob::PaintKnob (juce::Graphics& g)
 void BigKnob::paint (juce::Graphics& g)
 {
     if (hasBackdrop)
-        g.drawImageAt (backdrop, 0, 0);
+        ImagePieces::drawAt (g, backdrop, 0, 0);
 
     PaintKnob (g);
 

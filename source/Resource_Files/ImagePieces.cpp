@@ -58,6 +58,55 @@ namespace
         return wide;
     }
 #endif
+
+    using SoftwareState = juce::RenderingHelpers::SoftwareRendererSavedState;
+    using RectangleRegion = juce::RenderingHelpers::ClipRegions<SoftwareState>::RectangleListRegion;
+
+    struct RendererState : juce::LowLevelGraphicsSoftwareRenderer
+    {
+        static const SoftwareState* of (juce::Graphics& g)
+        {
+            auto* renderer = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext());
+            if (renderer == nullptr)
+                return nullptr;
+            const auto stackOfStates = &RendererState::stack;
+            return &*(renderer->*stackOfStates);
+        }
+    };
+
+    /** The source part of an ARGB picture laid unscaled with its top left at `at` onto the
+        renderer's RGB device: each pixel the clip's rectangles cover blended whole, as the renderer
+        lays an untransformed picture at full opacity. False, with nothing drawn, for any other
+        context, clip, transform, opacity or format. */
+    bool blendOnDevice (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> source, juce::Point<int> at)
+    {
+        const auto* state = ImagePieces::softwareStateOf (g);
+        if (state == nullptr || state->clip == nullptr || ! state->transform.isOnlyTranslated
+            || state->fillType.colour.getAlpha() != 255 || image.getFormat() != juce::Image::ARGB
+            || state->image.getFormat() != juce::Image::RGB)
+            return false;
+        const auto* region = dynamic_cast<const RectangleRegion*> (state->clip.get());
+        if (region == nullptr)
+            return false;
+
+        auto device = state->image;
+        const juce::Image::BitmapData from (image, juce::Image::BitmapData::readOnly);
+        juce::Image::BitmapData to (device, juce::Image::BitmapData::readWrite);
+        if (from.pixelStride != (int) sizeof (juce::PixelARGB) || to.pixelStride != (int) sizeof (juce::PixelRGB))
+            return false;
+
+        const auto offset = at + state->transform.offset - source.getPosition();
+        const auto area = (source + offset).getIntersection (device.getBounds());
+        for (const auto& rectangle : region->clip)
+        {
+            const auto r = rectangle.getIntersection (area);
+            for (int y = r.getY(); y < r.getBottom(); ++y)
+                ImagePieces::blendRow (reinterpret_cast<juce::PixelRGB*> (to.getPixelPointer (r.getX(), y)),
+                                       reinterpret_cast<const juce::PixelARGB*> (from.getPixelPointer (r.getX() - offset.x, y - offset.y)),
+                                       r.getWidth(), 255);
+        }
+        return true;
+    }
 } // namespace
 
 namespace ImagePieces
@@ -67,10 +116,23 @@ namespace ImagePieces
         return data != nullptr && size > 0 ? juce::ImageCache::getFromMemory (data, size) : juce::Image();
     }
 
+    const juce::RenderingHelpers::SoftwareRendererSavedState* softwareStateOf (juce::Graphics& g)
+    {
+        return RendererState::of (g);
+    }
+
+    void drawAt (juce::Graphics& g, const juce::Image& image, int x, int y)
+    {
+        if (! blendOnDevice (g, image, image.getBounds(), { x, y }))
+            g.drawImageAt (image, x, y);
+    }
+
     void draw (juce::Graphics& g, const juce::Image& image, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh)
     {
         const auto source = juce::Rectangle<int> (sx, sy, sw, sh).getIntersection (image.getBounds());
         if (! image.isValid() || source.isEmpty() || dw <= 0 || dh <= 0)
+            return;
+        if (source.getWidth() == dw && source.getHeight() == dh && blendOnDevice (g, image, source, { dx, dy }))
             return;
         g.drawImage (image, dx, dy, dw, dh, source.getX(), source.getY(), source.getWidth(), source.getHeight());
     }

@@ -9,9 +9,19 @@ namespace ImagePieces
         empty picture for no bytes. */
     juce::Image decode (const char* data, int size);
 
+    /** The software renderer's current state (its clip, transform and device), or none for another
+        context. */
+    const juce::RenderingHelpers::SoftwareRendererSavedState* softwareStateOf (juce::Graphics& g);
+
+    /** Graphics::drawImageAt: an ARGB picture laid at full opacity onto the software renderer's
+        RGB device under a clip of rectangles and a plain translation is blended there row by row,
+        the pixels the renderer gives without its per-pixel overhead. */
+    void drawAt (juce::Graphics& g, const juce::Image& image, int x, int y);
+
     /** Draws the source rectangle of the picture, clipped to the picture, scaled into the
         destination rectangle; nothing when either rectangle is empty. Draws with the context's
-        current opacity, as every picture drawing does. */
+        current opacity, as every picture drawing does; a source of the destination's size is
+        laid as drawAt lays a picture. */
     void draw (juce::Graphics& g, const juce::Image& image, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh);
 
     /** Draws the source rectangle scaled into the destination rectangle, keeping only the part of

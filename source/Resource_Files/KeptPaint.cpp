@@ -1,5 +1,7 @@
 #include "KeptPaint.h"
 
+#include "ImagePieces.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,19 +9,6 @@ namespace
 {
     using SoftwareState = juce::RenderingHelpers::SoftwareRendererSavedState;
     using RectangleRegion = juce::RenderingHelpers::ClipRegions<SoftwareState>::RectangleListRegion;
-
-    /** The software renderer's current state (its clip and transform), or none for another context. */
-    struct RendererState : juce::LowLevelGraphicsSoftwareRenderer
-    {
-        static const SoftwareState* of (juce::Graphics& g)
-        {
-            auto* renderer = dynamic_cast<juce::LowLevelGraphicsSoftwareRenderer*> (&g.getInternalContext());
-            if (renderer == nullptr)
-                return nullptr;
-            const auto stackOfStates = &RendererState::stack;
-            return &*(renderer->*stackOfStates);
-        }
-    };
 
     bool sameRectangles (const juce::RectangleList<int>& a, const juce::RectangleList<int>& b)
     {
@@ -30,7 +19,7 @@ namespace
 
 void KeptPaint::draw (juce::Graphics& g, juce::Rectangle<int> area, float opacity, const Painter& paintPicture)
 {
-    const auto* state = RendererState::of (g);
+    const auto* state = ImagePieces::softwareStateOf (g);
     const auto* region = state != nullptr && state->clip != nullptr && state->transform.isOnlyTranslated
                              ? dynamic_cast<const RectangleRegion*> (state->clip.get())
                              : nullptr;
@@ -56,7 +45,7 @@ void KeptPaint::draw (juce::Graphics& g, juce::Rectangle<int> area, float opacit
     // each (the first pixel of each span apart from the rest, a pixel the picture covers in part
     // by its cover too); copied at full opacity, each is blended as it was.
     g.setOpacity (1.0f);
-    g.drawImageAt (picture, pictureAt.x, pictureAt.y);
+    ImagePieces::drawAt (g, picture, pictureAt.x, pictureAt.y);
 }
 
 void KeptPaint::invalidate()
