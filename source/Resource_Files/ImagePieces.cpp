@@ -74,15 +74,16 @@ namespace
         }
     };
 
-    /** The source part of an ARGB picture laid unscaled with its top left at `at` onto the
-        renderer's RGB device: each pixel the clip's rectangles cover blended whole, as the renderer
-        lays an untransformed picture at full opacity. False, with nothing drawn, for any other
-        context, clip, transform, opacity or format. */
+    /** The source part of an ARGB or RGB picture laid unscaled with its top left at `at` onto the
+        renderer's RGB device, each pixel the clip's rectangles cover as the renderer lays an
+        untransformed picture at full opacity: an ARGB one blended whole, an RGB one copied. False,
+        with nothing drawn, for any other context, clip, transform, opacity or format. */
     bool blendOnDevice (juce::Graphics& g, const juce::Image& image, juce::Rectangle<int> source, juce::Point<int> at)
     {
         const auto* state = ImagePieces::softwareStateOf (g);
+        const auto format = image.getFormat();
         if (state == nullptr || state->clip == nullptr || ! state->transform.isOnlyTranslated
-            || state->fillType.colour.getAlpha() != 255 || image.getFormat() != juce::Image::ARGB
+            || state->fillType.colour.getAlpha() != 255 || (format != juce::Image::ARGB && format != juce::Image::RGB)
             || state->image.getFormat() != juce::Image::RGB)
             return false;
         const auto* region = dynamic_cast<const RectangleRegion*> (state->clip.get());
@@ -92,7 +93,9 @@ namespace
         auto device = state->image;
         const juce::Image::BitmapData from (image, juce::Image::BitmapData::readOnly);
         juce::Image::BitmapData to (device, juce::Image::BitmapData::readWrite);
-        if (from.pixelStride != (int) sizeof (juce::PixelARGB) || to.pixelStride != (int) sizeof (juce::PixelRGB))
+        const auto copies = format == juce::Image::RGB;
+        if (from.pixelStride != (int) (copies ? sizeof (juce::PixelRGB) : sizeof (juce::PixelARGB))
+            || to.pixelStride != (int) sizeof (juce::PixelRGB))
             return false;
 
         const auto offset = at + state->transform.offset - source.getPosition();
@@ -101,9 +104,15 @@ namespace
         {
             const auto r = rectangle.getIntersection (area);
             for (int y = r.getY(); y < r.getBottom(); ++y)
-                ImagePieces::blendRow (reinterpret_cast<juce::PixelRGB*> (to.getPixelPointer (r.getX(), y)),
-                                       reinterpret_cast<const juce::PixelARGB*> (from.getPixelPointer (r.getX() - offset.x, y - offset.y)),
-                                       r.getWidth(), 255);
+            {
+                auto* target = to.getPixelPointer (r.getX(), y);
+                const auto* pixels = from.getPixelPointer (r.getX() - offset.x, y - offset.y);
+                if (copies)
+                    std::memcpy (target, pixels, (size_t) r.getWidth() * sizeof (juce::PixelRGB));
+                else
+                    ImagePieces::blendRow (reinterpret_cast<juce::PixelRGB*> (target), reinterpret_cast<const juce::PixelARGB*> (pixels),
+                                           r.getWidth(), 255);
+            }
         }
         return true;
     }

@@ -13,9 +13,9 @@ namespace ImagePieces
         context. */
     const juce::RenderingHelpers::SoftwareRendererSavedState* softwareStateOf (juce::Graphics& g);
 
-    /** Graphics::drawImageAt: an ARGB picture laid at full opacity onto the software renderer's
-        RGB device under a clip of rectangles and a plain translation is blended there row by row,
-        the pixels the renderer gives without its per-pixel overhead. */
+    /** Graphics::drawImageAt: an ARGB or RGB picture laid at full opacity onto the software
+        renderer's RGB device under a clip of rectangles and a plain translation is blended (or
+        copied) there row by row, the pixels the renderer gives without its per-pixel overhead. */
     void drawAt (juce::Graphics& g, const juce::Image& image, int x, int y);
 
     /** Draws the source rectangle of the picture, clipped to the picture, scaled into the

@@ -39,7 +39,16 @@ void KeptPaint::draw (juce::Graphics& g, juce::Rectangle<int> area, float opacit
         return;
 
     if (! keptFits (origin, area, opacity, clip))
+    {
+        if (keeping == Keeping::atRepeatedPaint && ! sameAsLast (origin, area, opacity, clip))
+        {
+            picture = {};
+            remember (origin, area, opacity, clip);
+            paintPicture (g);
+            return;
+        }
         keep (origin, area, opacity, clip, state->interpolationQuality, paintPicture);
+    }
 
     // The kept picture holds the pixels already weighed by the opacity, as the renderer weighed
     // each (the first pixel of each span apart from the rest, a pixel the picture covers in part
@@ -56,8 +65,36 @@ void KeptPaint::invalidate()
 bool KeptPaint::keptFits (juce::Point<int> origin, juce::Rectangle<int> area, float opacity,
                           const juce::RectangleList<int>& clip) const
 {
-    return picture.isValid() && origin == keptOrigin && area == keptArea && opacity == keptOpacity
-           && sameRectangles (clip, keptClip);
+    return picture.isValid() && sameAsLast (origin, area, opacity, clip);
+}
+
+bool KeptPaint::sameAsLast (juce::Point<int> origin, juce::Rectangle<int> area, float opacity,
+                            const juce::RectangleList<int>& clip) const
+{
+    return origin == keptOrigin && area == keptArea && opacity == keptOpacity && sameRectangles (clip, keptClip);
+}
+
+void KeptPaint::remember (juce::Point<int> origin, juce::Rectangle<int> area, float opacity, const juce::RectangleList<int>& clip)
+{
+    keptOrigin = origin;
+    keptArea = area;
+    keptOpacity = opacity;
+    keptClip = clip;
+}
+
+bool KeptPaint::opaqueUnder (const juce::RectangleList<int>& clip) const
+{
+    const auto device = clip.getBounds();
+    const juce::Image::BitmapData pixels (picture, juce::Image::BitmapData::readOnly);
+    for (const auto& r : clip)
+        for (int y = r.getY(); y < r.getBottom(); ++y)
+        {
+            const auto* row = reinterpret_cast<const juce::PixelARGB*> (pixels.getPixelPointer (r.getX() - device.getX(), y - device.getY()));
+            for (int x = 0; x < r.getWidth(); ++x)
+                if (row[x].getAlpha() != 255)
+                    return false;
+        }
+    return true;
 }
 
 void KeptPaint::keep (juce::Point<int> origin, juce::Rectangle<int> area, float opacity,
@@ -83,9 +120,8 @@ void KeptPaint::keep (juce::Point<int> origin, juce::Rectangle<int> area, float 
     for (int y = 0; y < device.getHeight(); ++y)
         std::memcpy (to.getLinePointer (y), from.getLinePointer (y), (size_t) (device.getWidth() * to.pixelStride));
     pictureAt = device.getPosition() - origin;
+    if (opaqueUnder (clip))
+        picture = picture.convertedToFormat (juce::Image::RGB);
 
-    keptOrigin = origin;
-    keptArea = area;
-    keptOpacity = opacity;
-    keptClip = clip;
+    remember (origin, area, opacity, clip);
 }

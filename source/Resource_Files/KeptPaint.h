@@ -23,6 +23,17 @@ class KeptPaint
 public:
     using Painter = std::function<void (juce::Graphics&)>;
 
+    /** When to keep the picture: at the first paint under a clip, or only when a second paint comes
+        under the same clip (a component painted once, as a page opened once, then costs nothing
+        more than painting directly). */
+    enum class Keeping
+    {
+        atFirstPaint,
+        atRepeatedPaint
+    };
+
+    explicit KeptPaint (Keeping whenToKeep = Keeping::atFirstPaint) : keeping (whenToKeep) {}
+
     /** Lays the picture that paintPicture paints (with the context's opacity, in the owner's
         coordinates, inside area) onto g, the owner's paint context, at the opacity. */
     void draw (juce::Graphics& g, juce::Rectangle<int> area, float opacity, const Painter& paintPicture);
@@ -32,10 +43,17 @@ public:
 
 private:
     bool keptFits (juce::Point<int> origin, juce::Rectangle<int> area, float opacity, const juce::RectangleList<int>& clip) const;
+    /** The paint is under the origin, area, opacity and clip last painted under. */
+    bool sameAsLast (juce::Point<int> origin, juce::Rectangle<int> area, float opacity, const juce::RectangleList<int>& clip) const;
+    void remember (juce::Point<int> origin, juce::Rectangle<int> area, float opacity, const juce::RectangleList<int>& clip);
+    /** True when every pixel of the picture the clip reaches is opaque. */
+    bool opaqueUnder (const juce::RectangleList<int>& clip) const;
     void keep (juce::Point<int> origin, juce::Rectangle<int> area, float opacity, const juce::RectangleList<int>& clip,
                juce::Graphics::ResamplingQuality quality, const Painter& paintPicture);
 
-    /** The kept pixels, of the part of the area the clip reached, and where they lie in the owner. */
+    const Keeping keeping;
+    /** The kept pixels, of the part of the area the clip reached, and where they lie in the owner;
+        RGB when all of them are opaque (copied then, not blended). */
     juce::Image picture;
     juce::Point<int> pictureAt;
     juce::Point<int> keptOrigin;

@@ -283,6 +283,25 @@ void iPrgSelClass::paint (juce::Graphics& g)
     if (! visibility.shown)
         return;
 
+    if (auto shown = shownButtons(); shown != keptPanelButtons)
+    {
+        keptPanel.invalidate();
+        keptPanelButtons = std::move (shown);
+    }
+    keptPanel.draw (g, getLocalBounds(), 1.0f, [this] (juce::Graphics& k) { paintPanel (k); });
+}
+
+std::vector<bool> iPrgSelClass::shownButtons() const
+{
+    std::vector<bool> shown;
+    for (const auto* group : { &bankButtons, &functionButtons, &keypad, &categoryButtons })
+        for (const auto* button : *group)
+            shown.push_back (button->isVisible());
+    return shown;
+}
+
+void iPrgSelClass::paintPanel (juce::Graphics& g)
+{
     MakeRackPanel (g, 0, 0, getWidth(), getHeight());
     engine.Look.MakeRamka (g, listFrame.getX(), listFrame.getY(), listFrame.getWidth(), listFrame.getHeight());
 

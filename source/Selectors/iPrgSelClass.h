@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FavouritesSelector.h"
+#include "KeptPaint.h"
 #include "SelectorButtons.h"
 #include "SelectorListeners.h"
 #include "iPrgSelListener.h"
@@ -40,7 +41,8 @@ public:
 
     void mouseDown (const juce::MouseEvent&) override {}
     void mouseDrag (const juce::MouseEvent&) override {}
-    /** The selector panel, the list frame, the category frame and the buttons' shadows (while shown). */
+    /** The selector panel, the list frame, the category frame and the buttons' shadows (while
+        shown), kept as painted once the page paints them again under the same clip. */
     void paint (juce::Graphics& g) override;
     void resized() override {}
     /** The display's press; the list, the wheel and the favourites as every favourites selector. */
@@ -121,6 +123,14 @@ private:
     bool currentProgramExists() const;
     /** The hidden CLOSE: word 13 with every other field 0. */
     void closeFromButton();
+    /** What paint lays down: the panel, the frames and the shadows of the buttons shown. */
+    void paintPanel (juce::Graphics& g);
+    /** Which buttons are shown, in group order: a button shown or hidden adds or drops its shadow. */
+    std::vector<bool> shownButtons() const;
+
+    KeptPaint keptPanel { KeptPaint::Keeping::atRepeatedPaint };
+    /** The buttons shown when the kept panel was painted. */
+    std::vector<bool> keptPanelButtons;
 
     JUCE_LEAK_DETECTOR (iPrgSelClass)
 };

@@ -90,48 +90,51 @@ TEST (ImagePieces, BlendAtLaysDownTheRenderersPixelsAtEveryWidthAndOpacity)
     }
 }
 
-// An unscaled piece of a translucent picture laid by draw (and a whole picture by drawAt) onto an
-// RGB or ARGB target, under a clip of several rectangles, from a moved origin and at opacities the
-// blend on the device takes and leaves to the renderer: the renderer's own pixels.
+// An unscaled piece of a translucent ARGB or an RGB picture laid by draw (and a whole picture by
+// drawAt) onto an RGB or ARGB target, under a clip of several rectangles, from a moved origin and
+// at opacities the blend on the device takes and leaves to the renderer: the renderer's own pixels.
 TEST (ImagePieces, UnscaledPiecesGiveTheRenderersPixelsUnderEveryClipOriginAndOpacity)
 {
-    const auto picture = patterned (juce::Image::ARGB, 31, 19);
-    struct Case
+    for (const auto pictureFormat : { juce::Image::ARGB, juce::Image::RGB })
     {
-        const char* name;
-        juce::Rectangle<int> source;
-        juce::Point<int> at;
-    };
-    const Case cases[] = { { "whole", { 0, 0, 31, 19 }, { 4, 3 } },
-                           { "inner part", { 5, 2, 17, 11 }, { 9, 7 } },
-                           { "part reaching past the picture", { 20, -3, 20, 30 }, { 1, 2 } },
-                           { "across the target's edge", { 0, 0, 31, 19 }, { -6, 30 } } };
-    for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
-        for (const auto alpha : { 0xff, 0x80 })
-            for (const auto& c : cases)
-            {
-                const auto paint = [&] (bool direct)
+        const auto picture = patterned (pictureFormat, 31, 19);
+        struct Case
+        {
+            const char* name;
+            juce::Rectangle<int> source;
+            juce::Point<int> at;
+        };
+        const Case cases[] = { { "whole", { 0, 0, 31, 19 }, { 4, 3 } },
+                               { "inner part", { 5, 2, 17, 11 }, { 9, 7 } },
+                               { "part reaching past the picture", { 20, -3, 20, 30 }, { 1, 2 } },
+                               { "across the target's edge", { 0, 0, 31, 19 }, { -6, 30 } } };
+        for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
+            for (const auto alpha : { 0xff, 0x80 })
+                for (const auto& c : cases)
                 {
-                    auto target = patterned (juce::Image::RGB, 47, 43).convertedToFormat (format);
-                    juce::Graphics g (target);
-                    g.setOrigin ({ 3, 2 });
-                    g.excludeClipRegion ({ 12, 9, 6, 5 });
-                    g.excludeClipRegion ({ 0, 15, 40, 2 });
-                    g.setColour (juce::Colours::black.withAlpha ((juce::uint8) alpha));
-                    const auto source = c.source.getIntersection (picture.getBounds());
-                    if (direct)
-                        g.drawImage (picture, c.at.x, c.at.y, source.getWidth(), source.getHeight(), source.getX(), source.getY(),
-                                     source.getWidth(), source.getHeight());
-                    else
-                        ImagePieces::draw (g, picture, c.at.x, c.at.y, source.getWidth(), source.getHeight(), c.source.getX(),
-                                           c.source.getY(), c.source.getWidth(), c.source.getHeight());
-                    if (direct)
-                        g.drawImageAt (picture, c.at.x + 5, c.at.y + 9);
-                    else
-                        ImagePieces::drawAt (g, picture, c.at.x + 5, c.at.y + 9);
-                    return target;
-                };
-                EXPECT_TRUE (sameBytes (paint (false), paint (true)))
-                    << c.name << ", format " << (int) format << ", alpha " << alpha;
-            }
+                    const auto paint = [&] (bool direct)
+                    {
+                        auto target = patterned (juce::Image::RGB, 47, 43).convertedToFormat (format);
+                        juce::Graphics g (target);
+                        g.setOrigin ({ 3, 2 });
+                        g.excludeClipRegion ({ 12, 9, 6, 5 });
+                        g.excludeClipRegion ({ 0, 15, 40, 2 });
+                        g.setColour (juce::Colours::black.withAlpha ((juce::uint8) alpha));
+                        const auto source = c.source.getIntersection (picture.getBounds());
+                        if (direct)
+                            g.drawImage (picture, c.at.x, c.at.y, source.getWidth(), source.getHeight(), source.getX(), source.getY(),
+                                         source.getWidth(), source.getHeight());
+                        else
+                            ImagePieces::draw (g, picture, c.at.x, c.at.y, source.getWidth(), source.getHeight(), c.source.getX(),
+                                               c.source.getY(), c.source.getWidth(), c.source.getHeight());
+                        if (direct)
+                            g.drawImageAt (picture, c.at.x + 5, c.at.y + 9);
+                        else
+                            ImagePieces::drawAt (g, picture, c.at.x + 5, c.at.y + 9);
+                        return target;
+                    };
+                    EXPECT_TRUE (sameBytes (paint (false), paint (true)))
+                        << c.name << ", picture " << (int) pictureFormat << ", format " << (int) format << ", alpha " << alpha;
+                }
+    }
 }

@@ -273,3 +273,69 @@ TEST (KeptPaint, APaintOfAPartFirstThenOfTheWholeStillGivesTheWholePaintsPixels)
     }
     EXPECT_TRUE (testsupport::samePixels (render (kept, juce::Image::ARGB), render (direct, juce::Image::ARGB)));
 }
+
+// A panel kept only when painted again under one clip: painted directly the first time, kept the
+// second, copied after; its opaque picture gives the pixels of painting directly on either target,
+// under every layout of covers.
+TEST (KeptPaint, APanelKeptOnARepeatedPaintGivesThePixelsOfPaintingDirectly)
+{
+    struct Panel : juce::Component
+    {
+        explicit Panel (bool keepIt) : keep (keepIt) {}
+        void paint (juce::Graphics& g) override
+        {
+            const auto panel = [this, &g] (juce::Graphics& k)
+            {
+                if (&k != &g)
+                    ++paintings;
+                k.fillAll (juce::Colours::darkblue);
+                k.drawImage (picture, getLocalBounds().reduced (9).toFloat());
+                k.setColour (juce::Colour (0x6c000000));
+                k.fillRoundedRectangle (20.5f, 30.0f, 90.0f, 20.0f, 3.0f);
+            };
+            if (keep)
+                kept.draw (g, getLocalBounds(), 1.0f, panel);
+            else
+                panel (g);
+        }
+        const bool keep;
+        const juce::Image picture = unevenPicture (false);
+        KeptPaint kept { KeptPaint::Keeping::atRepeatedPaint };
+        int paintings = 0;
+    };
+    struct Holder : juce::Component
+    {
+        explicit Holder (bool keep) : panel (keep)
+        {
+            setBounds (0, 0, 420, 330);
+            addAndMakeVisible (panel);
+            addAndMakeVisible (cover);
+            panel.addAndMakeVisible (inside);
+            panel.setOpaque (true);
+            panel.setBounds (37, 21, 251, 193);
+        }
+        Panel panel;
+        Cover cover, inside;
+    };
+
+    for (const auto format : { juce::Image::ARGB, juce::Image::RGB })
+        for (const auto& layout : layouts)
+        {
+            SCOPED_TRACE (juce::String (layout.name) + (format == juce::Image::RGB ? " RGB" : " ARGB"));
+            Holder direct (false), kept (true);
+            for (auto* holder : { &direct, &kept })
+            {
+                holder->cover.setBounds (layout.cover);
+                holder->cover.setVisible (! layout.cover.isEmpty());
+                holder->inside.setBounds (layout.inside);
+                holder->inside.setVisible (! layout.inside.isEmpty());
+            }
+            const auto expected = render (direct, format, { 5, 3 });
+            for (const auto keptPaintings : { 0, 1, 1 })
+            {
+                const auto painted = render (kept, format, { 5, 3 });
+                EXPECT_TRUE (testsupport::samePixels (painted, expected)) << differences (painted, expected);
+                EXPECT_EQ (kept.panel.paintings, keptPaintings);
+            }
+        }
+}

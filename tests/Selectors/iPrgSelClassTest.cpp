@@ -416,3 +416,38 @@ TEST_F (ProgramSelector, GesturesOnTheRealWindow)
     EXPECT_FALSE (page->favorites->isVisible());
     window.removeChildComponent (page.get());
 }
+
+// The panel is kept once the page paints it a second time under one clip; a button shown or hidden
+// afterwards adds or drops its shadow at once, on an RGB target (copied from the kept panel there)
+// as on an ARGB one, as a page painted afresh in that state shows it.
+TEST_F (ProgramSelector, AButtonShownOrHiddenChangesTheKeptPanel)
+{
+    auto* edit = page->functionButtons[iPrgSelClass::editPlace];
+    const auto render = [] (iPrgSelClass& p, juce::Image::PixelFormat format)
+    {
+        juce::Image image (format, p.getWidth(), p.getHeight(), true);
+        juce::Graphics g (image);
+        p.paintEntireComponent (g, false);
+        return image;
+    };
+    for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
+        for (const auto shown : { false, true })
+        {
+            SCOPED_TRACE ((shown ? "shown again, " : "hidden, ") + juce::String (format == juce::Image::RGB ? "RGB" : "ARGB"));
+            render (*page, format);
+            render (*page, format);
+            edit->setVisible (shown);
+
+            iPrgSelClass fresh (*engine);
+            fresh.list.SetParams (11, 0);
+            fresh.SortBank (BLM_EXISTING, 0);
+            fresh.list.SelectItem (1, false);
+            fresh.ShowMe (0, 0, 62, 992, 642);
+            fresh.DisplayMe (0, 1);
+            fresh.functionButtons[iPrgSelClass::editPlace]->setVisible (shown);
+
+            const auto expected = render (fresh, format);
+            EXPECT_TRUE (testsupport::samePixels (render (*page, format), expected));
+            EXPECT_TRUE (testsupport::samePixels (render (*page, format), expected));
+        }
+}
