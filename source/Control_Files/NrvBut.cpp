@@ -5,30 +5,11 @@
 
 namespace
 {
-    /** Draws the whole image scaled into the destination rectangle, with the context's opacity. */
-    void drawWholeHere (juce::Graphics& g, const juce::Image& image, int x, int y, int w, int h)
+    /** Draws the whole image scaled into the destination rectangle. */
+    void drawWhole (juce::Graphics& g, const juce::Image& image, int x, int y, int w, int h)
     {
         ImagePieces::draw (g, image, x, y, w, h, 0, 0, image.getWidth(), image.getHeight());
     }
-
-    /** True when a length of source pixels stretched to the destination length is a power-of-two
-        scale (up to 256 times larger): the renderer then steps the source positions of a line by
-        the same whole amount from any first pixel, so the stretch lays down the same pixels
-        wherever it is drawn and however the clip cuts its lines. */
-    bool scalesAlikeEverywhere (int source, int destination)
-    {
-        const auto larger = juce::jmax (source, destination), smaller = juce::jmin (source, destination);
-        return smaller > 0 && larger % smaller == 0 && juce::isPowerOfTwo (larger / smaller)
-               && (source >= destination || larger / smaller <= 256);
-    }
-}
-
-void NrvBut::drawWhole (juce::Graphics& g, const juce::Image& image, int x, int y, int w, int h)
-{
-    if (scalesAlikeEverywhere (image.getWidth(), w) && scalesAlikeEverywhere (image.getHeight(), h))
-        stretches->pieces.draw (g, image, x, y, w, h, 0, 0, image.getWidth(), image.getHeight());
-    else
-        drawWholeHere (g, image, x, y, w, h);
 }
 
 NrvBut::NrvBut (juce::String captionText, int buttonId, int buttonStyle, bool fireOnRelease, float size)
@@ -339,7 +320,7 @@ void NrvBut::Make_VQ5Button (juce::Graphics& g)
         else
         {
             g.setOpacity (0.4f);
-            drawWholeHere (g, ledOff, w - 13, top + 7, 9, 6);
+            drawWhole (g, ledOff, w - 13, top + 7, 9, 6);
             g.setOpacity (1.0f);
         }
     }
@@ -377,7 +358,7 @@ void NrvBut::paintBar (juce::Graphics& g, int barHeight)
         else
         {
             g.setOpacity (0.4f);
-            drawWholeHere (g, ledOff, w - 13, mid - 3, 9, 6);
+            drawWhole (g, ledOff, w - 13, mid - 3, 9, 6);
             g.setOpacity (1.0f);
         }
     }

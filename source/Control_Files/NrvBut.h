@@ -1,7 +1,6 @@
 #pragma once
 
 #include "EmbeddedImages.h"
-#include "ScaledImageCache.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -131,19 +130,8 @@ private:
     void loadBarAndLamp (EmbeddedPng up, EmbeddedPng upCap, EmbeddedPng down, EmbeddedPng downCap);
     /** The bar of styles 7 and 9 (barHeight 20 or 24). */
     void paintBar (juce::Graphics& g, int barHeight);
-    /** Draws the whole picture, at full opacity, scaled into the rectangle: from the shared kept
-        stretch where that lays down the renderer's very pixels, else stretched here. */
-    void drawWhole (juce::Graphics& g, const juce::Image& image, int x, int y, int w, int h);
     void drawCaption (juce::Graphics& g, juce::Rectangle<int> area, juce::Justification justification);
     void applyDesignBounds();
-
-    /** The bars, caps and lamps stretched to the sizes buttons draw them, shared by every button:
-        a page built anew finds its buttons' pieces already stretched. */
-    struct SharedStretches
-    {
-        ScaledImageCache pieces { 64 * 1024 };
-    };
-    juce::SharedResourcePointer<SharedStretches> stretches;
 
     JUCE_LEAK_DETECTOR (NrvBut)
 };

@@ -1,6 +1,5 @@
 #include "NrvBut.h"
 #include "EmbeddedImages.h"
-#include "ImagePieces.h"
 #include "MouseGestures.h"
 #include "RenderSupport.h"
 #include "TestSupport.h"
@@ -548,68 +547,4 @@ TEST (NrvBut, LampShowsTheValue)
     button.SetValue (true);
     const auto noLamp = testsupport::renderComponent (button);
     EXPECT_LT (brightness (noLamp), brightness (lit));
-}
-
-TEST (NrvBut, BarsFromTheSharedStretchAreTheRenderersOwnStretchWhereverDrawnAndHoweverClipped)
-{
-    // Buttons keep their stretched bars, caps and lamps for every button after them; what they lay
-    // down must be what stretching the pictures in each paint gives, at any place on the target and
-    // with lines cut anywhere by the clip (a covered part, a partial repaint).
-    struct Case
-    {
-        int style, h, barHeight, barTop;
-    };
-    const Case cases[] = { { 6, 30, 20, 10 }, { 6, 40, 20, 20 }, { 7, 30, 20, 5 }, { 9, 30, 24, 3 } };
-    const juce::Point<int> places[] = { { 0, 0 }, { 13, 7 }, { 101, 3 } };
-    const std::pair<juce::Rectangle<int>, juce::Rectangle<int>> clips[] = {
-        { { 0, 0, 120, 40 }, {} }, { { 37, 0, 60, 40 }, {} }, { { 0, 0, 120, 40 }, { 21, 12, 9, 5 } }, { { 3, 9, 111, 13 }, { 50, 0, 1, 40 } }
-    };
-    const auto background = [] (juce::Image& target)
-    {
-        for (int y = 0; y < target.getHeight(); ++y)
-            for (int x = 0; x < target.getWidth(); ++x)
-                target.setPixelAt (x, y, juce::Colour ((juce::uint8) (x * 7), (juce::uint8) (y * 11), (juce::uint8) ((x + y) * 3)));
-    };
-
-    for (const auto& c : cases)
-        for (const auto pressed : { false, true })
-            for (const auto& place : places)
-                for (const auto& [clip, hole] : clips)
-                    for (int paint = 0; paint < 2; ++paint) // made on the first paint, kept on the second
-                    {
-                        SCOPED_TRACE (testing::Message() << "style " << c.style << " h " << c.h << (pressed ? " pressed" : "")
-                                                         << " at " << place.toString() << " clip " << clip.toString()
-                                                         << " hole " << hole.toString() << " paint " << paint);
-                        NrvBut button ("", 1, c.style, false, 12.0f);
-                        button.setPosition (0, 0, 120, c.h);
-                        button.SetValue (true);
-                        button.pressed = pressed;
-
-                        juce::Image painted (juce::Image::RGB, 240, 60, false), stretched (juce::Image::RGB, 240, 60, false);
-                        background (painted);
-                        background (stretched);
-                        const auto under = [&] (juce::Graphics& g)
-                        {
-                            g.setOrigin (place);
-                            g.reduceClipRegion (clip);
-                            g.excludeClipRegion (hole);
-                        };
-                        {
-                            juce::Graphics g (painted);
-                            under (g);
-                            button.paint (g);
-                        }
-                        {
-                            juce::Graphics g (stretched);
-                            under (g);
-                            const auto& bar = pressed ? button.pressedLeft : button.barLeft;
-                            const auto& cap = pressed ? button.pressedRight : button.barRight;
-                            ImagePieces::draw (g, bar, 0, c.barTop, 100, c.barHeight, 0, 0, bar.getWidth(), bar.getHeight());
-                            ImagePieces::draw (g, cap, 120 - 5, c.barTop, 5, c.barHeight, 0, 0, cap.getWidth(), cap.getHeight());
-                            const auto mid = c.style == 6 ? c.barTop + 10 : c.h / 2;
-                            ImagePieces::draw (g, button.ledOn, 120 - 16, mid - 4, 12, 8, 0, 0, button.ledOn.getWidth(),
-                                               button.ledOn.getHeight());
-                        }
-                        EXPECT_TRUE (testsupport::samePixels (painted, stretched));
-                    }
 }
