@@ -1,7 +1,5 @@
 #include "KeptPaint.h"
 
-#include "ImagePieces.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -26,32 +24,6 @@ namespace
     bool sameRectangles (const juce::RectangleList<int>& a, const juce::RectangleList<int>& b)
     {
         return std::equal (a.begin(), a.end(), b.begin(), b.end());
-    }
-
-    /** Lays the picture, its top left at `at` on the target, onto the target inside the clip's
-        rectangles: the pixels drawImageAt gives at full opacity, blended a row at a time without
-        the renderer's per-pixel work. False, with nothing done, unless an ARGB picture goes onto
-        an RGB target. */
-    bool blendOnto (const juce::Image& target, const juce::Image& picture, juce::Point<int> at,
-                    const juce::RectangleList<int>& clip)
-    {
-        if (target.getFormat() != juce::Image::RGB || picture.getFormat() != juce::Image::ARGB)
-            return false;
-        const juce::Image::BitmapData to (target, juce::Image::BitmapData::readWrite);
-        const juce::Image::BitmapData from (picture, juce::Image::BitmapData::readOnly);
-        if (to.pixelStride != (int) sizeof (juce::PixelRGB) || from.pixelStride != (int) sizeof (juce::PixelARGB))
-            return false;
-
-        const auto covered = target.getBounds().getIntersection (picture.getBounds() + at);
-        for (const auto& rectangle : clip)
-        {
-            const auto area = rectangle.getIntersection (covered);
-            for (int y = area.getY(); y < area.getBottom(); ++y)
-                ImagePieces::blendRow (reinterpret_cast<juce::PixelRGB*> (to.getPixelPointer (area.getX(), y)),
-                                       reinterpret_cast<const juce::PixelARGB*> (from.getPixelPointer (area.getX() - at.x, y - at.y)),
-                                       area.getWidth(), 255);
-        }
-        return true;
     }
 
 } // namespace
@@ -83,8 +55,6 @@ void KeptPaint::draw (juce::Graphics& g, juce::Rectangle<int> area, float opacit
     // The kept picture holds the pixels already weighed by the opacity, as the renderer weighed
     // each (the first pixel of each span apart from the rest, a pixel the picture covers in part
     // by its cover too); copied at full opacity, each is blended as it was.
-    if (blendOnto (state->image, picture, pictureAt + origin, clip))
-        return;
     g.setOpacity (1.0f);
     g.drawImageAt (picture, pictureAt.x, pictureAt.y);
 }
