@@ -111,8 +111,7 @@ void MainComp::paint (juce::Graphics& g)
         keptBottomEdge.draw (g, { 0, getHeight() - 25, getWidth(), 20 }, 1.0f,
                              [this] (juce::Graphics& k) { k.drawImage (bottomEdge, 0, getHeight() - 25, getWidth(), 20, 0, 48, 10, 20); });
 
-    keptLogo.draw (g, { getWidth() - 261, 23, 225, 24 }, 1.0f,
-                   [this] (juce::Graphics& k) { k.drawImage (logo, getWidth() - 261, 23, 225, 24, 0, 0, 564, 62); });
+    g.drawImage (logo, getWidth() - 261, 23, 225, 24, 0, 0, 564, 62);
 }
 
 void MainComp::resized()

@@ -362,8 +362,8 @@ public:
 
     bool constructed = false;
     juce::Image topEdge, logo, bottomEdge;
-    /** The bottom edge and the logo as stretched onto the view, kept between paints. */
-    KeptPaint keptBottomEdge, keptLogo;
+    /** The bottom edge as stretched onto the view, kept between paints. */
+    KeptPaint keptBottomEdge;
     int ShownMode = 0;
     bool aboutShown = false;
     /** File reports of the engine shown after the status text. */
