@@ -13,10 +13,6 @@ void WoodSide::paint (juce::Graphics& g)
 {
     // an opaque component covers every pixel, also the soft edge of the stretched picture
     g.fillAll (juce::Colours::black);
-    keptEdge.draw (g, getLocalBounds(), 1.0f,
-                   [this] (juce::Graphics& k)
-                   {
-                       k.setColour (juce::Colours::black);
-                       ImagePieces::draw (k, edgeImage, 0, 0, getWidth(), getHeight(), 0, 0, edgeImage.getWidth(), 768);
-                   });
+    g.setColour (juce::Colours::black);
+    ImagePieces::draw (g, edgeImage, 0, 0, getWidth(), getHeight(), 0, 0, edgeImage.getWidth(), 768);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "KeptPaint.h"
-
 #include <juce_gui_basics/juce_gui_basics.h>
 
 /** A wood side cheek of the main window; the main view puts one along each side edge. Both sides
@@ -20,9 +18,5 @@ public:
     bool isRightSide;
 
 private:
-    /** The stretched picture as the last paint laid it down: the view paints its cheeks on every
-        page it shows. */
-    KeptPaint keptEdge;
-
     JUCE_LEAK_DETECTOR (WoodSide)
 };

@@ -28,31 +28,3 @@ TEST (WoodSide, StretchesTheEdgePictureOverTheWholeCheek)
         }
     }
 }
-
-TEST (WoodSide, ACheekPaintedAgainOrResizedLooksAsAFreshCheekOfItsSize)
-{
-    // The cheek keeps its stretched picture between paints: painted again it must give the same
-    // pixels, and after a resize those of a cheek made at the new size.
-    const auto render = [] (juce::Component& cheek, juce::Image::PixelFormat format)
-    {
-        juce::Image image (format, cheek.getWidth(), cheek.getHeight(), true);
-        juce::Graphics g (image);
-        cheek.paintEntireComponent (g, false);
-        return image;
-    };
-
-    for (const auto format : { juce::Image::RGB, juce::Image::ARGB })
-    {
-        WoodSide cheek (true);
-        cheek.setSize (16, 900);
-        const auto first = render (cheek, format);
-        EXPECT_TRUE (testsupport::samePixels (render (cheek, format), first));
-
-        cheek.setSize (11, 700);
-        const auto resized = render (cheek, format);
-        WoodSide fresh (true);
-        fresh.setSize (11, 700);
-        EXPECT_TRUE (testsupport::samePixels (resized, render (fresh, format)));
-        EXPECT_FALSE (testsupport::samePixels (resized, first.getClippedImage ({ 0, 0, 11, 700 })));
-    }
-}
