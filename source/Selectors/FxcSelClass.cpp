@@ -24,6 +24,8 @@ const SelectorButtons::Layout FxcSelClass::buttonLayout = [] {
 
 FxcSelClass::FxcSelClass (MidiCntrState& engineToUse, bool) : engine (engineToUse)
 {
+    // A shown page fills its whole area, so nothing beneath it needs painting.
+    setOpaque (true);
     addAndMakeVisible (display);
     display.Set_LCD (0, 0, 0, {}, {}, {}, {});
     display.ScaleMe (displayPlace.x, displayPlace.y, 1.0f);

@@ -155,3 +155,20 @@ TEST_F (FxChainSelector, TheLayoutIsCentredAndCloseSitsBottomRight)
             << width;
     }
 }
+
+TEST_F (FxChainSelector, AShownSelectorCoversItsWholeAreaSoNothingBeneathIsPainted)
+{
+    // Opaque, the view paints nothing of the pages under it: its own paint must leave no pixel of
+    // its area uncovered, at any width the layout is centred in.
+    for (const auto width : { 992, 1050 })
+    {
+        open (0, 3, 1, width);
+        EXPECT_TRUE (page->isOpaque()) << width;
+        const auto picture = testsupport::renderComponent (*page);
+        int seeThrough = 0;
+        for (int y = 0; y < picture.getHeight(); ++y)
+            for (int x = 0; x < picture.getWidth(); ++x)
+                seeThrough += picture.getPixelAt (x, y).getAlpha() < 255 ? 1 : 0;
+        EXPECT_EQ (seeThrough, 0) << width;
+    }
+}
