@@ -30,6 +30,10 @@ public:
     int droppedCount () const noexcept { return dropped; }
 
 private:
+    /** Appends the dataBytes data bytes of a run of data and real-time bytes to the message, or
+        drops the message when they would take it past the bound. */
+    void gather (const juce::uint8* run, int length, int dataBytes);
+
     // Grows by doubling, so that gathering a long message byte by byte stays linear.
     std::vector<juce::uint8> buffer;
     bool gathering = false;

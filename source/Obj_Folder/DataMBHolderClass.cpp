@@ -23,6 +23,21 @@ namespace
         return end >= start ? end - start + tagGap : 0;
     }
 
+    /** The first id from from below bound whose table entry is known (not 0), or bound. Eight
+        entries are tested at a time: a sparse or damaged image leaves most of a table empty. */
+    int nextKnown (const int* table, int from, int bound) noexcept
+    {
+        for (juce::uint64 words[4]; from + 8 <= bound; from += 8)
+        {
+            std::memcpy (words, table + from, sizeof (words));
+            if ((words[0] | words[1] | words[2] | words[3]) != 0)
+                break;
+        }
+        while (from < bound && table[from] == 0)
+            ++from;
+        return from;
+    }
+
     /** Texts by value; values outside the table give the decimal number or an empty text. */
     juce::String textFromTable (const std::initializer_list<const char*>& texts, int value, bool numberWhenUnknown)
     {
@@ -40,9 +55,8 @@ DataMBHolderClass::~DataMBHolderClass() { Reset(); }
 //==============================================================================
 void DataMBHolderClass::Reset()
 {
-    // The tables keep their storage: a bank is mostly emptied to be loaded again at the same size.
-    startOffsets.clearQuick();
-    measuredEnds.clearQuick();
+    // The tables keep their storage: a bank is mostly emptied to be loaded again.
+    tableSize = 0;
     image.reset();
     borrowedBytes = nullptr;
     borrowedSize = 0;
@@ -91,8 +105,15 @@ void DataMBHolderClass::resetTable (int last)
 {
     Reset();
     count = juce::jlimit (0, BankFileTags::highestTaggedId, last) + 1;
-    startOffsets.insertMultiple (0, 0, count + 1);
-    measuredEnds.insertMultiple (0, 0, count + 1);
+    tableSize = count + 1;
+    // Grown once to the largest size asked for, then zeroed in one pass each per load.
+    if (startOffsets.size() < tableSize)
+    {
+        startOffsets.insertMultiple (-1, 0, tableSize - startOffsets.size());
+        measuredEnds.insertMultiple (-1, 0, tableSize - measuredEnds.size());
+    }
+    std::memset (startOffsets.getRawDataPointer(), 0, sizeof (int) * (size_t) tableSize);
+    std::memset (measuredEnds.getRawDataPointer(), 0, sizeof (int) * (size_t) tableSize);
 }
 
 bool DataMBHolderClass::chooseType (int type)
@@ -116,7 +137,7 @@ void DataMBHolderClass::indexFrom (int position, int first)
     searchEnd = (int) imageSize();
 
     const int firstId = juce::jmax (0, first);
-    const int lastId = juce::jmin (count, startOffsets.size() - 1);
+    const int lastId = juce::jmin (count, tableSize - 1);
     if (firstId <= lastId)
         findStarts (firstId, lastId);
 
@@ -129,24 +150,31 @@ void DataMBHolderClass::findStarts (int firstId, int lastId)
     // it for the rest of the object's header; the search then goes on behind that header. The
     // (id, search position) pairs rise from id to id, so one walk through the sorted tag index
     // finds them all.
+    // Ids without a tag in the index have no start: the walk visits only the ids it holds.
     const auto tagIndex = buildTagIndex();
     const auto limit = juce::jmin (searchEnd, (int) imageSize()) - headerSkip;
     auto* starts = startOffsets.getRawDataPointer();
+    std::memset (starts + firstId, 0, sizeof (int) * (size_t) (lastId - firstId + 1));
     auto entry = std::lower_bound (tagIndex.cbegin(), tagIndex.cend(), std::make_pair (firstId, searchPosition));
 
-    for (int id = firstId; id <= lastId; ++id)
+    while (entry != tagIndex.cend() && entry->first <= lastId)
     {
-        starts[id] = 0;
-        const auto key = std::make_pair (id, searchPosition);
-        while (entry != tagIndex.cend() && *entry < key)
+        const int id = entry->first;
+        if (entry->second < searchPosition)
+        {
             ++entry;
-
-        if (entry == tagIndex.cend() || entry->first != id || entry->second > limit)
             continue;
+        }
 
-        starts[id] = entry->second + headerSkip;
-        searchPosition = starts[id];
-        ++entry;
+        // The id's first tag at or after the search position: taken when it leaves room for the
+        // header; its later tags lie further on and are passed over either way.
+        if (entry->second <= limit)
+        {
+            starts[id] = entry->second + headerSkip;
+            searchPosition = starts[id];
+        }
+        while (entry != tagIndex.cend() && entry->first == id)
+            ++entry;
     }
 }
 
@@ -207,20 +235,20 @@ void DataMBHolderClass::measureObjectsBeforeHoles (int firstId)
     // there before the next object; otherwise its end is unknown and it reads as empty.
     const auto* starts = startOffsets.getRawDataPointer();
     auto* ends = measuredEnds.getRawDataPointer();
-    const int top = juce::jmin (count - 1, startOffsets.size() - 2, measuredEnds.size() - 1);
-    int nextStart = 0;
-    for (int id = top; id >= firstId && id >= 0; --id)
-    {
-        const int start = starts[id];
-        const int followingStart = starts[id + 1];
-        if (followingStart != 0)
-            nextStart = followingStart;
+    const int top = juce::jmin (count - 1, tableSize - 2);
+    if (firstId > top)
+        return;
 
-        ends[id] = 0;
-        if (start == 0 || followingStart != 0)
+    // Only ids with a start and none behind them are measured: the walk goes from start to start.
+    std::memset (ends + firstId, 0, sizeof (int) * (size_t) (top - firstId + 1));
+    for (int id = nextKnown (starts, firstId, top + 1), next; id <= top; id = next)
+    {
+        next = nextKnown (starts, id + 1, top + 2);
+        if (next == id + 1)
             continue;
 
-        const int bound = nextStart != 0 ? nextStart - headerSkip : (int) imageSize();
+        const int start = starts[id];
+        const int bound = next <= top + 1 ? starts[next] - headerSkip : (int) imageSize();
         const auto endTag = tags->endTag (id);
         const auto innerEnd = tags->innerEnd();
         for (int p = start + (int) innerEnd.size(); p + tagLength <= bound; ++p)
@@ -248,7 +276,7 @@ bool DataMBHolderClass::matchesAt (const std::string& text, juce::int64 position
 //==============================================================================
 int DataMBHolderClass::startOf (int id) const noexcept
 {
-    return id >= 0 && id < startOffsets.size() ? startOffsets.getUnchecked (id) : 0;
+    return id >= 0 && id < tableSize ? startOffsets.getUnchecked (id) : 0;
 }
 
 int DataMBHolderClass::distance (int id) const noexcept
@@ -258,7 +286,7 @@ int DataMBHolderClass::distance (int id) const noexcept
     if (id < 0 || id >= count)
         return 0;
 
-    return id < startOffsets.size() - 1 ? spanAt (startOffsets.begin(), measuredEnds.begin(), id, tagGap) : 0;
+    return id < tableSize - 1 ? spanAt (startOffsets.begin(), measuredEnds.begin(), id, tagGap) : 0;
 }
 
 int DataMBHolderClass::getObjectSize (int id) const { return juce::jmax (0, distance (id) - tagGap); }
@@ -401,7 +429,7 @@ juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
 {
     juce::Array<int> ids;
     // The tables are walked directly: every id below count has its entry and the next one.
-    const int bound = juce::jmin (count, startOffsets.size() - 1);
+    const int bound = juce::jmin (count, tableSize - 1);
     const int* starts = startOffsets.begin();
     const int* ends = measuredEnds.begin();
     auto addRange = [&] (int from, int to, auto&& wanted)
@@ -423,8 +451,16 @@ juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
         for (int i = 0; i < total; ++i)
             out[i] = first + i;
     };
-    // An id without a start is empty: it neither exists nor holds a category other than 0.
-    auto existing = [&] (int id) { return starts[id] != 0 && spanAt (starts, ends, id, tagGap) - tagGap > 20; };
+    // The wanted ids of a range among those with a start: an id without one is empty, it neither
+    // exists nor holds a category other than 0.
+    auto addKnown = [&] (int from, int to, auto&& wanted)
+    {
+        const int end = juce::jmin (to + 1, bound);
+        for (int id = nextKnown (starts, juce::jmax (0, from), end); id < end; id = nextKnown (starts, id + 1, end))
+            if (wanted (id))
+                ids.add (id);
+    };
+    auto existing = [&] (int id) { return spanAt (starts, ends, id, tagGap) - tagGap > 20; };
 
     switch (mode)
     {
@@ -433,18 +469,21 @@ juce::Array<int> DataMBHolderClass::PopulateBanks (int mode, int argument) const
             break;
         case BLM_BANK:
             if (argument == 0)
-                addRange (0, lastFactoryObjectId, existing);
+                addKnown (0, lastFactoryObjectId, existing);
             else if (argument == 1)
-                addRange (lastFactoryObjectId + 1, count - 1, existing);
+                addKnown (lastFactoryObjectId + 1, count - 1, existing);
             else if (argument == 100)
                 addEvery (lastFactoryObjectId + 1, count - 1);
             break;
         case BLM_CATEGORY:
             // An empty slot reads category 0, so category 0 ("-----------") lists the empty slots.
-            addRange (0, count - 1, [&] (int id) { return starts[id] != 0 ? GetObjCat_M (id) == argument : argument == 0; });
+            if (argument == 0)
+                addRange (0, count - 1, [&] (int id) { return starts[id] == 0 || GetObjCat_M (id) == 0; });
+            else
+                addKnown (0, count - 1, [&] (int id) { return GetObjCat_M (id) == argument; });
             break;
         case BLM_EXISTING:
-            addRange (1, count - 1, existing);
+            addKnown (1, count - 1, existing);
             break;
         default:
             break;
@@ -493,29 +532,22 @@ juce::String DataMBHolderClass::ProgramBankNames (int bank)
 //==============================================================================
 void DataMBHolderClass::shiftPositionsAfter (int after, int delta)
 {
-    // Both tables have an entry per id; 0 (unknown) is never moved.
-    jassert (startOffsets.size() == measuredEnds.size());
-    // Positions are never negative, so threshold - position is negative exactly for the positions
-    // to move: its sign bit selects delta without a comparison per entry.
+    // 0 (unknown) is never moved, and runs of unknown entries are passed over. Positions are never
+    // negative, so threshold - position is negative exactly for the positions to move: its sign
+    // bit selects delta without a comparison per entry.
     const int threshold = juce::jmax (0, after);
-    auto* starts = startOffsets.getRawDataPointer();
-    auto* ends = measuredEnds.getRawDataPointer();
-    auto moved = [threshold, delta] (int position)
-    {
-        const auto behind = (int) (((juce::uint32) threshold - (juce::uint32) position) >> 31);
-        return position + (delta & -behind);
-    };
-    for (int id = 0, n = juce::jmin (startOffsets.size(), measuredEnds.size()); id < n; ++id)
-    {
-        starts[id] = moved (starts[id]);
-        ends[id] = moved (ends[id]);
-    }
+    for (auto* table : { startOffsets.getRawDataPointer(), measuredEnds.getRawDataPointer() })
+        for (int id = nextKnown (table, 0, tableSize); id < tableSize; id = nextKnown (table, id + 1, tableSize))
+        {
+            const auto behind = (int) (((juce::uint32) threshold - (juce::uint32) table[id]) >> 31);
+            table[id] += delta & -behind;
+        }
 }
 
 void DataMBHolderClass::updateStartPoints (int firstId, int delta)
 {
     for (auto* table : { &startOffsets, &measuredEnds })
-        for (int id = juce::jmax (0, firstId); id < table->size(); ++id)
+        for (int id = juce::jmax (0, firstId); id < tableSize; ++id)
             if (const int position = table->getUnchecked (id); position != 0)
                 table->set (id, position + delta);
 }
@@ -591,7 +623,7 @@ bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
     auto nearestIndexed = [this] (int from, int step)
     {
         const int* starts = startOffsets.begin();
-        for (int other = from; other > 0 && other < startOffsets.size(); other += step)
+        for (int other = from; other > 0 && other < tableSize; other += step)
             if (starts[other] != 0)
                 return other;
         return 0;

@@ -179,11 +179,14 @@ private:
     juce::uint32 editCount = 0;
     int objectType = 0;
     const BankFileTags* tags = nullptr;
-    /** Payload start of every id 0..count; 0 = no start tag found. */
+    /** Payload start of every id 0..count (the first tableSize entries; the storage keeps the
+        largest size asked for); 0 = no start tag found. */
     juce::Array<int> startOffsets;
     /** For an object whose next id has no start tag: the end of its payload found by its own end
         tag; 0 otherwise. */
     juce::Array<int> measuredEnds;
+    /** The entries of both tables in use: count + 1 after a load, 0 after Reset. */
+    int tableSize = 0;
     int searchEnd = 0;
     int tagLength = BankFileTags::tagLength;
     int searchPosition = 0;

@@ -138,7 +138,7 @@ void EditDataClass::removeSection (int start, int count)
     changed();
 }
 
-void EditDataClass::replaceSection (juce::MemoryBlock& block, int start, int count)
+void EditDataClass::replaceSection (const juce::MemoryBlock& block, int start, int count)
 {
     const auto size = GetSize();
     const auto first = juce::jlimit (0, size, start);

@@ -42,7 +42,7 @@ public:
     void removeSection (int start, int count);
     /** Replaces count bytes from start by the block (whose size may differ); the section is first
         clamped to the object, so a section past the end appends. */
-    void replaceSection (juce::MemoryBlock& block, int start, int count);
+    void replaceSection (const juce::MemoryBlock& block, int start, int count);
 
     /** True when a field of width bytes at position lies wholly inside the object. */
     bool contains (int position, int width) const noexcept;

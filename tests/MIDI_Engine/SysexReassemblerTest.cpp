@@ -121,36 +121,48 @@ namespace
 TEST (SysexReassembler, AgreesWithTheRulesTakenByteByByte)
 {
     // Pieces of data runs, real-time bytes inside them, tearing status bytes and message ends, some
-    // long enough to pass the bound, cut at places of a seeded random choice.
+    // long enough to pass the bound, cut at places of a seeded random choice. The bodies are either
+    // counting runs with a rare other byte, or a short pattern of data, real-time and (rarely)
+    // tearing bytes repeated, as a long message of the fuzzer is.
     const std::vector<int> fills{ 0x11, 0xF8, 0xFE, 0x90, 0xF0, 0xF7, 0x00, 0x7F };
-    for (int seed = 1; seed <= 40; ++seed)
-    {
-        juce::Random random (seed);
-        Bytes stream;
-        for (int part = 0; part < 12; ++part)
+    const std::vector<int> patternBytes{ 0x00, 0x05, 0x7F, 0xF8, 0xF9, 0xFA, 0xFE, 0xFF };
+    for (const bool patterned : { false, true })
+        for (int seed = 1; seed <= 40; ++seed)
         {
-            stream.push_back (random.nextInt (4) == 0 ? 0xF8 : 0xF0);
-            const auto length = random.nextInt (4) == 0 ? SysexReassembler::maxMessageSize - 3 + random.nextInt (6) : random.nextInt (80);
-            for (int k = 0; k < length; ++k)
-                stream.push_back (random.nextInt (40) == 0 ? fills[(size_t) random.nextInt ((int) fills.size())] : k % 0x80);
-            if (random.nextBool())
-                stream.push_back (0xF7);
-        }
+            juce::Random random (seed);
+            Bytes stream;
+            for (int part = 0; part < 12; ++part)
+            {
+                stream.push_back (random.nextInt (4) == 0 ? 0xF8 : 0xF0);
+                Bytes pattern ((size_t) 1 + (size_t) random.nextInt (12));
+                for (auto& b : pattern)
+                    b = random.nextInt (300) == 0 ? fills[(size_t) random.nextInt ((int) fills.size())]
+                                                  : patternBytes[(size_t) random.nextInt ((int) patternBytes.size())];
+                const auto bound = SysexReassembler::maxMessageSize;
+                const auto length = random.nextInt (4) == 0 ? (patterned ? 2 * bound - 9 : bound - 3) + random.nextInt (6) : random.nextInt (80);
+                for (int k = 0; k < length; ++k)
+                    stream.push_back (patterned ? pattern[(size_t) k % pattern.size()]
+                                      : random.nextInt (40) == 0 ? fills[(size_t) random.nextInt ((int) fills.size())]
+                                                                 : k % 0x80);
+                if (random.nextBool())
+                    stream.push_back (0xF7);
+            }
 
-        std::vector<Bytes> pieces;
-        for (size_t at = 0; at < stream.size();)
-        {
-            const auto length = juce::jmin (stream.size() - at, (size_t) 1 + (size_t) random.nextInt (random.nextBool() ? 5 : 70000));
-            pieces.emplace_back (stream.begin() + (long) at, stream.begin() + (long) (at + length));
-            at += length;
-        }
+            std::vector<Bytes> pieces;
+            for (size_t at = 0; at < stream.size();)
+            {
+                const auto length = juce::jmin (stream.size() - at, (size_t) 1 + (size_t) random.nextInt (random.nextBool() ? 5 : 70000));
+                pieces.emplace_back (stream.begin() + (long) at, stream.begin() + (long) (at + length));
+                at += length;
+            }
 
-        ByteModel model;
-        for (const auto b : stream)
-            model.take (b);
-        SysexReassembler reassembler;
-        EXPECT_EQ (gather (reassembler, pieces), model.whole) << "seed " << seed;
-        EXPECT_EQ (reassembler.droppedCount(), model.dropped) << "seed " << seed;
-        EXPECT_EQ (reassembler.isGathering(), model.gathering) << "seed " << seed;
-    }
+            ByteModel model;
+            for (const auto b : stream)
+                model.take (b);
+            SysexReassembler reassembler;
+            const auto what = juce::String (patterned ? "patterned" : "counting") + " seed " + juce::String (seed);
+            EXPECT_EQ (gather (reassembler, pieces), model.whole) << what;
+            EXPECT_EQ (reassembler.droppedCount(), model.dropped) << what;
+            EXPECT_EQ (reassembler.isGathering(), model.gathering) << what;
+        }
 }

@@ -552,6 +552,8 @@ TEST (DataMBHolderClass, ListingsAndOffsetsFollowTheTagsThroughRewrites)
         { "programs with holes at the end", OBJ_PROGRAM, 8, { { 1, 300 }, { 3, 40 }, { 7, 60 } }, { 2, 8 },
           { { 7, 400 }, { 2, 25 }, { 8, 24 }, { 3, -1 }, { 7, 21 }, { 1, 20 } } },
         { "fx chains, every slot empty", OBJ_FXCHAIN, 6, {}, {}, { { 4, 70 }, { 1, 50 }, { 4, 10 }, { 6, 90 } } },
+        { "programs far apart, runs of empty ids between", OBJ_PROGRAM, 100, { { 9, 300 }, { 17, 40 }, { 40, 60 }, { 41, 30 }, { 99, 50 } }, { 10, 42, 100 },
+          { { 40, -1 }, { 64, 80 }, { 9, 21 }, { 98, 30 }, { 41, 300 }, { 17, -1 }, { 2, 25 } } },
     };
 
     for (const auto& c : cases)
@@ -559,7 +561,12 @@ TEST (DataMBHolderClass, ListingsAndOffsetsFollowTheTagsThroughRewrites)
         std::map<int, juce::MemoryBlock> objects;
         for (const auto& [id, size] : c.sizes)
             objects[id] = payload (id, "Obj " + std::to_string (id), size);
-        auto bank = loaded (c.type, bankfixture::image (c.type, c.last, objects, c.missing), c.last);
+        const auto image = bankfixture::image (c.type, c.last, objects, c.missing);
+        auto bank = loaded (c.type, image, c.last);
+        // A bank loaded before at a larger size reads the image as a fresh one does.
+        DataMBHolderClass reloaded;
+        reloaded.Set_Data (c.type, image, 1, 8192, true);
+        reloaded.Set_Data (c.type, image, 1, c.last, true);
 
         auto check = [&] (const std::string& step)
         {
@@ -578,9 +585,22 @@ TEST (DataMBHolderClass, ListingsAndOffsetsFollowTheTagsThroughRewrites)
             EXPECT_EQ (bankfixture::ids (bank.PopulateBanks (BLM_EXISTING, 0)), existing) << c.name << step;
             EXPECT_EQ (bankfixture::ids (bank.PopulateBanks (BLM_BANK, 0)), factory) << c.name << step;
             EXPECT_EQ (bankfixture::ids (bank.PopulateBanks (BLM_BANK, 1)), user) << c.name << step;
+            // The category lists hold the ids whose category byte reads so; an empty slot reads 0.
+            for (int category : { 0, 1, 2 })
+            {
+                std::vector<int> listed;
+                for (int id = 0; id < (int) slots.size(); ++id)
+                    if (bank.GetObjCat_M (id) == category)
+                        listed.push_back (id);
+                EXPECT_EQ (bankfixture::ids (bank.PopulateBanks (BLM_CATEGORY, category)), listed) << c.name << step << " category " << category;
+            }
         };
 
         check (" as loaded");
+        EXPECT_EQ (toVector (reloaded.GetImage()), toVector (bank.GetImage())) << c.name;
+        for (int id = 0; id <= c.last + 1; ++id)
+            EXPECT_EQ (reloaded.GetOffset (id), bank.GetOffset (id)) << c.name << " reloaded, id " << id;
+        EXPECT_EQ (reloaded.PopulateBanks (BLM_EXISTING, 0), bank.PopulateBanks (BLM_EXISTING, 0)) << c.name;
         for (const auto& r : c.rewrites)
         {
             const auto step = " after rewriting " + std::to_string (r.id) + " to " + std::to_string (r.size);

@@ -71,6 +71,20 @@ namespace
         return nullptr;
     }
 
+    /** The short names as strings made once: a listing adds copies that share their text
+        instead of making a string per layer and source. */
+    const juce::StringArray& modShortNames()
+    {
+        static const juce::StringArray names = []
+        {
+            juce::StringArray made;
+            for (const auto& source : modSources)
+                made.add (source.shortName);
+            return made;
+        }();
+        return names;
+    }
+
     constexpr int maxInfoText = 128;
 }
 
@@ -195,8 +209,7 @@ void ObjProgramEditClass::replaceBlock (int start, int length, const juce::Memor
     if (start > Payload.GetSize())
         return;
 
-    auto copy = block;
-    Payload.replaceSection (copy, start, length);
+    Payload.replaceSection (block, start, length);
 }
 
 //==============================================================================
@@ -500,15 +513,16 @@ void ObjProgramEditClass::AvailMods (juce::StringArray& texts, juce::Array<int>&
     texts.clear();
     amounts.clear();
 
+    const auto& names = modShortNames();
     const auto layers = juce::jlimit (0, (int) ProgramLayout::maxLayers, NumOfLayers());
     for (int layer = 0; layer < layers; ++layer)
     {
-        for (const auto& source : modSources)
+        for (int s = 0; s < names.size(); ++s)
         {
-            const auto amount = LayerList[layer]->getLayer_ParameterU8 (source.number);
+            const auto amount = LayerList[layer]->getLayer_ParameterU8 (modSources[s].number);
             if (amount >= 1 && amount <= 126)
             {
-                texts.add (source.shortName);
+                texts.add (names[s]);
                 amounts.add (amount);
             }
         }
