@@ -614,11 +614,18 @@ bool DataMBHolderClass::ReplaceItem (int id, const juce::MemoryBlock& payload) {
 
 bool DataMBHolderClass::insertSlot (int id, const juce::MemoryBlock& payload)
 {
-    // Just behind an object's end tag, when its end is known (-1 otherwise).
+    // Just behind an object's end tags, when its end is known and they stand there (-1 otherwise):
+    // a payload stored where the end was unknown is measured by its own length with no tags behind
+    // it, and a slot put there would land inside the next object.
     auto behindEndTag = [this] (int other)
     {
         const int end = measuredEnds[other];
-        return startOf (other) != 0 && end >= startOf (other) ? end + tags->innerLength() + tagLength : -1;
+        if (startOf (other) == 0 || end < startOf (other))
+            return -1;
+        const auto innerEnd = tags->innerEnd();
+        if (! matchesAt (innerEnd, end) || ! matchesAt (tags->endTag (other), end + (juce::int64) innerEnd.size()))
+            return -1;
+        return end + (int) innerEnd.size() + tagLength;
     };
     auto nearestIndexed = [this] (int from, int step)
     {

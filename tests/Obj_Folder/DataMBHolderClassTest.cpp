@@ -303,6 +303,41 @@ TEST (DataMBHolderClass, StoringAnIdWithoutSlotMakesOneInIdOrder)
     }
 }
 
+TEST (DataMBHolderClass, ASlotIsNeverPutBehindAStoredObjectWithoutEndTags)
+{
+    // Object 1 has no end tags (its end is unknown), object 10 follows it whole. Object 1 stored again
+    // is measured by its own length with no tags behind it, so a new slot for 3 must not be placed
+    // where end tags would have stood: that is inside object 10.
+    for (const int type : { OBJ_SETUP, OBJ_FXCHAIN })
+    {
+        const auto* tags = BankFileTags::forType (type);
+        const auto tenth = payload (10, "Tenth", 40);
+        juce::MemoryBlock image;
+        auto add = [&] (const std::string& text) { image.append (text.data(), text.size()); };
+        add (tags->head());
+        add (tags->startTag (1) + tags->innerStart());
+        add (std::string (5, 'x'));
+        add (tags->startTag (10) + tags->innerStart());
+        image.append (tenth.getData(), tenth.getSize());
+        add (tags->innerEnd() + tags->endTag (10));
+        add (tags->tail());
+
+        auto bank = loaded (type, image, 40);
+        ASSERT_EQ (toVector (bank.GetItem (10)), toVector (tenth)) << type;
+        const auto first = payload (1, "First", 37), third = payload (3, "Third", 52);
+        ASSERT_TRUE (bank.SetItemX (1, first)) << type;
+        ASSERT_TRUE (bank.SetItemX (3, third)) << type;
+
+        EXPECT_EQ (toVector (bank.GetItem (1)), toVector (first)) << type;
+        EXPECT_EQ (toVector (bank.GetItem (3)), toVector (third)) << type;
+        EXPECT_EQ (toVector (bank.GetItem (10)), toVector (tenth)) << type;
+        // Read again from the stored image, every object is where it was stored.
+        auto reloaded = loaded (type, bank.GetImage(), 40);
+        EXPECT_EQ (toVector (reloaded.GetItem (3)), toVector (third)) << type;
+        EXPECT_EQ (toVector (reloaded.GetItem (10)), toVector (tenth)) << type;
+    }
+}
+
 TEST (DataMBHolderClass, StoringOutsideTheTableChangesNothing)
 {
     const auto image = bankfixture::image (OBJ_SETUP, 3, { { 1, payload (1, "One", 60) } });
