@@ -49,6 +49,7 @@ ProgramLayout::ProgramLayout (const EditDataClass& payload)
     itemsByControl.reserve (itemStarts.size());
     for (size_t item = 0; item < itemStarts.size(); ++item)
         itemsByControl.emplace_back (payload.Get_Int16 (itemStarts[item] + 2), (int)item);
+    std::sort (itemsByControl.begin(), itemsByControl.end());
 
     const auto declaredEntries = payload.Get_IntU16 (infoEnd + 2);
     const auto room = juce::jmax (0, (size - infoEnd - 4) / vpEntrySize);
@@ -62,12 +63,6 @@ int ProgramLayout::infoItemStart (int item) const noexcept
 
 int ProgramLayout::firstItemOfControl (int control) const noexcept
 {
-    // Sorted at the first lookup: most walks (one after every edit) are never asked by control.
-    if (! sortedByControl)
-    {
-        std::sort (itemsByControl.begin(), itemsByControl.end());
-        sortedByControl = true;
-    }
     const auto found = std::lower_bound (itemsByControl.begin(), itemsByControl.end(), std::make_pair (control, -1));
     return found != itemsByControl.end() && found->first == control ? found->second : -1;
 }

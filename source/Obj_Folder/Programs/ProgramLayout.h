@@ -122,9 +122,7 @@ private:
     int infoEnd = 0;
     int entries = 0;
     std::vector<int> itemStarts;
-    /** (control number, item) of every item, sorted in that order at the first lookup: the
-        descriptions of a program's entries are found by control number without walking the items
-        for each. */
-    mutable std::vector<std::pair<int, int>> itemsByControl;
-    mutable bool sortedByControl = false;
+    /** (control number, item) of every item, in that order: the descriptions of a program's
+        entries are found by control number without walking the items for each. */
+    std::vector<std::pair<int, int>> itemsByControl;
 };
